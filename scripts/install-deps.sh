@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that Veltrum needs, for one purpose: "build", "run" or "test" (each includes
+# the ones before it). Installs only what is missing, so a second run is quick and changes nothing.
+set -euo pipefail
+
+purpose=${1:-test}
+
+build_packages=(
+    cmake ninja-build g++ clang libclang-rt-14-dev
+    qt6-base-dev libgl-dev
+    libgtest-dev libbenchmark-dev
+)
+# Song-style Chinese fonts for the dialogs' "新宋体" and "宋体"; xvfb and friends so that the run command can
+# show the window on a machine without a display.
+run_packages=(fonts-arphic-uming fonts-noto-cjk xvfb xdotool imagemagick)
+test_packages=(
+    locales
+    openbox wmctrl x11-utils
+    strace time hyperfine
+    desktop-file-utils appstream dpkg-dev file
+)
+
+case "$purpose" in
+    build) wanted=("${build_packages[@]}") ;;
+    run) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
+    test) wanted=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The number text tests run once more under a locale whose decimal separator is a comma.
+if [ "$purpose" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    echo "Generating the de_DE.UTF-8 locale for the locale-independence tests"
+    if ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${as_root[@]}" locale-gen >/dev/null
+fi
