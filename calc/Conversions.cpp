@@ -21,7 +21,7 @@ float NarrowToFloat(double value) {
     if (std::isnan(value) || std::fabs(value) <= largestFloat) {
         return static_cast<float>(value);
     }
-    const float magnitude =
-        std::fabs(value) < overflowThreshold ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
+    const float magnitude = std::fabs(value) < overflowThreshold ? std::numeric_limits<float>::max()
+                                                                 : std::numeric_limits<float>::infinity();
     return std::signbit(value) ? -magnitude : magnitude;
 }

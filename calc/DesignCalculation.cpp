@@ -8,11 +8,13 @@
 namespace {
 
 // Degrees to radians with the seven-decimal value of π that the results are defined with.
-double Radians(double degrees) { return (degrees * 3.1415926) / 180; }
+double Radians(double degrees) {
+    return (degrees * 3.1415926) / 180;
+}
 
-// Rounds to a whole number, an exact half going down: a fractional part rounds up only when it exceeds one half.
-// The truncated value plus one is formed in 64 bits, so it cannot overflow; an unordered comparison (NaN) takes
-// the round-up branch, whose truncation then gives 0.
+// Rounds to a whole number, an exact half going down: a fractional part rounds up only when it exceeds one
+// half. The truncated value plus one is formed in 64 bits, so it cannot overflow; an unordered comparison
+// (NaN) takes the round-up branch, whose truncation then gives 0.
 double RoundHalfDown(double value) {
     const std::int64_t truncated = TruncateToInt32(value);
     if (static_cast<double>(truncated + 1) < value + 0.5 || std::isnan(value)) {
@@ -42,15 +44,14 @@ void CalculateDesign(ScreenDesign& d) {
     d.m_gapCountTaken = RoundHalfDown(d.m_gapCount);
 
     // 3. Screen width from the fractional gap count, stored in single precision, then rounded to 0.1 m.
-    d.m_screenWidth =
-        NarrowToFloat(((d.m_gapCount - 1) * d.m_barWidth) + (d.m_barGap * d.m_gapCount));
+    d.m_screenWidth = NarrowToFloat(((d.m_gapCount - 1) * d.m_barWidth) + (d.m_barGap * d.m_gapCount));
     d.m_screenWidth = RoundWidthToTenth(d.m_screenWidth);
 
     // 4. Head loss through the clean screen. The exponent is the decimal 1.33333333, not 4/3.
-    const double dynamicTerm = ((std::pow(d.m_barWidth / d.m_barGap, 1.33333333) *
-                                 static_cast<double>(d.m_shapeFactor)) *
-                                d.m_screenVelocity) *
-                               d.m_screenVelocity;
+    const double dynamicTerm =
+        ((std::pow(d.m_barWidth / d.m_barGap, 1.33333333) * static_cast<double>(d.m_shapeFactor)) *
+         d.m_screenVelocity) *
+        d.m_screenVelocity;
     d.m_cleanHeadLoss = (std::sin(Radians(d.m_screenAngle)) * dynamicTerm) / (2 * d.m_gravity);
 
     // 5. Head loss through the clogged screen.
@@ -60,16 +61,16 @@ void CalculateDesign(ScreenDesign& d) {
     d.m_depthAfter = (d.m_waterDepth + d.m_headLoss) + d.m_freeboard;
 
     // 7. and 8. Inlet widening from the rounded single-precision width, and the outlet narrowing.
-    d.m_inletLength = (static_cast<double>(d.m_screenWidth) - d.m_channelWidth) /
-                      (2 * std::tan(Radians(d.m_expansionAngle)));
+    d.m_inletLength =
+        (static_cast<double>(d.m_screenWidth) - d.m_channelWidth) / (2 * std::tan(Radians(d.m_expansionAngle)));
     d.m_outletLength = d.m_inletLength / 2;
 
     // 9. Depth in front of the screen.
     d.m_depthBefore = d.m_waterDepth + d.m_freeboard;
 
     // 10. Chamber length: the bar field plus 0.5 m of straight channel before it and 1.0 m behind it.
-    d.m_chamberLength =
-        (d.m_depthBefore / std::tan(Radians(d.m_screenAngle))) + (((d.m_inletLength + d.m_outletLength) + 0.5) + 1.0);
+    d.m_chamberLength = (d.m_depthBefore / std::tan(Radians(d.m_screenAngle))) +
+                        (((d.m_inletLength + d.m_outletLength) + 0.5) + 1.0);
 
     // 11. Daily screenings, m3/d, from the mean flow Q / K总.
     d.m_dailyScreenings = ((d.m_flow * d.m_screeningsRate) * 86400) / (d.m_peakFactor * 1000);

@@ -26,8 +26,8 @@ TEST(TruncateToInt32, TruncatesTowardZeroAndWrapsInLow32Bits) {
         {2147483648.0, -2147483647 - 1},  // 2^31 wraps
         {4294967296.0 + 7, 7},            // 2^32 + 7 keeps its low bits
         {-2147483649.0, 2147483647},
-        {9223372036854774784.0, -1024},   // the largest double below 2^63, 2^63 - 1024: low bits FFFFFC00
-        {9223372036854775808.0, 0},       // 2^63 is out of the 64-bit range
+        {9223372036854774784.0, -1024},  // the largest double below 2^63, 2^63 - 1024: low bits FFFFFC00
+        {9223372036854775808.0, 0},      // 2^63 is out of the 64-bit range
         {-9223372036854775808.0, 0},
         {1e300, 0},
         {kInf, 0},
@@ -52,7 +52,7 @@ TEST(NarrowToFloat, RoundsToNearestAndOverflowsToInfinity) {
         {1.2000000476837158, 1.2f},
         {static_cast<double>(maxFloat), maxFloat},
         {std::nextafter(halfwayToOverflow, 0.0), maxFloat},  // below the midpoint: still the largest float
-        {halfwayToOverflow, infFloat},                        // the tie goes to the even neighbour, 2^128
+        {halfwayToOverflow, infFloat},                       // the tie goes to the even neighbour, 2^128
         {-std::nextafter(halfwayToOverflow, 0.0), -maxFloat},
         {-halfwayToOverflow, -infFloat},
         {1e300, infFloat},

@@ -27,24 +27,35 @@ const char* Symbol(Result r) {
 
 double Read(const ScreenDesign& d, Result r) {
     switch (r) {
-        case Result::n: return d.m_gapCount;
-        case Result::nTaken: return d.m_gapCountTaken;
-        case Result::B: return static_cast<double>(d.m_screenWidth);
-        case Result::h0: return d.m_cleanHeadLoss;
-        case Result::h1: return d.m_headLoss;
-        case Result::H: return d.m_depthAfter;
-        case Result::L1: return d.m_inletLength;
-        case Result::L2: return d.m_outletLength;
-        case Result::H1: return d.m_depthBefore;
-        case Result::L: return d.m_chamberLength;
-        case Result::W: return d.m_dailyScreenings;
+        case Result::n:
+            return d.m_gapCount;
+        case Result::nTaken:
+            return d.m_gapCountTaken;
+        case Result::B:
+            return static_cast<double>(d.m_screenWidth);
+        case Result::h0:
+            return d.m_cleanHeadLoss;
+        case Result::h1:
+            return d.m_headLoss;
+        case Result::H:
+            return d.m_depthAfter;
+        case Result::L1:
+            return d.m_inletLength;
+        case Result::L2:
+            return d.m_outletLength;
+        case Result::H1:
+            return d.m_depthBefore;
+        case Result::L:
+            return d.m_chamberLength;
+        case Result::W:
+            return d.m_dailyScreenings;
     }
     return 0;
 }
 
 // A result as the window shows it, to 15 significant digits (6 for the single-precision width), with the
-// classes of the IEEE specials spelt inf, -inf and nan. C's %g rounds correctly from the exact value, which for
-// the values below is the same as the window's rounding.
+// classes of the IEEE specials spelt inf, -inf and nan. C's %g rounds correctly from the exact value, which
+// for the values below is the same as the window's rounding.
 std::string Shown(const ScreenDesign& d, Result r) {
     const double v = Read(d, r);
     if (std::isnan(v)) return "nan";
@@ -70,8 +81,9 @@ struct CalculationCase {
     std::vector<Expected> expected;
 };
 
-// A record whose gap count comes out as exactly the wanted value: the flow from the estimate, then a search of
-// the neighbouring flows and velocities, a few units in the last place either way. Fails the test if none does.
+// A record whose gap count comes out as exactly the wanted value: the flow from the estimate, then a search
+// of the neighbouring flows and velocities, a few units in the last place either way. Fails the test if none
+// does.
 ScreenDesign DesignWithGapCount(double gapCount) {
     ScreenDesign d;
     d.m_flow = 1;
@@ -99,14 +111,30 @@ using SD = ScreenDesign;
 const CalculationCase kCases[] = {
     {"defaults with no flow",
      {},
-     {{R::n, "0"}, {R::nTaken, "0"}, {R::B, "0"}, {R::h0, "0.0343367112364251"}, {R::h1, "0.103010133709275"},
-      {R::H, "0.803010133709275"}, {R::L1, "-0.892930177865954"}, {R::L2, "-0.446465088932977"}, {R::H1, "0.7"},
-      {R::L, "0.564749938306187"}, {R::W, "0"}}},
+     {{R::n, "0"},
+      {R::nTaken, "0"},
+      {R::B, "0"},
+      {R::h0, "0.0343367112364251"},
+      {R::h1, "0.103010133709275"},
+      {R::H, "0.803010133709275"},
+      {R::L1, "-0.892930177865954"},
+      {R::L2, "-0.446465088932977"},
+      {R::H1, "0.7"},
+      {R::L, "0.564749938306187"},
+      {R::W, "0"}}},
     {"flow 0.2",
      {{&SD::m_flow, 0.2}},
-     {{R::n, "25.8501348417574"}, {R::nTaken, "26"}, {R::B, "0.8"}, {R::h0, "0.0343367112364251"},
-      {R::h1, "0.103010133709275"}, {R::H, "0.803010133709275"}, {R::L1, "0.206060826653"},
-      {R::L2, "0.1030304133265"}, {R::H1, "0.7"}, {R::L, "2.21323644508462"}, {R::W, "0.8064"}}},
+     {{R::n, "25.8501348417574"},
+      {R::nTaken, "26"},
+      {R::B, "0.8"},
+      {R::h0, "0.0343367112364251"},
+      {R::h1, "0.103010133709275"},
+      {R::H, "0.803010133709275"},
+      {R::L1, "0.206060826653"},
+      {R::L2, "0.1030304133265"},
+      {R::H1, "0.7"},
+      {R::L, "2.21323644508462"},
+      {R::W, "0.8064"}}},
     {"flow 0.1: fraction above one half rounds up",
      {{&SD::m_flow, 0.1}},
      {{R::n, "12.9250674208787"}, {R::nTaken, "13"}}},
@@ -121,7 +149,12 @@ const CalculationCase kCases[] = {
      {{R::n, "-12.9250674208787"}, {R::nTaken, "-12"}, {R::B, "-0.3"}}},
     {"no bar gap: infinite gaps and head losses, width from a NaN",
      {{&SD::m_flow, 0.2}, {&SD::m_barGap, 0}},
-     {{R::n, "inf"}, {R::nTaken, "0"}, {R::B, "0.1"}, {R::h0, "inf"}, {R::h1, "inf"}, {R::H, "inf"},
+     {{R::n, "inf"},
+      {R::nTaken, "0"},
+      {R::B, "0.1"},
+      {R::h0, "inf"},
+      {R::h1, "inf"},
+      {R::H, "inf"},
       {R::L1, "-0.755556302301085"}}},
     {"no bar gap and no flow: NaN gaps",
      {{&SD::m_barGap, 0}},
@@ -132,9 +165,7 @@ const CalculationCase kCases[] = {
     {"no velocity: infinite gaps, no head loss",
      {{&SD::m_flow, 0.2}, {&SD::m_screenVelocity, 0}},
      {{R::n, "inf"}, {R::nTaken, "0"}, {R::h0, "0"}, {R::h1, "0"}}},
-    {"no velocity and no flow",
-     {{&SD::m_screenVelocity, 0}},
-     {{R::n, "nan"}, {R::nTaken, "0"}}},
+    {"no velocity and no flow", {{&SD::m_screenVelocity, 0}}, {{R::n, "nan"}, {R::nTaken, "0"}}},
     {"negative bar width: head losses are NaN",
      {{&SD::m_flow, 0.2}, {&SD::m_barWidth, -0.01}},
      {{R::h0, "nan"}, {R::h1, "nan"}, {R::H, "nan"}, {R::H1, "0.7"}}},
@@ -147,9 +178,7 @@ const CalculationCase kCases[] = {
     {"no variation coefficient",
      {{&SD::m_flow, 0.2}, {&SD::m_peakFactor, 0}},
      {{R::W, "inf"}, {R::n, "25.8501348417574"}}},
-    {"no variation coefficient and no flow",
-     {{&SD::m_peakFactor, 0}},
-     {{R::W, "nan"}}},
+    {"no variation coefficient and no flow", {{&SD::m_peakFactor, 0}}, {{R::W, "nan"}}},
     {"infinite flow: the width takes the round-up branch",
      {{&SD::m_flow, kInf}},
      {{R::n, "inf"}, {R::nTaken, "0"}, {R::B, "0.1"}, {R::W, "inf"}}},
@@ -164,7 +193,9 @@ const CalculationCase kCases[] = {
      {{R::nTaken, "-2147483643"}}},
 };
 
-void PrintTo(const CalculationCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CalculationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CalculationCases : public ::testing::TestWithParam<CalculationCase> {};
 
@@ -178,7 +209,8 @@ TEST_P(CalculationCases, ResultsAsShown) {
     }
 }
 
-// A test name from the case's description, up to its colon: "no bar gap and no flow" becomes NoBarGapAndNoFlow.
+// A test name from the case's description, up to its colon: "no bar gap and no flow" becomes
+// NoBarGapAndNoFlow.
 std::string CaseName(const ::testing::TestParamInfo<CalculationCase>& row) {
     std::string name;
     bool wordStart = true;
@@ -235,7 +267,7 @@ TEST(CalculateDesign, SecondCallGivesTheSameRecord) {
 
 // Random records over realistic and extreme inputs: whatever the inputs, the rounding rules hold.
 class RandomDesigns : public ::testing::Test {
-protected:
+  protected:
     std::mt19937_64 random{20261216};
 
     double Pick(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
