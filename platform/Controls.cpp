@@ -1,0 +1,65 @@
+#include "Controls.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <utility>
+
+#include "ResourceModule.h"
+#include "res/PlatformStrings.h"
+
+void DrawIconImage(QPainter& painter, QPoint topLeft, const Icon& icon) {
+    if (icon.IsNull()) return;
+    const QImage* image = icon.Image();
+    if (icon.DoubleDensityImage() != nullptr && painter.device()->devicePixelRatioF() > 1.0) {
+        image = icon.DoubleDensityImage();
+    }
+    painter.drawImage(topLeft, *image);
+}
+
+PictureControl::PictureControl(QImage image, QImage doubleDensity, QWidget* parent)
+    : QWidget(parent), m_image(std::move(image)), m_doubleDensity(std::move(doubleDensity)) {}
+
+QRect PictureControl::ImageRect() const {
+    const QSize size = m_image.size();
+    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+void PictureControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_image.isNull()) return;
+    painter.fillRect(rect(), m_image.pixelColor(0, 0));
+    const bool dense = !m_doubleDensity.isNull() && devicePixelRatioF() > 1.0;
+    painter.drawImage(ImageRect().topLeft(), dense ? m_doubleDensity : m_image);
+}
+
+IconControl::IconControl(Icon icon, QWidget* parent) : QWidget(parent), m_icon(std::move(icon)) {}
+
+void IconControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawIconImage(painter, QPoint(0, 0), m_icon);
+}
+
+void EditControl::contextMenuEvent(QContextMenuEvent* event) {
+    // The platform's own edit menu, in its language: undo, then cut, copy, paste and delete, then select all.
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+    QMenu menu(this);
+    const auto add = [&](int text, bool enabled, auto command) {
+        QAction* action = menu.addAction(PlatformText(text), this, command);
+        action->setEnabled(enabled);
+    };
+    add(IDS_EDIT_UNDO, editable && isUndoAvailable(), [this] { undo(); });
+    menu.addSeparator();
+    add(IDS_EDIT_CUT, editable && selected, [this] { cut(); });
+    add(IDS_EDIT_COPY, selected, [this] { copy(); });
+    add(IDS_EDIT_PASTE, editable && clipboardHasText, [this] { paste(); });
+    add(IDS_EDIT_DELETE, editable && selected, [this] { del(); });
+    menu.addSeparator();
+    add(IDS_EDIT_SELECT_ALL, !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
+    menu.exec(event->globalPos());
+}

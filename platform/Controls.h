@@ -1,0 +1,56 @@
+#pragma once
+
+// The control kinds of a dialog template that Qt has no exact widget for.
+
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "Icon.h"
+
+// Draws an icon with its top-left corner at `topLeft`, choosing the rendering for the painter's pixel density.
+void DrawIconImage(QPainter& painter, QPoint topLeft, const Icon& icon);
+
+// A bitmap shown unscaled and centred in the control's area; the rest of the area is filled with the colour
+// of the image's top-left pixel, so the picture appears to fill the control.
+class PictureControl final : public QWidget {
+    Q_OBJECT
+
+  public:
+    PictureControl(QImage image, QImage doubleDensity, QWidget* parent);
+
+    // Where the image lies in the control, in its own pixels.
+    QRect ImageRect() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage m_image;
+    QImage m_doubleDensity;
+};
+
+// An icon at the standard icon size.
+class IconControl final : public QWidget {
+    Q_OBJECT
+
+  public:
+    IconControl(Icon icon, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Icon m_icon;
+};
+
+// A single-line edit field whose context menu speaks the platform's language.
+class EditControl final : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit EditControl(QWidget* parent) : QLineEdit(parent) {}
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};

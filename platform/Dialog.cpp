@@ -1,0 +1,157 @@
+#include "Dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdio>
+#include <vector>
+
+#include "DialogWindow.h"
+#include "ResourceModule.h"
+#include "WinApp.h"
+
+namespace {
+
+// The dialogs whose modal runs are under way, innermost last: the last is the active one.
+std::vector<CDialog*>& RunningDialogs() {
+    static std::vector<CDialog*> running;
+    return running;
+}
+
+}  // namespace
+
+CDialog* CDialog::Active() {
+    return RunningDialogs().empty() ? nullptr : RunningDialogs().back();
+}
+
+CDialog::CDialog(int templateId, CDialog* parent) : m_templateId(templateId), m_parent(parent) {}
+
+CDialog::~CDialog() {
+    if (CWinApp* app = CWinApp::Instance(); app != nullptr && app->MainWindow() == this)
+        app->SetMainWindow(nullptr);
+}
+
+int CDialog::DoModal() {
+    const DialogTemplate* dialogTemplate = ResourceModule::Application().Dialog(m_templateId);
+    if (dialogTemplate == nullptr) {
+        std::fprintf(stderr, "dialog template %d is not in the resources\n", m_templateId);
+        return -1;
+    }
+    QWidget* owner = nullptr;
+    if (m_parent != nullptr) {
+        owner = m_parent->Widget();
+    } else if (CDialog* active = Active()) {
+        owner = active->Widget();
+    }
+    DialogWindow window(*this, *dialogTemplate, owner);
+    m_window = &window;
+    m_earlyResult.reset();
+    RunningDialogs().push_back(this);
+    if (OnInitDialog()) window.FocusFirstTabStop();
+    const int result = m_earlyResult ? *m_earlyResult : window.RunModal();
+    RunningDialogs().pop_back();
+    m_window = nullptr;
+    return result;
+}
+
+void CDialog::EndDialog(int result) {
+    if (m_window == nullptr) return;
+    if (m_window->isVisible()) {
+        m_window->EndModal(result);
+    } else {
+        m_earlyResult = result;  // from OnInitDialog, before the window runs
+    }
+}
+
+bool CDialog::UpdateData(bool fromFields) {
+    if (m_window == nullptr) return false;
+    DataExchange exchange(*this, fromFields);
+    m_exchanging = true;
+    DoDataExchange(exchange);
+    m_exchanging = false;
+    return !exchange.Failed();
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(DataExchange&) {}
+
+void CDialog::OnOK() {
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::DefaultWindowMenuCommand(unsigned commandId) {
+    if ((commandId & kWindowMenuCommandMask) == kWindowMenuClose) RouteCommand(IDCANCEL);
+}
+
+std::string CDialog::ControlText(int controlId) const {
+    QWidget* control = m_window != nullptr ? m_window->Control(controlId) : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(control)) return button->text().toStdString();
+    return std::string();
+}
+
+void CDialog::SetControlText(int controlId, std::string_view text) {
+    QWidget* control = m_window != nullptr ? m_window->Control(controlId) : nullptr;
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(qtext);
+    if (auto* button = qobject_cast<QPushButton*>(control)) button->setText(qtext);
+}
+
+void CDialog::FocusControl(int controlId) {
+    if (QWidget* control = m_window != nullptr ? m_window->Control(controlId) : nullptr) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+WindowMenu* CDialog::GetWindowMenu() {
+    return m_window != nullptr ? m_window->Menu() : nullptr;
+}
+
+void CDialog::SetIcon(const Icon& icon, bool large) {
+    if (m_window != nullptr) m_window->SetIcon(icon, large);
+}
+
+bool CDialog::IsMinimized() const {
+    return m_window != nullptr && m_window->isMinimized();
+}
+int CDialog::ClientWidth() const {
+    return m_window != nullptr ? m_window->width() : 0;
+}
+int CDialog::ClientHeight() const {
+    return m_window != nullptr ? m_window->height() : 0;
+}
+QWidget* CDialog::Widget() const {
+    return m_window;
+}
+
+void CDialog::RouteButtonClicked(int controlId) {
+    if (m_exchanging) return;  // a pass in progress takes no notifications
+    if (DispatchMessage(Message{MessageKind::ButtonClicked, static_cast<unsigned>(controlId)})) return;
+    RouteCommand(static_cast<unsigned>(controlId));
+}
+
+void CDialog::RouteCommand(unsigned commandId) {
+    if (m_exchanging) return;
+    if (DispatchMessage(Message{MessageKind::Command, commandId})) return;
+    if (commandId == IDOK) return OnOK();
+    if (commandId == IDCANCEL) return OnCancel();
+    if (CWinApp* app = CWinApp::Instance()) app->RouteCommand(commandId);
+}
+
+void CDialog::RouteWindowMenu(unsigned commandId) {
+    if (!DispatchMessage(Message{MessageKind::WindowMenuCommand, commandId})) DefaultWindowMenuCommand(commandId);
+}
+
+void CDialog::RoutePaint(QPainter& painter) {
+    m_painter = &painter;
+    DispatchMessage(Message{MessageKind::Paint, 0});  // unhandled, the window's background is all there is
+    m_painter = nullptr;
+}

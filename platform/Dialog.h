@@ -1,0 +1,89 @@
+#pragma once
+
+// A modal dialog built from a dialog template of the resources. The object exists before and after its window:
+// DoModal builds the window from the template, calls OnInitDialog, runs until EndDialog, then destroys it.
+//
+// The dialog manager: Tab moves through the tab stops in template order; Enter presses a focused push button,
+// otherwise it is the command of the default push button (IDOK when there is none); Space presses a focused
+// button; Escape is IDCANCEL, and so are the close box and Alt+F4 through the window menu's close item; F1 is
+// the Help command. Alt+Space, or a right-click on the window's background, opens the window menu.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "CommandTarget.h"
+#include "DataExchange.h"
+#include "Icon.h"
+#include "StandardIds.h"
+#include "WindowMenu.h"
+
+class DialogWindow;
+class QPainter;
+class QWidget;
+
+class CDialog : public CommandTarget {
+  public:
+    // `parent` owns the window while it runs; with none, the application's main window (if another) does.
+    explicit CDialog(int templateId, CDialog* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the window, runs it modally and returns the result given to EndDialog, or -1 when the template
+    // is not in the resources.
+    int DoModal();
+    void EndDialog(int result);
+
+    // One pass of DoDataExchange: from the fields (true) or to the fields (false). False when a field was
+    // rejected.
+    bool UpdateData(bool fromFields = true);
+
+    int TemplateId() const { return m_templateId; }
+
+    // The dialog whose modal run is the innermost one under way, or null.
+    static CDialog* Active();
+
+    // The window, while DoModal runs.
+    bool HasWindow() const { return m_window != nullptr; }
+    std::string ControlText(int controlId) const;
+    void SetControlText(int controlId, std::string_view text);
+    void FocusControl(int controlId);
+    // The window menu, or null for a window without one.
+    WindowMenu* GetWindowMenu();
+    void SetIcon(const Icon& icon, bool large);
+    bool IsMinimized() const;
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // The window as a widget, for the platform and for tests; null outside DoModal.
+    QWidget* Widget() const;
+
+  protected:
+    // Before the window is shown: writes the data into the fields. True lets the dialog manager focus the first
+    // tab stop.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(DataExchange& exchange);
+    // The commands IDOK and IDCANCEL: OK reads the fields and ends the dialog if they all hold their values.
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // What the platform does with a window-menu command that the dialog's handler passes on: the close item
+    // closes the window (IDCANCEL).
+    void DefaultWindowMenuCommand(unsigned commandId);
+
+  private:
+    friend class DialogWindow;
+    friend class DataExchange;
+    friend class PaintContext;
+
+    // Messages from the window, routed through the message map to the defaults.
+    void RouteButtonClicked(int controlId);
+    void RouteCommand(unsigned commandId);
+    void RouteWindowMenu(unsigned commandId);
+    void RoutePaint(QPainter& painter);
+
+    const int m_templateId;
+    CDialog* const m_parent;
+    DialogWindow* m_window = nullptr;
+    bool m_exchanging = false;
+    QPainter* m_painter = nullptr;
+    std::optional<int> m_earlyResult;  // EndDialog called before the modal loop started
+};

@@ -1,0 +1,299 @@
+#include "DialogWindow.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "Controls.h"
+#include "Dialog.h"
+#include "ResourceModule.h"
+#include "StandardIds.h"
+#include "res/PlatformStrings.h"
+
+namespace {
+
+bool Has(std::uint32_t styles, std::uint32_t bit) {
+    return (styles & bit) == bit;
+}
+
+// The window kind: a window with its own taskbar entry, or a dialog kept above its owner. A caption bar with a
+// close box, a window menu, and minimize and maximize boxes only when the template asks for them.
+Qt::WindowFlags WindowFlagsOf(const DialogTemplate& t, bool owned) {
+    Qt::WindowFlags flags = (Has(t.exStyle, style::kExAppWindow) || !owned) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (Has(t.style, style::kCaption)) flags |= Qt::WindowTitleHint;
+    if (Has(t.style, style::kSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Has(t.style, style::kSystemMenu | style::kMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
+    if (Has(t.style, style::kSystemMenu | style::kMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// A text with the platform's prefix marks resolved: "&&" is one ampersand, "&x" is x with x the mnemonic.
+QString WithoutMnemonics(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// A control's name as a screen reader says it.
+QString SpokenText(const QString& text) {
+    return WithoutMnemonics(text).trimmed();
+}
+
+// What a label shows, once it is known whether it names a field. With a buddy, Qt reads '&' as the platform
+// does; without one it shows every character, so the marks are resolved here. A text that shows its
+// ampersands as typed escapes them for a buddy.
+void SetLabelText(QLabel& label, const QString& text, bool showsAmpersands) {
+    if (label.buddy() != nullptr) {
+        label.setText(showsAmpersands ? QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")) : text);
+    } else {
+        label.setText(showsAmpersands ? text : WithoutMnemonics(text));
+    }
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* owner)
+    : QDialog(owner, WindowFlagsOf(dialogTemplate, owner != nullptr)),
+      m_dialog(dialog),
+      m_owner(owner),
+      m_units(MeasureBaseUnits(TemplateFont(dialogTemplate.font))) {
+    setFont(TemplateFont(dialogTemplate.font));
+    setWindowTitle(QString::fromStdString(dialogTemplate.caption));
+    const QRect frame = ToPixels(dialogTemplate.rect, m_units);
+    setFixedSize(frame.size());
+    BuildControls(dialogTemplate);
+    if (Has(dialogTemplate.style, style::kSystemMenu)) BuildWindowMenu();
+
+    // Keys the dialog manager takes before any control sees them.
+    const auto bind = [this](QKeySequence keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(QKeySequence(Qt::Key_F1), [this] { m_dialog.RouteCommand(kHelpCommand); });
+    if (m_windowMenu) {
+        bind(QKeySequence(Qt::ALT | Qt::Key_Space), [this] { OpenWindowMenu(mapToGlobal(QPoint(0, 0))); });
+        bind(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { m_dialog.RouteWindowMenu(kWindowMenuClose); });
+    }
+}
+
+DialogWindow::~DialogWindow() = default;
+
+void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
+    const ResourceModule& resources = ResourceModule::Application();
+    struct LabelText {
+        QLabel* label;
+        QString text;
+        bool showsAmpersands;
+    };
+    std::vector<LabelText> labels;
+    labels.reserve(dialogTemplate.controls.size());  // lastLabel points into it
+    const LabelText* lastLabel =
+        nullptr;  // the static text that names the next field, as a screen reader pairs them
+    QWidget* previousTabStop = nullptr;
+    for (const ControlTemplate& c : dialogTemplate.controls) {
+        const QString text = QString::fromStdString(c.text);
+        const QRect area = ToPixels(c.rect, m_units);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+            case ControlKind::StaticText: {
+                auto* label = new QLabel(this);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setWordWrap(true);
+                labels.push_back(LabelText{label, text, Has(c.style, style::kStaticNoPrefix)});
+                lastLabel = &labels.back();
+                widget = label;
+                break;
+            }
+            case ControlKind::Edit: {
+                auto* edit = new EditControl(this);
+                edit->setReadOnly(Has(c.style, style::kEditReadOnly));
+                edit->setFrame(Has(c.style, style::kBorder));
+                if (edit->isReadOnly()) {
+                    // A read-only field has the window's colour, as the platform draws it.
+                    QPalette palette = edit->palette();
+                    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+                    edit->setPalette(palette);
+                }
+                if (lastLabel != nullptr) {
+                    edit->setAccessibleName(lastLabel->showsAmpersands ? lastLabel->text.trimmed()
+                                                                       : SpokenText(lastLabel->text));
+                    lastLabel->label->setBuddy(edit);
+                }
+                widget = edit;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* group = new QGroupBox(text, this);
+                group->setAttribute(Qt::WA_TransparentForMouseEvents);
+                widget = group;
+                break;
+            }
+            case ControlKind::PushButton: {
+                auto* button = new QPushButton(text, this);
+                button->setAutoDefault(false);
+                const bool isDefault = (c.style & style::kButtonTypeMask) == style::kButtonDefPush;
+                button->setDefault(isDefault);
+                if (isDefault) {
+                    m_defaultButton = button;
+                    m_defaultButtonId = c.id;
+                }
+                button->setAccessibleName(SpokenText(text));
+                const int id = c.id;
+                connect(button, &QPushButton::clicked, this, [this, id] { m_dialog.RouteButtonClicked(id); });
+                widget = button;
+                break;
+            }
+            case ControlKind::Picture:
+                widget = new PictureControl(resources.Bitmap(c.imageId), resources.DoubleDensityBitmap(c.imageId),
+                                            this);
+                break;
+            case ControlKind::Icon:
+                widget = new IconControl(resources.LoadIcon(c.imageId, StandardIconSize()), this);
+                break;
+        }
+        if (c.kind == ControlKind::Icon) {
+            widget->setGeometry(QRect(area.topLeft(), QSize(StandardIconSize(), StandardIconSize())));
+        } else {
+            widget->setGeometry(area);
+        }
+        if (c.kind == ControlKind::GroupBox) widget->lower();  // a frame behind the controls it groups
+        widget->setEnabled(!Has(c.style, style::kDisabled));
+        widget->setVisible(Has(c.style, style::kVisible));
+        if (Has(c.style, style::kTabStop)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            if (previousTabStop != nullptr) setTabOrder(previousTabStop, widget);
+            previousTabStop = widget;
+            m_tabStops.push_back(widget);
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (c.id != -1) m_controls[c.id] = widget;
+    }
+    for (const LabelText& label : labels) SetLabelText(*label.label, label.text, label.showsAmpersands);
+}
+
+void DialogWindow::BuildWindowMenu() {
+    auto* close =
+        m_menu.addAction(PlatformText(IDS_MENU_CLOSE) + QLatin1Char('\t') + PlatformText(IDS_MENU_CLOSE_KEY));
+    connect(close, &QAction::triggered, this, [this] { m_dialog.RouteWindowMenu(kWindowMenuClose); });
+    m_windowMenu.reset(
+        new WindowMenu(m_menu, [this](unsigned commandId) { m_dialog.RouteWindowMenu(commandId); }));
+}
+
+QWidget* DialogWindow::Control(int controlId) const {
+    const auto found = m_controls.find(controlId);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void DialogWindow::SetIcon(const Icon& icon, bool large) {
+    (large ? m_largeIcon : m_smallIcon) = icon;
+    QIcon windowIcon;
+    for (const Icon* i : {&m_largeIcon, &m_smallIcon}) {
+        if (i->IsNull()) continue;
+        windowIcon.addPixmap(QPixmap::fromImage(*i->Image()));
+        if (i->DoubleDensityImage() != nullptr) windowIcon.addPixmap(QPixmap::fromImage(*i->DoubleDensityImage()));
+    }
+    setWindowIcon(windowIcon);
+}
+
+void DialogWindow::FocusFirstTabStop() {
+    for (QWidget* widget : m_tabStops) {
+        if (widget->isEnabled() && !widget->isHidden()) {
+            widget->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+            return;
+        }
+    }
+}
+
+void DialogWindow::CenterWindow() {
+    const QScreen* screen = m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = m_owner != nullptr ? m_owner->frameGeometry() : screen->availableGeometry();
+    // The frame around the client area is known once the window manager has framed the window; before that,
+    // the client area is centred.
+    const QSize frameSize = frameGeometry().size().expandedTo(size());
+    move(area.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2));
+}
+
+int DialogWindow::RunModal() {
+    setWindowModality(m_owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    CenterWindow();
+    return exec();
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CenterWindow();
+}
+
+int DialogWindow::DefaultCommand() const {
+    return m_defaultButton != nullptr ? m_defaultButtonId : IDOK;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!plain) break;
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            } else {
+                m_dialog.RouteCommand(static_cast<unsigned>(DefaultCommand()));
+            }
+            return;
+        case Qt::Key_Escape:
+            if (!plain) break;
+            m_dialog.RouteCommand(IDCANCEL);
+            return;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);  // not QDialog's: its Enter and Escape are the dialog manager's above
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The close box (or the window manager) closes through the window menu's close item, as Alt+F4 does.
+    event->ignore();
+    m_dialog.RouteWindowMenu(kWindowMenuClose);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse && m_windowMenu) {
+        OpenWindowMenu(event->globalPos());
+    } else {
+        QDialog::contextMenuEvent(event);
+    }
+}
+
+void DialogWindow::OpenWindowMenu(QPoint globalPosition) {
+    if (m_windowMenu) m_menu.exec(globalPosition);
+}
+
+void DialogWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_dialog.RoutePaint(painter);
+}
+
+void WindowMenu::AppendSeparator() {
+    m_menu.addSeparator();
+}
+
+void WindowMenu::AppendItem(unsigned commandId, std::string_view text) {
+    QAction* action = m_menu.addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QObject::connect(action, &QAction::triggered, action, [chosen = m_chosen, commandId] { chosen(commandId); });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The resources embedded in the executable, read from a resource script in Qt's resource system: the
+// application's own under :/application/ (its script is resources.rc), the platform's under :/platform/
+// (platform.rc). Files that a script names are found beside it; a bitmap or icon "name.ext" may have a
+// rendering at twice the size beside it, "name@2x.ext", for high-density screens.
+
+#include <QImage>
+#include <QString>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "Icon.h"
+#include "ResourceError.h"
+#include "ResourceScript.h"
+
+class ResourceModule {
+  public:
+    // Reads the script at `scriptPath` and every image it names; the first error, if any, instead.
+    static std::variant<ResourceModule, ResourceError> Load(const QString& scriptPath);
+
+    // The two modules of the process, loaded on first use. Loading them once, early, through
+    // CWinApp::PreparePlatform reports a broken script before any window exists; here a broken one is empty.
+    static const ResourceModule& Application();
+    static const ResourceModule& Platform();
+    static std::optional<ResourceError> LoadProcessModules();
+
+    const ResourceScript& Script() const { return m_script; }
+    const DialogTemplate* Dialog(int id) const { return m_script.Dialog(id); }
+    std::string String(int id) const;
+    QImage Bitmap(int id) const;
+    QImage DoubleDensityBitmap(int id) const;  // null when there is none
+    Icon LoadIcon(int id, int size) const;
+
+  private:
+    struct Images {
+        QImage normal;
+        QImage doubleDensity;
+    };
+
+    ResourceScript m_script;
+    std::map<int, Images> m_bitmaps;
+    std::map<int, std::map<int, Images>> m_icons;  // by id, then by size in pixels
+};
+
+// A platform text by its id in the platform's string table.
+QString PlatformText(int stringId);

@@ -1,0 +1,117 @@
+#pragma once
+
+// The resources of a program as its resource script declares them: dialog templates, a string table, icon and
+// bitmap files and a version record. Plain data, read by the dialog builder and the resource module; the
+// script's syntax is the parser's business.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// Window and control styles, in the bits a resource script gives them. Only the styles this layer acts on.
+namespace style {
+inline constexpr std::uint32_t kChild = 0x40000000;
+inline constexpr std::uint32_t kPopup = 0x80000000;
+inline constexpr std::uint32_t kVisible = 0x10000000;
+inline constexpr std::uint32_t kDisabled = 0x08000000;
+inline constexpr std::uint32_t kCaption = 0x00C00000;
+inline constexpr std::uint32_t kBorder = 0x00800000;
+inline constexpr std::uint32_t kSystemMenu = 0x00080000;
+inline constexpr std::uint32_t kThickFrame = 0x00040000;
+inline constexpr std::uint32_t kGroup = 0x00020000;
+inline constexpr std::uint32_t kTabStop = 0x00010000;
+inline constexpr std::uint32_t kMinimizeBox = 0x00020000;  // the same bit as kGroup, on a top-level window
+inline constexpr std::uint32_t kMaximizeBox = 0x00010000;  // the same bit as kTabStop, on a top-level window
+
+inline constexpr std::uint32_t kDialogSetFont = 0x00000040;
+inline constexpr std::uint32_t kDialogModalFrame = 0x00000080;
+inline constexpr std::uint32_t kDialogCenter = 0x00000800;
+
+inline constexpr std::uint32_t kExAppWindow = 0x00040000;  // its own taskbar entry
+
+inline constexpr std::uint32_t kStaticLeft = 0x00000000;
+inline constexpr std::uint32_t kStaticIcon = 0x00000003;
+inline constexpr std::uint32_t kStaticBitmap = 0x0000000E;
+inline constexpr std::uint32_t kStaticTypeMask = 0x0000001F;
+inline constexpr std::uint32_t kStaticNoPrefix = 0x00000080;
+inline constexpr std::uint32_t kStaticCenterImage = 0x00000200;
+inline constexpr std::uint32_t kStaticRealSizeImage = 0x00000800;
+
+inline constexpr std::uint32_t kEditLeft = 0x00000000;
+inline constexpr std::uint32_t kEditAutoHScroll = 0x00000080;
+inline constexpr std::uint32_t kEditReadOnly = 0x00000800;
+
+inline constexpr std::uint32_t kButtonPush = 0x00000000;
+inline constexpr std::uint32_t kButtonDefPush = 0x00000001;
+inline constexpr std::uint32_t kButtonGroupBox = 0x00000007;
+inline constexpr std::uint32_t kButtonTypeMask = 0x0000000F;
+}  // namespace style
+
+// A position and size in dialog units.
+struct DialogRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const DialogRect&, const DialogRect&) = default;
+};
+
+enum class ControlKind { StaticText, Edit, GroupBox, PushButton, Picture, Icon };
+
+struct ControlTemplate {
+    ControlKind kind = ControlKind::StaticText;
+    std::string text;  // UTF-8; empty for edits and images
+    int imageId = 0;   // the bitmap of a picture, the icon of an icon control
+    int id = -1;       // -1: a control that is never addressed
+    DialogRect rect;
+    std::uint32_t style = 0;
+    std::uint32_t exStyle = 0;
+    int line = 0;  // where the script declares it
+};
+
+struct FontTemplate {
+    int pointSize = 0;
+    std::string face;
+    int weight = 0;  // 0: normal
+    bool italic = false;
+    int charset = 0;
+};
+
+struct DialogTemplate {
+    int id = 0;
+    DialogRect rect;
+    std::uint32_t style = 0;
+    std::uint32_t exStyle = 0;
+    std::string caption;
+    FontTemplate font;
+    std::vector<ControlTemplate> controls;  // in template order, which is the tab order
+    int line = 0;
+};
+
+struct VersionRecord {
+    std::uint16_t fileVersion[4] = {};
+    std::uint16_t productVersion[4] = {};
+    std::uint32_t fileFlagsMask = 0, fileFlags = 0, fileOs = 0, fileType = 0, fileSubtype = 0;
+    std::string block;                         // language and code page of the texts, e.g. "080404b0"
+    std::map<std::string, std::string> texts;  // CompanyName, ProductName, ...
+    std::vector<std::uint32_t> translation;    // pairs of language and code page
+};
+
+// A file that the script names, as an ICON or a BITMAP, and where it does.
+struct FileReference {
+    std::string file;
+    int line = 0;
+};
+
+struct ResourceScript {
+    std::map<std::string, std::int64_t> names;  // #define'd ids
+    std::map<int, DialogTemplate> dialogs;
+    std::map<int, std::string> strings;
+    std::map<int, FileReference> iconFiles;
+    std::map<int, FileReference> bitmapFiles;
+    std::vector<VersionRecord> versions;
+
+    const DialogTemplate* Dialog(int id) const;
+    const std::string* String(int id) const;
+};

@@ -1,0 +1,72 @@
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "Dialog.h"
+#include "HelpEngine.h"
+#include "MessageBox.h"
+#include "ResourceModule.h"
+#include "res/PlatformStrings.h"
+
+namespace {
+
+CWinApp* g_application = nullptr;
+
+}  // namespace
+
+CWinApp::CWinApp() {
+    g_application = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_application == this) g_application = nullptr;
+}
+
+CWinApp* CWinApp::Instance() {
+    return g_application;
+}
+
+bool CWinApp::PreparePlatform() {
+    m_title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    if (const std::optional<ResourceError> error = ResourceModule::LoadProcessModules()) {
+        std::fprintf(stderr, "%s: the resources are unusable: %s\n", m_title.c_str(), error->ToString().c_str());
+        return false;
+    }
+    return true;
+}
+
+int CWinApp::Run(int argc, char** argv) {
+    CWinApp* app = Instance();
+    if (app == nullptr) {
+        std::fputs("the program defines no application object\n", stderr);
+        return 1;
+    }
+    QApplication qtApplication(argc, argv);  // takes the window system's own options; the rest has no effect
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!app->PreparePlatform()) return 1;
+    if (!app->InitInstance()) return app->ExitInstance();
+    QApplication::exec();
+    return app->ExitInstance();
+}
+
+Icon CWinApp::LoadIcon(int iconId) const {
+    return ResourceModule::Application().LoadIcon(iconId, StandardIconSize());
+}
+
+std::string CWinApp::LoadString(int stringId) const {
+    return ResourceModule::Application().String(stringId);
+}
+
+void CWinApp::OnHelp() {
+    const CDialog* active = CDialog::Active();
+    const unsigned topic =
+        kDialogHelpTopicBase + static_cast<unsigned>(active != nullptr ? active->TemplateId() : 0);
+    // Beside the executable, named like it: taken from the executable's own path, never from outside input.
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    const QString helpFile =
+        executable.path() + QLatin1Char('/') + executable.completeBaseName() + QStringLiteral(".HLP");
+    if (!ShowHelpTopic(helpFile, topic)) ShowMessageBox(PlatformText(IDS_HELP_FAILED).toStdString());
+}

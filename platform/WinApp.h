@@ -1,0 +1,57 @@
+#pragma once
+
+// The application object: exactly one, a global of the program, found and driven by the platform's entry point.
+// The entry point starts the window system, takes the application's title from the executable's file name,
+// calls InitInstance and ends the process when that returns false.
+
+#include <string>
+
+#include "CommandTarget.h"
+#include "Icon.h"
+
+class CDialog;
+
+class CWinApp : public CommandTarget {
+  public:
+    CWinApp();
+    ~CWinApp() override;
+
+    // The one application object, or null before it is constructed.
+    static CWinApp* Instance();
+
+    // Runs the application: the program's main calls this. The command line has no effect beyond the window
+    // system's own options.
+    static int Run(int argc, char** argv);
+
+    // Sets up what the application object needs once the window system runs: the title and the resources.
+    // False, with the reason on the error stream, when the resources are unusable. Run calls it; so do tests.
+    bool PreparePlatform();
+
+    // The executable's file name without directory and extension; the caption of every message box.
+    const std::string& Title() const { return m_title; }
+
+    // An icon of the resources at the standard icon size; null when there is none.
+    Icon LoadIcon(int iconId) const;
+    // A string of the resources' string table, UTF-8; empty when there is none.
+    std::string LoadString(int stringId) const;
+
+    void SetMainWindow(CDialog* dialog) { m_mainWindow = dialog; }
+    CDialog* MainWindow() const { return m_mainWindow; }
+
+    // The help handler: asks the help engine for the active dialog's topic in the help file named like the
+    // executable with the extension .HLP, and tells the user when it cannot be shown.
+    void OnHelp();
+
+    // Routes a command that no dialog handled to the application's message map.
+    bool RouteCommand(unsigned commandId) { return DispatchMessage(Message{MessageKind::Command, commandId}); }
+
+  protected:
+    // Called once the window system runs; returns true to run the application's own message loop, false to end.
+    virtual bool InitInstance() { return true; }
+    // Called as the application ends; returns the exit code.
+    virtual int ExitInstance() { return 0; }
+
+  private:
+    std::string m_title;
+    CDialog* m_mainWindow = nullptr;
+};

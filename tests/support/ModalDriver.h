@@ -1,0 +1,59 @@
+#pragma once
+
+// Drives modal runs in window tests without waiting on the clock: an action is queued to run once a new modal
+// window is up (its own event loop runs the check), and a watchdog fails the test and closes every modal window
+// if a step never comes, so that a broken test ends instead of hanging.
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace modal {
+
+// Runs `action` with the next modal widget that is shown and is not `current` (the one that is up now).
+inline void WhenShown(std::function<void(QWidget*)> action, QWidget* current = QApplication::activeModalWidget()) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(2);
+    QPointer<QWidget> previous = current;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, previous, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == previous || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
+
+// Ends every modal run still under way, innermost first.
+inline void CloseAll() {
+    for (int guard = 0; guard < 16 && QApplication::activeModalWidget() != nullptr; ++guard) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->done(-99);
+        } else {
+            QApplication::activeModalWidget()->close();
+        }
+        QApplication::processEvents();
+    }
+}
+
+// Fails the running test if it is not over within `milliseconds`, and unblocks it.
+class Watchdog {
+  public:
+    explicit Watchdog(int milliseconds = 20000) {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            QTest::qFail("a modal step never came: the watchdog closed the windows", __FILE__, __LINE__);
+            CloseAll();
+        });
+        m_timer.start(milliseconds);
+    }
+
+  private:
+    QTimer m_timer;
+};
+
+}  // namespace modal
