@@ -1,0 +1,40 @@
+# Shell helpers for running windows on a virtual display; source this file.
+#   start_virtual_display [WIDTHxHEIGHT]   starts Xvfb on a free display and exports DISPLAY
+#   stop_virtual_display                    stops it (also on exit)
+#   wait_for_window NAME                    prints the id of the first window with this name, once mapped
+
+start_virtual_display() {
+    local size=${1:-1280x1024}
+    local display
+    for display in $(seq 90 140); do
+        if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
+            Xvfb ":${display}" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+            VIRTUAL_DISPLAY_PID=$!
+            export DISPLAY=":${display}"
+            trap stop_virtual_display EXIT
+            local tries
+            for tries in $(seq 1 100); do
+                if xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1; then
+                    return 0
+                fi
+                sleep 0.05
+            done
+            echo "Xvfb did not start on :${display}" >&2
+            return 1
+        fi
+    done
+    echo "no free display number for Xvfb" >&2
+    return 1
+}
+
+stop_virtual_display() {
+    if [ -n "${VIRTUAL_DISPLAY_PID:-}" ]; then
+        kill "${VIRTUAL_DISPLAY_PID}" 2>/dev/null || true
+        wait "${VIRTUAL_DISPLAY_PID}" 2>/dev/null || true
+        VIRTUAL_DISPLAY_PID=
+    fi
+}
+
+wait_for_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
