@@ -22,8 +22,8 @@
 #include "MessageBox.h"
 #include "PaintContext.h"
 #include "ResourceModule.h"
-#include "WinApp.h"
 #include "SampleDialog.h"
+#include "WinApp.h"
 #include "res/ids.h"
 #include "support/ModalDriver.h"
 
@@ -94,6 +94,7 @@ class DialogPlatformTest final : public QObject {
     void cleanup() {
         m_watchdog.reset();
         modal::CloseAll();
+        modal::CancelPending();
     }
 
     void mulDivRoundsHalvesAwayFromZero_data() {

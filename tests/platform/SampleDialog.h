@@ -73,4 +73,3 @@ class SampleDialog final : public CDialog {
         paint.DrawIcon(0, 0, CWinApp::Instance()->LoadIcon(IDI_SAMPLE));
     }
 };
-

@@ -4,7 +4,7 @@
 namespace {
 
 class SampleApplication final : public CWinApp {
-protected:
+  protected:
     bool InitInstance() override {
         SampleDialog dialog;
         SetMainWindow(&dialog);

@@ -13,9 +13,20 @@
 
 namespace modal {
 
+// The owner of the checks still waiting for a modal window.
+inline QObject& PendingChecks() {
+    static QObject owner;
+    return owner;
+}
+
+// Drops the checks still waiting, so that a test's expectations end with it.
+inline void CancelPending() {
+    for (QObject* check : PendingChecks().children()) delete check;
+}
+
 // Runs `action` with the next modal widget that is shown and is not `current` (the one that is up now).
 inline void WhenShown(std::function<void(QWidget*)> action, QWidget* current = QApplication::activeModalWidget()) {
-    auto* poll = new QTimer(qApp);
+    auto* poll = new QTimer(&PendingChecks());
     poll->setInterval(2);
     QPointer<QWidget> previous = current;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, previous, action = std::move(action)] {

@@ -1,0 +1,539 @@
+// Veltrum's main window and About box on the offscreen platform: the texts and layout on opening, the
+// Calculate command as the fields show it, bad input, and the keys and menus that end or open windows.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "DialogWindow.h"
+#include "VeltrumDlg.h"
+#include "WinApp.h"
+#include "resource.h"
+#include "support/ModalDriver.h"
+
+namespace {
+
+// The application object of the tests: the Help command goes to the help handler, as in the program.
+class TestApplication final : public CWinApp {
+  private:
+    const MessageMapBase* GetMessageMap() const override {
+        static const auto map = MessageMap<TestApplication>().OnCommand(kHelpCommand, &CWinApp::OnHelp);
+        return &map;
+    }
+};
+
+TestApplication g_application;
+
+using FieldTexts = std::map<int, QString>;
+
+// Every field as a fresh window shows it.
+const FieldTexts kOpeningTexts = {
+    {IDC_FLOW, "0"},
+    {IDC_BAR_WIDTH, "0.01"},
+    {IDC_GRAVITY, "9.81"},
+    {IDC_PEAK_FACTOR, "1.5"},
+    {IDC_WATER_DEPTH, "0.4"},
+    {IDC_FREEBOARD, "0.3"},
+    {IDC_EXPANSION_ANGLE, "20"},
+    {IDC_SCREEN_VELOCITY, "0.9"},
+    {IDC_BAR_GAP, "0.02"},
+    {IDC_SCREEN_ANGLE, "60"},
+    {IDC_CLOGGING_FACTOR, "3"},
+    {IDC_SHAPE_FACTOR, "2.42"},
+    {IDC_SCREENINGS_RATE, "0.07"},
+    {IDC_CHANNEL_WIDTH, "0.65"},
+    {IDC_GAP_COUNT, "0"},
+    {IDC_GAP_COUNT_TAKEN, "0"},
+    {IDC_SCREEN_WIDTH, "0"},
+    {IDC_CLEAN_HEAD_LOSS, "0"},
+    {IDC_HEAD_LOSS, "0"},
+    {IDC_DEPTH_AFTER, "0"},
+    {IDC_INLET_LENGTH, "0"},
+    {IDC_OUTLET_LENGTH, "0"},
+    {IDC_DEPTH_BEFORE, "0"},
+    {IDC_CHAMBER_LENGTH, "0"},
+    {IDC_DAILY_SCREENINGS, "0"},
+};
+
+QLineEdit* Field(CMainDlg& dialog, int id) {
+    return qobject_cast<QLineEdit*>(static_cast<DialogWindow*>(dialog.Widget())->Control(id));
+}
+
+FieldTexts AllTexts(CMainDlg& dialog) {
+    FieldTexts texts;
+    for (const auto& [id, text] : kOpeningTexts) texts[id] = Field(dialog, id)->text();
+    return texts;
+}
+
+void Type(CMainDlg& dialog, const FieldTexts& typed) {
+    for (const auto& [id, text] : typed) Field(dialog, id)->setText(text);
+}
+
+void PressCalculate(CMainDlg& dialog) {
+    QTest::mouseClick(static_cast<DialogWindow*>(dialog.Widget())->Control(IDC_CALCULATE), Qt::LeftButton);
+}
+
+// Runs the main window modally; `steps` runs inside its modal loop once it is up.
+int RunWith(CMainDlg& dialog, std::function<void()> steps) {
+    modal::WhenShown([steps = std::move(steps)](QWidget* window) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        steps();
+    });
+    return dialog.DoModal();
+}
+
+struct MessageBoxSeen {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void ExpectMessageBox(MessageBoxSeen& seen) {
+    modal::WhenShown([&seen](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        QVERIFY(box != nullptr);
+        seen = MessageBoxSeen{true, box->text(), box->windowTitle(), box->icon()};
+        box->buttons().front()->click();
+    });
+}
+
+QString Inf() {
+    return QStringLiteral("1.#INF");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(FieldTexts)
+
+class MainWindowTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { m_watchdog = std::make_unique<modal::Watchdog>(); }
+    void cleanup() {
+        m_watchdog.reset();
+        modal::CloseAll();
+        modal::CancelPending();
+    }
+
+    void opensWithTheDefaults() {
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            QWidget* window = dialog.Widget();
+            QCOMPARE(window->windowTitle(), QStringLiteral("VeltrumV1.0.0"));
+            QCOMPARE(AllTexts(dialog), kOpeningTexts);
+            QCOMPARE(window->focusWidget(), Field(dialog, IDC_FLOW));
+            QCOMPARE(Field(dialog, IDC_FLOW)->selectedText(), QStringLiteral("0"));
+            QCOMPARE(window->windowType(), Qt::Window);
+            QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+            const QRect centred = window->screen()->availableGeometry();
+            QVERIFY((window->frameGeometry().center() - centred.center()).manhattanLength() <= 2);
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void layoutFollowsTheTemplate_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QRect>("pixels");
+        // 新宋体 10 (AR PL UMing 13 px): base units 7 x 13, so x * 7 / 4 and y * 13 / 8, rounded.
+        QTest::newRow("flow, first input") << int(IDC_FLOW) << QRect(193, 37, 70, 23);
+        QTest::newRow("bar gap, one unit to the right") << int(IDC_BAR_GAP) << QRect(194, 299, 68, 23);
+        QTest::newRow("inlet width, last input") << int(IDC_CHANNEL_WIDTH) << QRect(193, 458, 70, 23);
+        QTest::newRow("Calculate") << int(IDC_CALCULATE) << QRect(159, 492, 126, 34);
+        QTest::newRow("gap count, first result") << int(IDC_GAP_COUNT) << QRect(872, 91, 107, 23);
+        QTest::newRow("daily screenings, last result") << int(IDC_DAILY_SCREENINGS) << QRect(872, 501, 107, 23);
+    }
+    void layoutFollowsTheTemplate() {
+        QFETCH(int, id);
+        QFETCH(QRect, pixels);
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            QCOMPARE(dialog.Widget()->size(), QSize(1052, 549));  // 601 x 338 units
+            QCOMPARE(static_cast<DialogWindow*>(dialog.Widget())->Control(id)->geometry(), pixels);
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void labelsHintsAndTheSketchAreWhereTheTemplatePutsThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("heading") << "确定设计参数:" << QRect(82, 11, 91, 13);
+        QTest::newRow("flow label") << "流量（Q）" << QRect(128, 46, 65, 13);
+        QTest::newRow("hint ending in blanks") << "m3/s  " << QRect(263, 46, 68, 13);
+        QTest::newRow("second hint line")
+            << "迎、背水面均为半圆形圆形β=1.67；梯形β=2.00；正方形β=0.64" << QRect(263, 411, 453, 13);
+        QTest::newRow("sketch caption") << "格栅计算草图" << QRect(499, 231, 123, 13);
+        QTest::newRow("results heading") << "格栅各部分的尺寸：" << QRect(821, 26, 128, 13);
+        QTest::newRow("result label") << "h0=ζv2/2gsinα= " << QRect(765, 223, 107, 13);
+        QTest::newRow("unit") << "（m3/d）" << QRect(978, 510, 58, 13);
+    }
+    void labelsHintsAndTheSketchAreWhereTheTemplatePutsThem() {
+        QFETCH(QString, text);
+        QFETCH(QRect, pixels);
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            QLabel* found = nullptr;
+            for (QLabel* label : dialog.Widget()->findChildren<QLabel*>()) {
+                if (label->text() == text) found = label;
+            }
+            QVERIFY2(found != nullptr, qPrintable(text));
+            QCOMPARE(found->geometry(), pixels);
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void tabOrderIsTheFieldsInIdOrder() {
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            const int order[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
+                                 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1027, 1001};
+            auto* window = static_cast<DialogWindow*>(dialog.Widget());
+            for (int id : order) {
+                QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+                QCOMPARE(window->focusWidget(), window->Control(id));
+            }
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void everyValueIsNamedForAScreenReader_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        const std::pair<int, const char*> names[] = {
+            {IDC_FLOW, "流量（Q）"},
+            {IDC_BAR_WIDTH, "栅条宽度（Ｓ）"},
+            {IDC_GRAVITY, "重力加速度（ｇ）"},
+            {IDC_PEAK_FACTOR, "变化系数（Ｋ总）"},
+            {IDC_WATER_DEPTH, "栅前水深（ｈ）"},
+            {IDC_FREEBOARD, "栅前渠道超高（h2）"},
+            {IDC_EXPANSION_ANGLE, "进水渠道展开角度（α１）"},
+            {IDC_SCREEN_VELOCITY, "过栅流速（V）"},
+            {IDC_BAR_GAP, "栅条间隙（ｅ）"},
+            {IDC_SCREEN_ANGLE, "格栅倾角（α）"},
+            {IDC_CLOGGING_FACTOR, "系数（ｋ）"},
+            {IDC_SHAPE_FACTOR, "栅条形状系数（β）"},
+            {IDC_SCREENINGS_RATE, "栅渣量（Ｗ１）"},
+            {IDC_CHANNEL_WIDTH, "栅前渠宽（B1）"},
+            {IDC_CALCULATE, "确定参数并计算"},
+            {IDC_GAP_COUNT, "格栅间隙数（n）"},
+            {IDC_GAP_COUNT_TAKEN, "取n="},
+            {IDC_SCREEN_WIDTH, "格栅宽度（B）"},
+            {IDC_CLEAN_HEAD_LOSS, "h0=ζv2/2gsinα="},
+            {IDC_HEAD_LOSS, "h1=Kh0="},
+            {IDC_DEPTH_AFTER, "H=h+h1+h2="},
+            {IDC_INLET_LENGTH, "进水渠道肩宽L1="},
+            {IDC_OUTLET_LENGTH, "渐宽部分长度L2="},
+            {IDC_DEPTH_BEFORE, "栅前槽高H1="},
+            {IDC_CHAMBER_LENGTH, "栅槽总长度L="},
+            {IDC_DAILY_SCREENINGS, "W="},
+        };
+        for (const auto& [id, name] : names) QTest::newRow(name) << id << QString::fromUtf8(name);
+    }
+    void everyValueIsNamedForAScreenReader() {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            QWidget* control = static_cast<DialogWindow*>(dialog.Widget())->Control(id);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void calculateShowsTheResults_data() {
+        QTest::addColumn<FieldTexts>("typed");
+        QTest::addColumn<FieldTexts>("shown");
+        QTest::newRow("defaults, no flow") << FieldTexts{}
+                                           << FieldTexts{{IDC_GAP_COUNT, "0"},
+                                                         {IDC_GAP_COUNT_TAKEN, "0"},
+                                                         {IDC_SCREEN_WIDTH, "0"},
+                                                         {IDC_CLEAN_HEAD_LOSS, "0.0343367112364251"},
+                                                         {IDC_HEAD_LOSS, "0.103010133709275"},
+                                                         {IDC_DEPTH_AFTER, "0.803010133709275"},
+                                                         {IDC_INLET_LENGTH, "-0.892930177865954"},
+                                                         {IDC_OUTLET_LENGTH, "-0.446465088932977"},
+                                                         {IDC_DEPTH_BEFORE, "0.7"},
+                                                         {IDC_CHAMBER_LENGTH, "0.564749938306187"},
+                                                         {IDC_DAILY_SCREENINGS, "0"},
+                                                         {IDC_FLOW, "0"},
+                                                         {IDC_SHAPE_FACTOR, "2.42"}};
+        QTest::newRow("flow 0.2") << FieldTexts{{IDC_FLOW, "0.2"}}
+                                  << FieldTexts{{IDC_GAP_COUNT, "25.8501348417574"},
+                                                {IDC_GAP_COUNT_TAKEN, "26"},
+                                                {IDC_SCREEN_WIDTH, "0.8"},
+                                                {IDC_CLEAN_HEAD_LOSS, "0.0343367112364251"},
+                                                {IDC_HEAD_LOSS, "0.103010133709275"},
+                                                {IDC_DEPTH_AFTER, "0.803010133709275"},
+                                                {IDC_INLET_LENGTH, "0.206060826653"},
+                                                {IDC_OUTLET_LENGTH, "0.1030304133265"},
+                                                {IDC_DEPTH_BEFORE, "0.7"},
+                                                {IDC_CHAMBER_LENGTH, "2.21323644508462"},
+                                                {IDC_DAILY_SCREENINGS, "0.8064"}};
+        QTest::newRow("flow 0.1") << FieldTexts{{IDC_FLOW, "0.1"}}
+                                  << FieldTexts{{IDC_GAP_COUNT, "12.9250674208787"}, {IDC_GAP_COUNT_TAKEN, "13"}};
+        QTest::newRow("flow 0.15") << FieldTexts{{IDC_FLOW, "0.15"}}
+                                   << FieldTexts{{IDC_GAP_COUNT, "19.3876011313181"}, {IDC_GAP_COUNT_TAKEN, "19"}};
+        QTest::newRow("flow 0.19600156") << FieldTexts{{IDC_FLOW, "0.19600156"}}
+                                         << FieldTexts{{IDC_GAP_COUNT, "25.3333337759741"},
+                                                       {IDC_GAP_COUNT_TAKEN, "25"},
+                                                       {IDC_SCREEN_WIDTH, "0.7"},
+                                                       {IDC_INLET_LENGTH, "0.0686869203826777"}};
+        QTest::newRow("inputs come back in canonical form")
+            << FieldTexts{{IDC_FLOW, ".5"},          {IDC_SCREEN_ANGLE, "1d2"},
+                          {IDC_BAR_WIDTH, "1e-2"},   {IDC_SCREENINGS_RATE, "2.5D-3"},
+                          {IDC_GRAVITY, "  9.81  "}, {IDC_SHAPE_FACTOR, "1.83"}}
+            << FieldTexts{{IDC_FLOW, "0.5"},       {IDC_SCREEN_ANGLE, "100"},
+                          {IDC_BAR_WIDTH, "0.01"}, {IDC_SCREENINGS_RATE, "0.0025"},
+                          {IDC_GRAVITY, "9.81"},   {IDC_SHAPE_FACTOR, "1.83"}};
+        QTest::newRow("a huge flow is infinite") << FieldTexts{{IDC_FLOW, "1e309"}}
+                                                 << FieldTexts{{IDC_FLOW, Inf()},
+                                                               {IDC_GAP_COUNT, Inf()},
+                                                               {IDC_GAP_COUNT_TAKEN, "0"},
+                                                               {IDC_SCREEN_WIDTH, "0.1"},
+                                                               {IDC_DAILY_SCREENINGS, Inf()}};
+        QTest::newRow("no bar gap and no flow: 0/0")
+            << FieldTexts{{IDC_BAR_GAP, "0"}}
+            << FieldTexts{{IDC_GAP_COUNT, "-1.#IND"}, {IDC_CLEAN_HEAD_LOSS, Inf()}};
+        QTest::newRow("no widening angle")
+            << FieldTexts{{IDC_EXPANSION_ANGLE, "0"}, {IDC_FLOW, "0.2"}}
+            << FieldTexts{{IDC_INLET_LENGTH, Inf()}, {IDC_OUTLET_LENGTH, Inf()}, {IDC_CHAMBER_LENGTH, Inf()}};
+    }
+    void calculateShowsTheResults() {
+        QFETCH(FieldTexts, typed);
+        QFETCH(FieldTexts, shown);
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            Type(dialog, typed);
+            PressCalculate(dialog);
+            const FieldTexts after = AllTexts(dialog);
+            for (const auto& [id, text] : shown) QCOMPARE(after.at(id), text);
+            // Inputs typed in canonical form are left as they are.
+            for (const auto& [id, text] : kOpeningTexts) {
+                if (!typed.contains(id) && id < IDC_CALCULATE) QCOMPARE(after.at(id), text);
+            }
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void infiniteResultsDoNotBlockTheNextCalculation() {
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        RunWith(dialog, [&] {
+            Type(dialog, {{IDC_EXPANSION_ANGLE, "0"}});
+            PressCalculate(dialog);
+            QCOMPARE(Field(dialog, IDC_INLET_LENGTH)->text(), QStringLiteral("-1.#INF"));
+            Type(dialog, {{IDC_EXPANSION_ANGLE, "20"}, {IDC_FLOW, "0.2"}});
+            PressCalculate(dialog);  // the result fields are not read back, so 1.#INF is no rejected input
+            QCOMPARE(Field(dialog, IDC_INLET_LENGTH)->text(), QStringLiteral("0.206060826653"));
+            QCOMPARE(dialog.Design().m_shapeFactor, 2.42f);  // β, after the results in exchange order, was read
+            dialog.EndDialog(IDCANCEL);
+        });
+        QVERIFY(!seen.shown);
+    }
+
+    void badInputIsReportedAndNothingIsRewritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("unit") << "1.5m";
+        QTest::newRow("comma") << "1,5";
+        QTest::newRow("dangling exponent") << "1e";
+        QTest::newRow("sign after digits") << "1+5";
+        QTest::newRow("minus zero") << "-0";
+        QTest::newRow("too small") << "1e-400";
+        QTest::newRow("full-width digits") << "０.２";
+        // 40 characters: the junk after the 31st would have been cut away and the text read as 0.15.
+        QTest::newRow("40 characters") << QStringLiteral("0.15") + QString(35, QLatin1Char('0')) + "x";
+    }
+    void badInputIsReportedAndNothingIsRewritten() {
+        QFETCH(QString, text);
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        RunWith(dialog, [&] {
+            Type(dialog, {{IDC_FLOW, "0.2"}});
+            PressCalculate(dialog);
+            const ScreenDesign before = dialog.Design();
+            // A bad flow (ninth in the exchange order) with edits before and after it.
+            Type(dialog, {{IDC_FLOW, text},
+                          {IDC_SCREEN_ANGLE, "45"},
+                          {IDC_SCREENINGS_RATE, ".1"},
+                          {IDC_SHAPE_FACTOR, "1.79"}});
+            const FieldTexts typed = AllTexts(dialog);
+            ExpectMessageBox(seen);
+            PressCalculate(dialog);
+            QCOMPARE(AllTexts(dialog), typed);  // every field keeps what the user typed
+            QCOMPARE(dialog.Widget()->focusWidget(), Field(dialog, IDC_FLOW));
+            QCOMPARE(Field(dialog, IDC_FLOW)->selectedText(), text);
+            // Nothing was calculated: the results are the previous ones. α, read before the flow, took 45.
+            QCOMPARE(dialog.Design().m_gapCount, before.m_gapCount);
+            QCOMPARE(dialog.Design().m_chamberLength, before.m_chamberLength);
+            QCOMPARE(dialog.Design().m_screenAngle, 45.0);
+            QCOMPARE(dialog.Design().m_screeningsRate, before.m_screeningsRate);
+            QCOMPARE(dialog.Design().m_shapeFactor, before.m_shapeFactor);
+            dialog.EndDialog(IDCANCEL);
+        });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("请键入一个数。"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.title, QStringLiteral("window_tests"));
+    }
+
+    void enterCalculatesWhereverTheFocusIs_data() {
+        QTest::addColumn<int>("focus");
+        QTest::newRow("in an input") << int(IDC_FLOW);
+        QTest::newRow("in a result") << int(IDC_CHAMBER_LENGTH);
+        QTest::newRow("on Calculate") << int(IDC_CALCULATE);
+    }
+    void enterCalculatesWhereverTheFocusIs() {
+        QFETCH(int, focus);
+        CMainDlg dialog;
+        const int ended = RunWith(dialog, [&] {
+            Type(dialog, {{IDC_FLOW, "0.2"}});
+            QWidget* target = static_cast<DialogWindow*>(dialog.Widget())->Control(focus);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+            QVERIFY(dialog.Widget()->isVisible());
+            QCOMPARE(Field(dialog, IDC_GAP_COUNT_TAKEN)->text(), QStringLiteral("26"));
+            dialog.EndDialog(IDCANCEL);
+        });
+        QCOMPARE(ended, IDCANCEL);
+    }
+
+    void escapeAltF4AndTheCloseBoxEndTheRunAtOnce_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Escape") << 0;
+        QTest::newRow("Alt+F4") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void escapeAltF4AndTheCloseBoxEndTheRunAtOnce() {
+        QFETCH(int, way);
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        const int ended = RunWith(dialog, [&] {
+            Type(dialog, {{IDC_FLOW, "not read"}});  // closing does not read the fields, so no message
+            ExpectMessageBox(seen);
+            if (way == 0) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Escape);
+            if (way == 1) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F4, Qt::AltModifier);
+            if (way == 2) dialog.Widget()->close();
+        });
+        QCOMPARE(ended, IDCANCEL);
+        QVERIFY(!seen.shown);
+    }
+
+    void windowMenuOpensTheAboutBox() {
+        CMainDlg dialog;
+        QString caption;
+        QStringList texts;
+        QStringList menuItems;
+        bool mainBlocked = false;
+        RunWith(dialog, [&] {
+            Type(dialog, {{IDC_FLOW, "0.2"}});
+            const FieldTexts before = AllTexts(dialog);
+            auto* window = static_cast<DialogWindow*>(dialog.Widget());
+            QMenu* menu = window->MenuWidget();
+            for (const QAction* action : menu->actions())
+                menuItems << (action->isSeparator() ? "-" : action->text());
+            modal::WhenShown([&](QWidget* about) {
+                caption = about->windowTitle();
+                for (const QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+                mainBlocked = about->windowModality() == Qt::WindowModal && about->parentWidget() == window;
+                auto* ok = about->findChild<QPushButton*>();
+                QVERIFY(ok != nullptr && ok->isDefault());
+                QTest::keyClick(about, Qt::Key_Escape);
+            });
+            menu->actions().back()->trigger();  // returns when the About box has closed
+            QCOMPARE(AllTexts(dialog), before);
+            QVERIFY(window->isVisible());
+            dialog.EndDialog(IDCANCEL);
+        });
+        QCOMPARE(menuItems, (QStringList{"关闭(&C)\tAlt+F4", "-", "关于 Veltrum(&A)..."}));
+        QCOMPARE(caption, QStringLiteral("关于 Veltrum"));
+        QCOMPARE(texts, (QStringList{"Veltrum 1.0 版", "格栅水力计算程序"}));
+        QVERIFY(mainBlocked);
+    }
+
+    void aboutBoxEndsByEveryRoad_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("OK button") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Escape") << 2;
+        QTest::newRow("close box") << 3;
+    }
+    void aboutBoxEndsByEveryRoad() {
+        QFETCH(int, way);
+        CMainDlg dialog;
+        int result = 0;
+        RunWith(dialog, [&] {
+            modal::WhenShown([&](QWidget* about) {
+                QCOMPARE(about->size(), QSize(353, 83));  // 235 x 55 units of 宋体 9: base units 6 x 12
+                if (way == 0) QTest::mouseClick(about->findChild<QPushButton*>(), Qt::LeftButton);
+                if (way == 1) QTest::keyClick(about, Qt::Key_Return);
+                if (way == 2) QTest::keyClick(about, Qt::Key_Escape);
+                if (way == 3) about->close();
+            });
+            CAboutBox about;
+            result = about.DoModal();
+            dialog.EndDialog(IDCANCEL);
+        });
+        QCOMPARE(result, way <= 1 ? IDOK : IDCANCEL);
+    }
+
+    void f1ReportsThatHelpCannotStart() {
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        RunWith(dialog, [&] {
+            ExpectMessageBox(seen);
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            dialog.EndDialog(IDCANCEL);
+        });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
+        QCOMPARE(seen.title, QStringLiteral("window_tests"));
+    }
+
+    void minimizedWindowShowsTheIconCentred() {
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            QWidget* window = dialog.Widget();
+            window->setWindowState(Qt::WindowMinimized);
+            QImage painted(window->size(), QImage::Format_ARGB32);
+            painted.fill(Qt::white);
+            window->render(&painted);
+            // The icon at ((1052 - 32 + 1) / 2, (549 - 32 + 1) / 2) = (510, 259); its V starts in its first
+            // column.
+            bool black = false;
+            for (int y = 259; y < 259 + 32; ++y)
+                black = black || painted.pixelColor(510 + 1, y) == QColor(Qt::black);
+            QVERIFY(black);
+            QCOMPARE(painted.pixelColor(100, 100), window->palette().color(QPalette::Window));  // no fields drawn
+            window->setWindowState(Qt::WindowNoState);
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+  private:
+    std::unique_ptr<modal::Watchdog> m_watchdog;
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!g_application.PreparePlatform()) return 1;
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"
