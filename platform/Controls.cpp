@@ -43,6 +43,26 @@ void IconControl::paintEvent(QPaintEvent*) {
     DrawIconImage(painter, QPoint(0, 0), m_icon);
 }
 
+GroupBoxControl::GroupBoxControl(QString title, int titleIndent, QWidget* parent)
+    : QWidget(parent), m_title(std::move(title)), m_titleIndent(titleIndent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void GroupBoxControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
+    if (m_title.isEmpty()) return;
+    // The title's background breaks the top line; a blank's width of margin either side.
+    const int margin = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    const QRect titleArea(m_titleIndent, 0, metrics.horizontalAdvance(m_title) + 2 * margin, metrics.height());
+    painter.fillRect(titleArea, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleArea, Qt::AlignCenter | Qt::TextSingleLine, m_title);
+}
+
 void EditControl::contextMenuEvent(QContextMenuEvent* event) {
     // The platform's own edit menu, in its language: undo, then cut, copy, paste and delete, then select all.
     const bool editable = !isReadOnly();

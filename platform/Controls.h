@@ -44,6 +44,23 @@ class IconControl final : public QWidget {
     Icon m_icon;
 };
 
+// A group box as the platform draws it: a frame whose top line runs through the middle of the title, which
+// stands one character in from the left edge on the window's colour. It only frames; it takes no input.
+class GroupBoxControl final : public QWidget {
+    Q_OBJECT
+
+  public:
+    GroupBoxControl(QString title, int titleIndent, QWidget* parent);
+    const QString& Title() const { return m_title; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString m_title;
+    int m_titleIndent;
+};
+
 // A single-line edit field whose context menu speaks the platform's language.
 class EditControl final : public QLineEdit {
     Q_OBJECT

@@ -35,7 +35,9 @@ void DataExchange::SetFieldText(int controlId, std::string_view text) {
     QLineEdit* field = Field(m_dialog, controlId);
     if (field == nullptr) return;
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (field->text() != qtext) field->setText(qtext);
+    if (field->text() == qtext) return;
+    field->setText(qtext);
+    field->setCursorPosition(0);  // as the platform sets a text: the caret, and the view, at its start
 }
 
 void DataExchange::RejectNumber(int controlId) {

@@ -21,8 +21,11 @@ QString ResolveFontFamily(const QString& face, const FontInstalled& installed) {
                                               QStringLiteral("Noto Serif CJK SC")};
     QStringList candidates = {face};
     if (songFaces.contains(face)) candidates += songFallbacks;
+    // The installed families as the font database lists them: asking it family by family would also resolve
+    // aliases through the font configuration, which costs a good part of the start-up.
+    const QStringList families = installed ? QStringList() : QFontDatabase::families();
     for (const QString& family : candidates) {
-        if (installed ? installed(family) : QFontDatabase::hasFamily(family)) return family;
+        if (installed ? installed(family) : families.contains(family)) return family;
     }
     return face;
 }

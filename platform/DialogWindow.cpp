@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,17 +136,7 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
                 break;
             }
             case ControlKind::GroupBox: {
-                auto* group = new QGroupBox(text, this);
-                group->setAttribute(Qt::WA_TransparentForMouseEvents);
-                // As the platform draws a group box: its frame's top line runs through the middle of the title,
-                // which stands a little in from the left edge on the window's colour.
-                const int halfText = QFontMetrics(font()).height() / 2;
-                group->setStyleSheet(
-                    QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
-                                   "QGroupBox::title { subcontrol-origin: margin; left: %2px;"
-                                   " padding: 0 2px; background-color: palette(window); }")
-                        .arg(halfText)
-                        .arg(m_units.x));
+                auto* group = new GroupBoxControl(SpokenText(text), m_units.x, this);
                 widget = group;
                 break;
             }

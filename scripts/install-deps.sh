@@ -7,7 +7,7 @@ purpose=${1:-test}
 
 build_packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libx11-dev
     libgtest-dev libbenchmark-dev
 )
 # Song-style Chinese fonts for the dialogs' "新宋体" and "宋体"; xvfb and friends so that the run command can

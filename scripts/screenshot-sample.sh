@@ -17,6 +17,7 @@ window=$(wait_for_window "样例对话框")
 [ -n "$window" ] || { echo "the sample dialog did not appear" >&2; kill "$sample"; exit 1; }
 sleep 0.3  # let the first paint land
 import -window "$window" "$output"
-xdotool key --window "$window" Escape
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Escape
 wait "$sample"
 echo "screenshot: $output"

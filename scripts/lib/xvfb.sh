@@ -8,7 +8,7 @@ start_virtual_display() {
     local display
     for display in $(seq 90 140); do
         if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
-            Xvfb ":${display}" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+            Xvfb ":${display}" -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
             VIRTUAL_DISPLAY_PID=$!
             export DISPLAY=":${display}"
             trap stop_virtual_display EXIT

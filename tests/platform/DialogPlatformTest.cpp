@@ -2,7 +2,6 @@
 // templates, the dialog manager's keys, the window menu, data exchange and its failure, help, message boxes.
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -208,9 +207,9 @@ class DialogPlatformTest final : public QObject {
             QVERIFY(texts.contains(QStringLiteral("第一个（Ａ）")));
             for (const QLabel* label : labels) QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
-            const auto groups = window.findChildren<QGroupBox*>();
+            const auto groups = window.findChildren<GroupBoxControl*>();
             QCOMPARE(groups.size(), 1);
-            QCOMPARE(groups.front()->title(), QStringLiteral("结果"));
+            QCOMPARE(groups.front()->Title(), QStringLiteral("结果"));
             QCOMPARE(groups.front()->geometry(), QRect(210, 8, 193, 65));
 
             auto* picture = window.findChild<PictureControl*>();

@@ -1,0 +1,34 @@
+# Driving Veltrum's real window with real input on an X display; source after lib/xvfb.sh.
+#   start_veltrum PROGRAM         starts it, sets VELTRUM_PID and VELTRUM_WINDOW (the main window's id)
+#   calculate_flow FLOW           types FLOW into the flow field (which has the focus on opening) and
+#                                 clicks Calculate
+#   client_point X Y              a point of the window in its own pixels, scaled for QT_SCALE_FACTOR
+
+VELTRUM_CAPTION="VeltrumV1.0.0"
+
+start_veltrum() {
+    QT_QPA_PLATFORM=xcb "$1" &
+    VELTRUM_PID=$!
+    VELTRUM_WINDOW=$(wait_for_window "$VELTRUM_CAPTION")
+    if [ -z "$VELTRUM_WINDOW" ]; then
+        echo "the Veltrum window did not appear" >&2
+        kill "$VELTRUM_PID" 2>/dev/null || true
+        return 1
+    fi
+    sleep 0.3  # the first paint
+}
+
+client_point() {
+    local scale=${QT_SCALE_FACTOR:-1}
+    awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d\n", x * s, y * s }'
+}
+
+calculate_flow() {
+    xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
+    # The flow field has the focus with its text selected: typing replaces it.
+    xdotool type --delay 20 "$1"
+    # The Calculate button: 91, 303, 72 x 21 dialog units, its centre at (222, 509) pixels of the window.
+    read -r x y < <(client_point 222 509)
+    xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1
+    sleep 0.3
+}
