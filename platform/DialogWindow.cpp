@@ -224,7 +224,7 @@ void DialogWindow::CenterWindow() {
     // The frame around the client area is known once the window manager has framed the window; before that,
     // the client area is centred.
     const QSize frameSize = frameGeometry().size().expandedTo(size());
-    move(area.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2));
+    move(area.x() + (area.width() - frameSize.width()) / 2, area.y() + (area.height() - frameSize.height()) / 2);
 }
 
 int DialogWindow::RunModal() {
@@ -236,6 +236,15 @@ int DialogWindow::RunModal() {
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CenterWindow();
+}
+
+void DialogWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // A window manager frames the window after it is shown, and the frame moves it; centre the frame once.
+    if (!m_centredInFrame && isVisible() && frameGeometry().size() != size()) {
+        m_centredInFrame = true;
+        CenterWindow();
+    }
 }
 
 int DialogWindow::DefaultCommand() const {

@@ -48,6 +48,7 @@ class DialogWindow final : public QDialog {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void BuildControls(const DialogTemplate& dialogTemplate);
@@ -66,4 +67,5 @@ class DialogWindow final : public QDialog {
     std::unique_ptr<WindowMenu> m_windowMenu;
     Icon m_largeIcon;
     Icon m_smallIcon;
+    bool m_centredInFrame = false;  // centred again once the window manager's frame is known
 };

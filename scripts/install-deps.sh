@@ -15,7 +15,7 @@ build_packages=(
 run_packages=(fonts-arphic-uming fonts-noto-cjk xvfb xdotool imagemagick)
 test_packages=(
     locales
-    openbox wmctrl x11-utils
+    icewm wmctrl x11-utils
     strace time hyperfine
     desktop-file-utils appstream dpkg-dev file
 )

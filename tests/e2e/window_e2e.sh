@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # End to end: the real executable on a virtual display, driven with real keyboard and mouse input. Types a flow
 # of 0.2 into the flow field, presses Calculate, checks that the program lives on with its window mapped and
-# its caption, that the results changed on the screen, and that Escape ends it without error.
-# Usage: window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
+# its caption, that the results changed on the screen, that the window and the sketch have their sizes in the
+# screen's scale (the sketch pixel for pixel at 1 and 2), and that Escape ends it without error.
+# Usage: window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY [SCALE]
 set -euo pipefail
 program=$1
 screenshots=$2
+scale=${3:-1}
+export QT_SCALE_FACTOR=$scale
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
@@ -13,7 +16,13 @@ mkdir -p "$screenshots"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_virtual_display 1280x1024
+case "$scale" in
+    1) screen=1280x1024 ;;
+    1.5) screen=1800x1100 ;;
+    2) screen=2400x1300 ;;
+    *) fail "no screen size for the scale $scale" ;;
+esac
+start_virtual_display "$screen"
 start_veltrum "$program"
 
 kill -0 "$VELTRUM_PID" || fail "the program is not running"
@@ -21,17 +30,37 @@ xwininfo -id "$VELTRUM_WINDOW" | grep -q 'Map State: IsViewable' || fail "the wi
 caption=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
 [ "$caption" = "VeltrumV1.0.0" ] || fail "the caption is \"$caption\""
 
+# The window keeps its layout in proportion: 1052 x 549 pixels at scale 1.
+read -r width height < <(xwininfo -id "$VELTRUM_WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+read -r wantWidth wantHeight < <(client_point 1052 549)
+[ $((width - wantWidth)) -le 1 ] && [ $((wantWidth - width)) -le 1 ] && [ $((height - wantHeight)) -le 1 ] &&
+    [ $((wantHeight - height)) -le 1 ] || fail "the window is ${width}x${height}, not ${wantWidth}x${wantHeight}"
+
+# The sketch is shown unscaled, centred in its picture control: at (396, 19) pixels at scale 1. At the scales
+# that have a rendering of their own, it is that rendering, pixel for pixel.
+sketch=
+[ "$scale" = 1 ] && sketch=$here/res/sketch.bmp
+[ "$scale" = 2 ] && sketch=$here/res/sketch@2x.bmp
+if [ -n "$sketch" ]; then
+    read -r sx sy < <(client_point 396 19)
+    read -r sw sh < <(client_point 317 195)
+    import -window "$VELTRUM_WINDOW" -crop "${sw}x${sh}+${sx}+${sy}" +repage "$screenshots/e2e-sketch-${scale}x.png"
+    differing=$(compare -metric AE "$screenshots/e2e-sketch-${scale}x.png" "$sketch" null: 2>&1 || true)
+    [ "${differing%%.*}" = 0 ] || fail "the sketch on the screen differs from $sketch in $differing pixels"
+fi
+
 # The taken gap count's field, in the window's pixels (498, 76, 61 x 14 dialog units).
 read -r gx gy < <(client_point 872 124)
 read -r gw gh < <(client_point 107 23)
 field_pixels() { import -window "$VELTRUM_WINDOW" -crop "${gw}x${gh}+${gx}+${gy}" +repage "$1"; }
 
-field_pixels "$screenshots/e2e-gap-count-before.png"
+field_pixels "$screenshots/e2e-gap-count-before-${scale}x.png"
 calculate_flow 0.2
 kill -0 "$VELTRUM_PID" || fail "the program ended on Calculate"
-field_pixels "$screenshots/e2e-gap-count-after.png"
-import -window "$VELTRUM_WINDOW" "$screenshots/e2e-after-calculate.png"
-difference=$(compare -metric AE "$screenshots/e2e-gap-count-before.png" "$screenshots/e2e-gap-count-after.png" null: 2>&1 || true)
+field_pixels "$screenshots/e2e-gap-count-after-${scale}x.png"
+import -window "$VELTRUM_WINDOW" "$screenshots/e2e-after-calculate-${scale}x.png"
+difference=$(compare -metric AE "$screenshots/e2e-gap-count-before-${scale}x.png" \
+    "$screenshots/e2e-gap-count-after-${scale}x.png" null: 2>&1 || true)
 [ "${difference%%.*}" -gt 0 ] || fail "the taken gap count's field did not change on Calculate"
 
 xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
@@ -44,4 +73,4 @@ kill -0 "$VELTRUM_PID" 2>/dev/null && fail "Escape did not end the program"
 status=0
 wait "$VELTRUM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: screenshots in $screenshots"
+echo "PASS: screenshot $screenshots/e2e-after-calculate-${scale}x.png"

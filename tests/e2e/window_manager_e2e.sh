@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The main window as a window manager (IceWM, which honours the window's decoration hints) sees it: the
+# caption, no minimize and no maximize, a fixed size, centred in the work area, listed for the taskbar and
+# the pager, and the window manager's close button ending the program.
+# Usage: window_manager_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
+set -euo pipefail
+program=$1
+screenshots=$2
+here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/scripts/lib/xvfb.sh"
+source "$here/scripts/lib/veltrum-window.sh"
+mkdir -p "$screenshots"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_virtual_display 1280x1024
+icewm >/dev/null 2>&1 &
+manager=$!
+trap 'kill "$manager" 2>/dev/null || true; stop_virtual_display' EXIT
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+start_veltrum "$program"
+sleep 0.5  # framed, placed and centred again
+
+# The caption bar's text, in the window manager's list.
+wmctrl -l | grep -q ' VeltrumV1\.0\.0$' || fail "wmctrl does not list VeltrumV1.0.0: $(wmctrl -l)"
+
+# No minimize and no maximize: the window asks for neither, and the window manager offers neither.
+motif=$(xprop -id "$VELTRUM_WINDOW" _MOTIF_WM_HINTS | sed 's/.*= //')
+IFS=', ' read -r flags functions decorations _ <<<"$motif"
+(( (functions & 0x19) == 0 )) || fail "the window asks for minimize or maximize functions: $motif"
+(( (decorations & 0x61) == 0 )) || fail "the window asks for minimize or maximize buttons: $motif"
+actions=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_ALLOWED_ACTIONS)
+for action in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+    [[ "$actions" != *"$action"* ]] || fail "the window manager offers $action"
+done
+
+# A fixed size: the size hints pin it, and dragging the frame's corner changes nothing.
+hints=$(xprop -id "$VELTRUM_WINDOW" WM_NORMAL_HINTS)
+grep -q 'minimum size: 1052 by 549' <<<"$hints" && grep -q 'maximum size: 1052 by 549' <<<"$hints" ||
+    fail "size hints: $hints"
+read -r left right top bottom < <(xprop -id "$VELTRUM_WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r clientX clientY < <(xwininfo -id "$VELTRUM_WINDOW" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')
+cornerX=$((clientX + 1052 + right / 2))
+cornerY=$((clientY + 549 + bottom / 2))
+xdotool mousemove "$cornerX" "$cornerY" mousedown 1 mousemove $((cornerX - 300)) $((cornerY - 200)) \
+    mousemove $((cornerX - 350)) $((cornerY - 250)) mouseup 1
+sleep 0.3
+size=$(xwininfo -id "$VELTRUM_WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$size" = 1052x549 ] || fail "dragging the frame resized the window to $size"
+
+# Centred in the work area: the frame's centre is the work area's, to a pixel.
+read -r clientX clientY < <(xwininfo -id "$VELTRUM_WINDOW" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')
+read -r areaX areaY areaWidth areaHeight < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+frameCentreX=$(( (clientX - left) * 2 + left + 1052 + right ))
+frameCentreY=$(( (clientY - top) * 2 + top + 549 + bottom ))
+areaCentreX=$(( areaX * 2 + areaWidth ))
+areaCentreY=$(( areaY * 2 + areaHeight ))
+# (Twice the centres, to stay in whole pixels.)
+(( frameCentreX - areaCentreX <= 2 && areaCentreX - frameCentreX <= 2 )) &&
+    (( frameCentreY - areaCentreY <= 2 && areaCentreY - frameCentreY <= 2 )) ||
+    fail "not centred: frame at $((clientX - left)),$((clientY - top)) in the work area $areaX,$areaY ${areaWidth}x$areaHeight"
+
+# Listed: among the window manager's clients, and not kept off the taskbar or the pager.
+xprop -root _NET_CLIENT_LIST | grep -q "$(printf '0x%x' "$VELTRUM_WINDOW")" || fail "not in _NET_CLIENT_LIST"
+state=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_STATE)
+[[ "$state" != *SKIP_TASKBAR* && "$state" != *SKIP_PAGER* ]] || fail "kept off the taskbar or pager: $state"
+
+import -window root "$screenshots/e2e-window-manager.png"
+
+# The close button at the right end of the title bar ends the program.
+xdotool mousemove $((clientX + 1052 + right - 12)) $((clientY - top / 2)) click 1
+for _ in $(seq 1 100); do
+    kill -0 "$VELTRUM_PID" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$VELTRUM_PID" 2>/dev/null && fail "the close button did not end the program"
+status=0
+wait "$VELTRUM_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: screenshot $screenshots/e2e-window-manager.png"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, checks its contents and dependencies, checks that apt can
+# resolve them, installs it into a scratch root and starts the installed program on a virtual display.
+# Usage: package_test.sh BUILD_DIRECTORY
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/scripts/lib/xvfb.sh"
+source "$here/scripts/lib/veltrum-window.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/package/veltrum_*.deb)
+
+[ "$(dpkg-deb -f "$deb" Package)" = veltrum ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.1 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 "fonts-arphic-uming | fonts-noto-cjk"; do
+    [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in ./usr/bin/Veltrum ./usr/share/applications/org.veltrum.Veltrum.desktop \
+    ./usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml; do
+    grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
+done
+for size in 16 32 64 128; do
+    grep -qx "./usr/share/icons/hicolor/${size}x${size}/apps/org.veltrum.Veltrum.png" <<<"$contents" ||
+        fail "the package lacks the ${size}x${size} icon"
+done
+# Nothing but the program and its desktop files: no tests, benchmarks or tools.
+[ "$(grep -c '^\./usr/bin/' <<<"$contents")" -eq 2 ] || fail "unexpected programs: $(grep '^\./usr/bin/.' <<<"$contents")"
+
+# apt resolves the dependencies (a simulation: nothing is installed on the machine).
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install it"; }
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/org.veltrum.Veltrum.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml" >/dev/null ||
+    fail "metainfo"
+[ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/64x64/apps/org.veltrum.Veltrum.png")" = 64x64 ] ||
+    fail "the 64-pixel icon is not 64 x 64"
+
+start_virtual_display 1280x1024
+start_veltrum "$root/usr/bin/Veltrum"
+xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
+xdotool key Escape
+status=0
+wait "$VELTRUM_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+
+echo "PASS: $(basename "$deb"), $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) kB"
