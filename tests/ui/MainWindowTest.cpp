@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "DialogWindow.h"
+#include "ResourceModule.h"
 #include "VeltrumDlg.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -488,6 +490,26 @@ class MainWindowTest final : public QObject {
             dialog.EndDialog(IDCANCEL);
         });
         QCOMPARE(result, way <= 1 ? IDOK : IDCANCEL);
+    }
+
+    void versionRecordNamesTheProgram() {
+        const std::vector<VersionRecord>& versions = ResourceModule::Application().Script().versions;
+        QCOMPARE(versions.size(), std::size_t{1});
+        const VersionRecord& version = versions.front();
+        const std::uint16_t expected[] = {1, 0, 0, 1};
+        QVERIFY(std::equal(std::begin(expected), std::end(expected), version.fileVersion));
+        QVERIFY(std::equal(std::begin(expected), std::end(expected), version.productVersion));
+        QCOMPARE(version.block, std::string("080404b0"));  // Chinese (PRC), Unicode
+        QCOMPARE(version.translation, (std::vector<std::uint32_t>{0x804, 1200}));
+        const std::map<std::string, std::string> texts = {{"CompanyName", ""},
+                                                          {"FileVersion", "1, 0, 0, 1"},
+                                                          {"InternalName", "Veltrum"},
+                                                          {"OriginalFilename", "Veltrum.EXE"},
+                                                          {"ProductName", "Veltrum 应用程序"},
+                                                          {"ProductVersion", "1, 0, 0, 1"}};
+        QCOMPARE(version.texts, texts);
+        // The package and the desktop metadata carry the same version.
+        QCOMPARE(QStringLiteral(VELTRUM_VERSION), QStringLiteral("1.0.0.1"));
     }
 
     void f1ReportsThatHelpCannotStart() {

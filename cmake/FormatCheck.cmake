@@ -1,0 +1,13 @@
+# A test that the sources follow .clang-format: clang-format in dry-run mode, every file of the project's own.
+find_program(CLANG_FORMAT clang-format)
+if(CLANG_FORMAT)
+    file(GLOB_RECURSE VELTRUM_FORMATTED_SOURCES CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/calc/*.h ${PROJECT_SOURCE_DIR}/calc/*.cpp
+        ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.cpp
+        ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/app/*.cpp
+        ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/platform/*.cpp
+        ${PROJECT_SOURCE_DIR}/tools/*.h ${PROJECT_SOURCE_DIR}/tools/*.cpp
+        ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+    add_test(NAME source_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${VELTRUM_FORMATTED_SOURCES})
+    set_tests_properties(source_format PROPERTIES LABELS lint)
+endif()
