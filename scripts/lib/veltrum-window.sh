@@ -3,6 +3,8 @@
 #   calculate_flow FLOW           types FLOW into the flow field (which has the focus on opening) and
 #                                 clicks Calculate
 #   client_point X Y              a point of the window in its own pixels, scaled for QT_SCALE_FACTOR
+#   wait_for_exit                 waits up to 5 s for the program to end; its status, or fails
+#   fail MESSAGE                  ends a test script with FAIL: MESSAGE
 
 VELTRUM_CAPTION="VeltrumV1.0.0"
 
@@ -31,4 +33,21 @@ calculate_flow() {
     read -r x y < <(client_point 222 509)
     xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1
     sleep 0.3
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+wait_for_exit() {
+    local _
+    for _ in $(seq 1 100); do
+        kill -0 "$VELTRUM_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$VELTRUM_PID" 2>/dev/null && fail "the program did not end"
+    local status=0
+    wait "$VELTRUM_PID" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }

@@ -12,8 +12,6 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 work=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/home" "$work/runtime"

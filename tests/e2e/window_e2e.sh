@@ -14,8 +14,6 @@ source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 case "$scale" in
     1) screen=1280x1024 ;;
     1.5) screen=1800x1100 ;;
@@ -65,12 +63,5 @@ difference=$(compare -metric AE "$screenshots/e2e-gap-count-before-${scale}x.png
 
 xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 xdotool key Escape
-for _ in $(seq 1 100); do
-    kill -0 "$VELTRUM_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$VELTRUM_PID" 2>/dev/null && fail "Escape did not end the program"
-status=0
-wait "$VELTRUM_PID" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_for_exit
 echo "PASS: screenshot $screenshots/e2e-after-calculate-${scale}x.png"

@@ -11,8 +11,6 @@ source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 start_virtual_display 1280x1024
 icewm >/dev/null 2>&1 &
 manager=$!
@@ -72,12 +70,5 @@ import -window root "$screenshots/e2e-window-manager.png"
 
 # The close button at the right end of the title bar ends the program.
 xdotool mousemove $((clientX + 1052 + right - 12)) $((clientY - top / 2)) click 1
-for _ in $(seq 1 100); do
-    kill -0 "$VELTRUM_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$VELTRUM_PID" 2>/dev/null && fail "the close button did not end the program"
-status=0
-wait "$VELTRUM_PID" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_for_exit
 echo "PASS: screenshot $screenshots/e2e-window-manager.png"

@@ -8,8 +8,6 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 work=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
@@ -49,8 +47,6 @@ start_virtual_display 1280x1024
 start_veltrum "$root/usr/bin/Veltrum"
 xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 xdotool key Escape
-status=0
-wait "$VELTRUM_PID" || status=$?
-[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+wait_for_exit
 
 echo "PASS: $(basename "$deb"), $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) kB"

@@ -24,18 +24,9 @@
 #include "SampleDialog.h"
 #include "WinApp.h"
 #include "res/ids.h"
-#include "support/ModalDriver.h"
+#include "support/DialogTesting.h"
 
 namespace {
-
-// The application object of the tests: routes the Help command to the help handler, as a program does.
-class TestApplication final : public CWinApp {
-  private:
-    const MessageMapBase* GetMessageMap() const override {
-        static const auto map = MessageMap<TestApplication>().OnCommand(kHelpCommand, &CWinApp::OnHelp);
-        return &map;
-    }
-};
 
 TestApplication g_application;
 
@@ -51,36 +42,6 @@ DialogWindow& WindowOf(CDialog& dialog) {
 template <typename Widget = QWidget>
 Widget* ControlOf(CDialog& dialog, int id) {
     return qobject_cast<Widget*>(WindowOf(dialog).Control(id));
-}
-
-// Runs the dialog modally; `steps` runs inside the modal loop once the window is up.
-int RunWith(CDialog& dialog, std::function<void()> steps) {
-    modal::WhenShown([steps = std::move(steps)](QWidget* window) {
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        steps();
-    });
-    return dialog.DoModal();
-}
-
-// Records the next message box and closes it with its OK button.
-struct MessageBoxSeen {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QString focusWhenShown;
-};
-
-void ExpectMessageBox(MessageBoxSeen& seen) {
-    modal::WhenShown([&seen](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        QVERIFY(box != nullptr);
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-        box->buttons().front()->click();
-    });
 }
 
 }  // namespace
@@ -514,12 +475,8 @@ class DialogPlatformTest final : public QObject {
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (!g_application.PreparePlatform()) return 1;
     DialogPlatformTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTests(argc, argv, g_application, test);
 }
 
 #include "DialogPlatformTest.moc"

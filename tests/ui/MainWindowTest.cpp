@@ -19,18 +19,9 @@
 #include "VeltrumDlg.h"
 #include "WinApp.h"
 #include "resource.h"
-#include "support/ModalDriver.h"
+#include "support/DialogTesting.h"
 
 namespace {
-
-// The application object of the tests: the Help command goes to the help handler, as in the program.
-class TestApplication final : public CWinApp {
-  private:
-    const MessageMapBase* GetMessageMap() const override {
-        static const auto map = MessageMap<TestApplication>().OnCommand(kHelpCommand, &CWinApp::OnHelp);
-        return &map;
-    }
-};
 
 TestApplication g_application;
 
@@ -81,31 +72,6 @@ void Type(CMainDlg& dialog, const FieldTexts& typed) {
 
 void PressCalculate(CMainDlg& dialog) {
     QTest::mouseClick(static_cast<DialogWindow*>(dialog.Widget())->Control(IDC_CALCULATE), Qt::LeftButton);
-}
-
-// Runs the main window modally; `steps` runs inside its modal loop once it is up.
-int RunWith(CMainDlg& dialog, std::function<void()> steps) {
-    modal::WhenShown([steps = std::move(steps)](QWidget* window) {
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        steps();
-    });
-    return dialog.DoModal();
-}
-
-struct MessageBoxSeen {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-void ExpectMessageBox(MessageBoxSeen& seen) {
-    modal::WhenShown([&seen](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        QVERIFY(box != nullptr);
-        seen = MessageBoxSeen{true, box->text(), box->windowTitle(), box->icon()};
-        box->buttons().front()->click();
-    });
 }
 
 QString Inf() {
@@ -550,12 +516,8 @@ class MainWindowTest final : public QObject {
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (!g_application.PreparePlatform()) return 1;
     MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTests(argc, argv, g_application, test);
 }
 
 #include "MainWindowTest.moc"
