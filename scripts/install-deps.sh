@@ -16,8 +16,8 @@ run_packages=(fonts-arphic-uming fonts-noto-cjk xvfb xdotool imagemagick)
 test_packages=(
     locales
     icewm wmctrl x11-utils
-    strace time hyperfine
-    desktop-file-utils appstream dpkg-dev file
+    strace
+    desktop-file-utils appstream dpkg-dev
 )
 
 case "$purpose" in

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -212,6 +213,10 @@ const BrokenScript kBrokenScripts[] = {
     {"StringTableWithoutText", "STRINGTABLE\nBEGIN\n  1\nEND\n",
      "t.rc:4: expected a string after the string id, got END"},
 };
+
+void PrintTo(const BrokenScript& broken, std::ostream* out) {
+    *out << broken.name;
+}
 
 class BrokenScripts : public ::testing::TestWithParam<BrokenScript> {};
 
