@@ -1,7 +1,5 @@
 #include "Dialog.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <cstdio>
 #include <vector>
@@ -89,26 +87,6 @@ void CDialog::OnCancel() {
 
 void CDialog::DefaultWindowMenuCommand(unsigned commandId) {
     if ((commandId & kWindowMenuCommandMask) == kWindowMenuClose) RouteCommand(IDCANCEL);
-}
-
-std::string CDialog::ControlText(int controlId) const {
-    QWidget* control = m_window != nullptr ? m_window->Control(controlId) : nullptr;
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
-    if (auto* button = qobject_cast<QPushButton*>(control)) return button->text().toStdString();
-    return std::string();
-}
-
-void CDialog::SetControlText(int controlId, std::string_view text) {
-    QWidget* control = m_window != nullptr ? m_window->Control(controlId) : nullptr;
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(qtext);
-    if (auto* button = qobject_cast<QPushButton*>(control)) button->setText(qtext);
-}
-
-void CDialog::FocusControl(int controlId) {
-    if (QWidget* control = m_window != nullptr ? m_window->Control(controlId) : nullptr) {
-        control->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 WindowMenu* CDialog::GetWindowMenu() {

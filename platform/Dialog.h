@@ -9,8 +9,6 @@
 // the Help command. Alt+Space, or a right-click on the window's background, opens the window menu.
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "CommandTarget.h"
 #include "DataExchange.h"
@@ -44,9 +42,6 @@ class CDialog : public CommandTarget {
 
     // The window, while DoModal runs.
     bool HasWindow() const { return m_window != nullptr; }
-    std::string ControlText(int controlId) const;
-    void SetControlText(int controlId, std::string_view text);
-    void FocusControl(int controlId);
     // The window menu, or null for a window without one.
     WindowMenu* GetWindowMenu();
     void SetIcon(const Icon& icon, bool large);

@@ -64,11 +64,9 @@ void SetLabelText(QLabel& label, const QString& text, bool showsAmpersands) {
 }  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* owner)
-    : QDialog(owner, WindowFlagsOf(dialogTemplate, owner != nullptr)),
-      m_dialog(dialog),
-      m_owner(owner),
-      m_units(MeasureBaseUnits(TemplateFont(dialogTemplate.font))) {
+    : QDialog(owner, WindowFlagsOf(dialogTemplate, owner != nullptr)), m_dialog(dialog), m_owner(owner) {
     setFont(TemplateFont(dialogTemplate.font));
+    m_units = MeasureBaseUnits(font());
     setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     const QRect frame = ToPixels(dialogTemplate.rect, m_units);
     setFixedSize(frame.size());

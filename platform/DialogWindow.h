@@ -26,7 +26,6 @@ class DialogWindow final : public QDialog {
 
     // A control by its template id; null when the template has none.
     QWidget* Control(int controlId) const;
-    BaseUnits Units() const { return m_units; }
     // The window menu, or null when the template gives the window none.
     WindowMenu* Menu() const { return m_windowMenu.get(); }
     QMenu* MenuWidget() { return m_windowMenu ? &m_menu : nullptr; }
@@ -58,7 +57,7 @@ class DialogWindow final : public QDialog {
 
     CDialog& m_dialog;
     QWidget* const m_owner;
-    const BaseUnits m_units;
+    BaseUnits m_units;
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_tabStops;  // in template order
     QPushButton* m_defaultButton = nullptr;

@@ -50,12 +50,8 @@ class DialogPlatformTest final : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { m_watchdog = std::make_unique<modal::Watchdog>(); }
-    void cleanup() {
-        m_watchdog.reset();
-        modal::CloseAll();
-        modal::CancelPending();
-    }
+    void init() { m_guard.Start(); }
+    void cleanup() { m_guard.Stop(); }
 
     void mulDivRoundsHalvesAwayFromZero_data() {
         QTest::addColumn<int>("number");
@@ -471,7 +467,7 @@ class DialogPlatformTest final : public QObject {
     }
 
   private:
-    std::unique_ptr<modal::Watchdog> m_watchdog;
+    modal::TestGuard m_guard;
 };
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace modal {
 
@@ -65,6 +66,21 @@ class Watchdog {
 
   private:
     QTimer m_timer;
+};
+
+// What every window test does around each test function: a watchdog while it runs, and afterwards no modal
+// window and no waiting check left over for the next one.
+class TestGuard {
+  public:
+    void Start() { m_watchdog = std::make_unique<Watchdog>(); }
+    void Stop() {
+        m_watchdog.reset();
+        CloseAll();
+        CancelPending();
+    }
+
+  private:
+    std::unique_ptr<Watchdog> m_watchdog;
 };
 
 }  // namespace modal

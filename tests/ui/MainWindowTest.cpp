@@ -86,12 +86,8 @@ class MainWindowTest final : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { m_watchdog = std::make_unique<modal::Watchdog>(); }
-    void cleanup() {
-        m_watchdog.reset();
-        modal::CloseAll();
-        modal::CancelPending();
-    }
+    void init() { m_guard.Start(); }
+    void cleanup() { m_guard.Stop(); }
 
     void opensWithTheDefaults() {
         CMainDlg dialog;
@@ -512,7 +508,7 @@ class MainWindowTest final : public QObject {
     }
 
   private:
-    std::unique_ptr<modal::Watchdog> m_watchdog;
+    modal::TestGuard m_guard;
 };
 
 int main(int argc, char** argv) {
