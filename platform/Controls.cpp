@@ -63,6 +63,23 @@ void GroupBoxControl::paintEvent(QPaintEvent*) {
     painter.drawText(titleArea, Qt::AlignCenter | Qt::TextSingleLine, m_title);
 }
 
+QColor WarningTint(const QPalette& palette) {
+    const bool darkText = palette.color(QPalette::Text).lightness() < 128;
+    return darkText ? QColor(0xFF, 0xD8, 0x70) : QColor(0x5C, 0x40, 0x00);
+}
+
+void EditControl::SetCue(FieldCueLevel level, const QString& text) {
+    if (level == m_cueLevel && text == m_cueText) return;
+    if (m_cueLevel == FieldCueLevel::None) m_plainBase = palette().color(QPalette::Base);
+    m_cueLevel = level;
+    m_cueText = text;
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::Base, level == FieldCueLevel::Warning ? WarningTint(tinted) : m_plainBase);
+    setPalette(tinted);
+    setToolTip(text);
+    setAccessibleDescription(text);
+}
+
 void EditControl::contextMenuEvent(QContextMenuEvent* event) {
     // The platform's own edit menu, in its language: undo, then cut, copy, paste and delete, then select all.
     const bool editable = !isReadOnly();

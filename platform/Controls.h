@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "FieldCue.h"
 #include "Icon.h"
 
 // Draws an icon with its top-left corner at `topLeft`, choosing the rendering for the painter's pixel density.
@@ -61,13 +62,27 @@ class GroupBoxControl final : public QWidget {
     int m_titleIndent;
 };
 
-// A single-line edit field whose context menu speaks the platform's language.
+// The background of a field with a warning: a light amber under dark text, a dark amber under light text (a
+// dark or high-contrast scheme), so that the text stays legible and the field stands out from both the plain
+// and the read-only background.
+QColor WarningTint(const QPalette& palette);
+
+// A single-line edit field whose context menu speaks the platform's language, and which can carry a cue.
 class EditControl final : public QLineEdit {
     Q_OBJECT
 
   public:
     explicit EditControl(QWidget* parent) : QLineEdit(parent) {}
 
+    // Sets or, with FieldCueLevel::None, clears the field's cue; an unchanged cue is not set again.
+    void SetCue(FieldCueLevel level, const QString& text);
+    FieldCueLevel CueLevel() const { return m_cueLevel; }
+
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    FieldCueLevel m_cueLevel = FieldCueLevel::None;
+    QString m_cueText;
+    QColor m_plainBase;  // the background without a tint, known from the first cue on
 };

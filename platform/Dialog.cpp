@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Controls.h"
 #include "DialogWindow.h"
 #include "ResourceModule.h"
 #include "WinApp.h"
@@ -95,6 +96,13 @@ WindowMenu* CDialog::GetWindowMenu() {
 
 void CDialog::SetIcon(const Icon& icon, bool large) {
     if (m_window != nullptr) m_window->SetIcon(icon, large);
+}
+
+void CDialog::SetFieldCue(int controlId, FieldCueLevel level, std::string_view text) {
+    if (m_window == nullptr) return;
+    if (auto* field = qobject_cast<EditControl*>(m_window->Control(controlId))) {
+        field->SetCue(level, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
 }
 
 bool CDialog::IsMinimized() const {

@@ -9,9 +9,11 @@
 // the Help command. Alt+Space, or a right-click on the window's background, opens the window menu.
 
 #include <optional>
+#include <string_view>
 
 #include "CommandTarget.h"
 #include "DataExchange.h"
+#include "FieldCue.h"
 #include "Icon.h"
 #include "StandardIds.h"
 #include "WindowMenu.h"
@@ -45,6 +47,8 @@ class CDialog : public CommandTarget {
     // The window menu, or null for a window without one.
     WindowMenu* GetWindowMenu();
     void SetIcon(const Icon& icon, bool large);
+    // Sets a field's cue (FieldCueLevel::None clears it); `text` is UTF-8, one remark per line.
+    void SetFieldCue(int controlId, FieldCueLevel level, std::string_view text);
     bool IsMinimized() const;
     int ClientWidth() const;
     int ClientHeight() const;

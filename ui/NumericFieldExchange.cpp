@@ -1,66 +1,60 @@
 #include "NumericFieldExchange.h"
 
 #include <array>
-#include <variant>
 
-#include "Conversions.h"
 #include "NumericText.h"
 #include "resource.h"
 
 namespace {
 
-enum class Role { Input, Result };
+using M = DesignMember;
 
-// A field, the member it shows, and whether the user types it or the calculation writes it. The member's
-// type is its width: a double or a single-precision float.
+// A field and the member it shows.
 struct FieldBinding {
     int controlId;
-    std::variant<double ScreenDesign::*, float ScreenDesign::*> member;
-    Role role;
+    M member;
 };
 
-using SD = ScreenDesign;
-
 // In exchange order, which is the record's order.
-constexpr std::array<FieldBinding, 25> kBindings = {{
-    {IDC_SCREEN_ANGLE, &SD::m_screenAngle, Role::Input},
-    {IDC_EXPANSION_ANGLE, &SD::m_expansionAngle, Role::Input},
-    {IDC_BAR_GAP, &SD::m_barGap, Role::Input},
-    {IDC_GRAVITY, &SD::m_gravity, Role::Input},
-    {IDC_FREEBOARD, &SD::m_freeboard, Role::Input},
-    {IDC_WATER_DEPTH, &SD::m_waterDepth, Role::Input},
-    {IDC_CLOGGING_FACTOR, &SD::m_cloggingFactor, Role::Input},
-    {IDC_PEAK_FACTOR, &SD::m_peakFactor, Role::Input},
-    {IDC_FLOW, &SD::m_flow, Role::Input},
-    {IDC_SCREENINGS_RATE, &SD::m_screeningsRate, Role::Input},
-    {IDC_SCREEN_VELOCITY, &SD::m_screenVelocity, Role::Input},
-    {IDC_BAR_WIDTH, &SD::m_barWidth, Role::Input},
-    {IDC_DAILY_SCREENINGS, &SD::m_dailyScreenings, Role::Result},
-    {IDC_GAP_COUNT, &SD::m_gapCount, Role::Result},
-    {IDC_OUTLET_LENGTH, &SD::m_outletLength, Role::Result},
-    {IDC_INLET_LENGTH, &SD::m_inletLength, Role::Result},
-    {IDC_CHAMBER_LENGTH, &SD::m_chamberLength, Role::Result},
-    {IDC_DEPTH_BEFORE, &SD::m_depthBefore, Role::Result},
-    {IDC_HEAD_LOSS, &SD::m_headLoss, Role::Result},
-    {IDC_CLEAN_HEAD_LOSS, &SD::m_cleanHeadLoss, Role::Result},
-    {IDC_DEPTH_AFTER, &SD::m_depthAfter, Role::Result},
-    {IDC_CHANNEL_WIDTH, &SD::m_channelWidth, Role::Input},
-    {IDC_SCREEN_WIDTH, &SD::m_screenWidth, Role::Result},
-    {IDC_SHAPE_FACTOR, &SD::m_shapeFactor, Role::Input},
-    {IDC_GAP_COUNT_TAKEN, &SD::m_gapCountTaken, Role::Result},
+constexpr std::array<FieldBinding, kDesignMemberCount> kBindings = {{
+    {IDC_SCREEN_ANGLE, M::ScreenAngle},
+    {IDC_EXPANSION_ANGLE, M::ExpansionAngle},
+    {IDC_BAR_GAP, M::BarGap},
+    {IDC_GRAVITY, M::Gravity},
+    {IDC_FREEBOARD, M::Freeboard},
+    {IDC_WATER_DEPTH, M::WaterDepth},
+    {IDC_CLOGGING_FACTOR, M::CloggingFactor},
+    {IDC_PEAK_FACTOR, M::PeakFactor},
+    {IDC_FLOW, M::Flow},
+    {IDC_SCREENINGS_RATE, M::ScreeningsRate},
+    {IDC_SCREEN_VELOCITY, M::ScreenVelocity},
+    {IDC_BAR_WIDTH, M::BarWidth},
+    {IDC_DAILY_SCREENINGS, M::DailyScreenings},
+    {IDC_GAP_COUNT, M::GapCount},
+    {IDC_OUTLET_LENGTH, M::OutletLength},
+    {IDC_INLET_LENGTH, M::InletLength},
+    {IDC_CHAMBER_LENGTH, M::ChamberLength},
+    {IDC_DEPTH_BEFORE, M::DepthBefore},
+    {IDC_HEAD_LOSS, M::HeadLoss},
+    {IDC_CLEAN_HEAD_LOSS, M::CleanHeadLoss},
+    {IDC_DEPTH_AFTER, M::DepthAfter},
+    {IDC_CHANNEL_WIDTH, M::ChannelWidth},
+    {IDC_SCREEN_WIDTH, M::ScreenWidth},
+    {IDC_SHAPE_FACTOR, M::ShapeFactor},
+    {IDC_GAP_COUNT_TAKEN, M::GapCountTaken},
 }};
 
-std::string Shown(const ScreenDesign& design, const FieldBinding& binding) {
-    if (const auto* wide = std::get_if<double SD::*>(&binding.member)) return FormatNumber(design.**wide, 15);
-    return FormatNumber(static_cast<double>(design.*std::get<float SD::*>(binding.member)), 6);
-}
-
-void Store(ScreenDesign& design, const FieldBinding& binding, double value) {
-    if (const auto* wide = std::get_if<double SD::*>(&binding.member)) {
-        design.** wide = value;
-    } else {
-        design.*std::get<float SD::*>(binding.member) = NarrowToFloat(value);
+constexpr bool InMemberOrder() {
+    for (std::size_t i = 0; i < kBindings.size(); ++i) {
+        if (static_cast<std::size_t>(kBindings[i].member) != i) return false;
     }
+    return true;
+}
+static_assert(InMemberOrder(), "the bindings follow the record's order");
+
+// Doubles show 15 significant digits, the two single-precision members 6.
+std::string Shown(const ScreenDesign& design, M member) {
+    return FormatNumber(ValueOf(design, member), IsSinglePrecision(member) ? 6 : 15);
 }
 
 }  // namespace
@@ -68,15 +62,19 @@ void Store(ScreenDesign& design, const FieldBinding& binding, double value) {
 void NumericFieldExchange(DataExchange& exchange, ScreenDesign& design) {
     for (const FieldBinding& binding : kBindings) {
         if (!exchange.FromFields()) {
-            exchange.SetFieldText(binding.controlId, Shown(design, binding));
+            exchange.SetFieldText(binding.controlId, Shown(design, binding.member));
             continue;
         }
         // A result such as 1.#INF is no number; reading it back would block every later calculation.
-        if (binding.role == Role::Result) continue;
+        if (InfoOf(binding.member).role == MemberRole::Result) continue;
         const std::optional<std::string> text = exchange.FieldText(binding.controlId);
         if (!text) return;
         const std::optional<double> value = ParseNumber(*text);
         if (!value) return exchange.RejectNumber(binding.controlId);
-        Store(design, binding, *value);
+        SetValue(design, binding.member, *value);
     }
+}
+
+int FieldOf(DesignMember member) {
+    return kBindings[static_cast<std::size_t>(member)].controlId;
 }

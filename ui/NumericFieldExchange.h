@@ -6,6 +6,10 @@
 // that is not a number stops the reading with the platform's message. Results are shown, never read back.
 
 #include "DataExchange.h"
+#include "DesignMember.h"
 #include "ScreenDesign.h"
 
 void NumericFieldExchange(DataExchange& exchange, ScreenDesign& design);
+
+// The control id of the field that shows a member.
+int FieldOf(DesignMember member);

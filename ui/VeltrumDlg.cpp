@@ -3,6 +3,8 @@
 #include <string>
 
 #include "DesignCalculation.h"
+#include "DesignChecks.h"
+#include "FindingCues.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
 #include "WinApp.h"
@@ -68,6 +70,7 @@ void CMainDlg::OnCalculate() {
     if (!UpdateData(true)) return;
     CalculateDesign(m_design);
     UpdateData(false);
+    ShowFindings(*this, CheckDesign(m_design));
 }
 
 void CMainDlg::OnOK() {

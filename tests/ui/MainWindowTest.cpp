@@ -7,13 +7,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "Controls.h"
 #include "DialogWindow.h"
 #include "ResourceModule.h"
 #include "VeltrumDlg.h"
@@ -26,6 +29,8 @@ namespace {
 TestApplication g_application;
 
 using FieldTexts = std::map<int, QString>;
+// The fields that carry a cue after a calculation, and whether it is a warning (tinted).
+using FieldCues = std::map<int, bool>;
 
 // Every field as a fresh window shows it.
 const FieldTexts kOpeningTexts = {
@@ -74,6 +79,30 @@ void PressCalculate(CMainDlg& dialog) {
     QTest::mouseClick(static_cast<DialogWindow*>(dialog.Widget())->Control(IDC_CALCULATE), Qt::LeftButton);
 }
 
+// What a field shows of the design checks: whether it is tinted, and what a screen reader and its tooltip say.
+struct FieldCueSeen {
+    bool tinted;
+    QString description;
+};
+
+FieldCueSeen CueOf(CMainDlg& dialog, int id) {
+    QLineEdit* field = Field(dialog, id);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    const QString description = accessible->text(QAccessible::Description);
+    if (field->toolTip() != description) qWarning("tooltip and description differ on field %d", id);
+    return {field->palette().color(QPalette::Base) == WarningTint(field->palette()), description};
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QString Inf() {
     return QStringLiteral("1.#INF");
 }
@@ -81,6 +110,7 @@ QString Inf() {
 }  // namespace
 
 Q_DECLARE_METATYPE(FieldTexts)
+Q_DECLARE_METATYPE(FieldCues)
 
 class MainWindowTest final : public QObject {
     Q_OBJECT
@@ -288,6 +318,105 @@ class MainWindowTest final : public QObject {
             }
             dialog.EndDialog(IDCANCEL);
         });
+    }
+
+    void findingsShowOnTheirFields_data() {
+        QTest::addColumn<FieldTexts>("typed");
+        QTest::addColumn<bool>("calculate");
+        QTest::addColumn<FieldCues>("cues");
+        QTest::newRow("before the first calculation") << FieldTexts{{IDC_FLOW, "0.2"}} << false << FieldCues{};
+        QTest::newRow("flow 0.2: a note on W")
+            << FieldTexts{{IDC_FLOW, "0.2"}} << true << FieldCues{{IDC_DAILY_SCREENINGS, false}};
+        QTest::newRow("flow 0.2, velocity 1.2")
+            << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_VELOCITY, "1.2"}} << true
+            << FieldCues{{IDC_SCREEN_VELOCITY, true}, {IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true},
+                         {IDC_INLET_LENGTH, true},    {IDC_HEAD_LOSS, true},       {IDC_DAILY_SCREENINGS, false}};
+        QTest::newRow("flow 0.2, angle 45") << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_ANGLE, "45"}} << true
+                                            << FieldCues{{IDC_SCREEN_ANGLE, true}, {IDC_DAILY_SCREENINGS, false}};
+        QTest::newRow("no bar gap") << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_BAR_GAP, "0"}} << true
+                                    << FieldCues{{IDC_BAR_GAP, true},         {IDC_GAP_COUNT, true},
+                                                 {IDC_CLEAN_HEAD_LOSS, true}, {IDC_HEAD_LOSS, true},
+                                                 {IDC_DEPTH_AFTER, true},     {IDC_DAILY_SCREENINGS, false}};
+    }
+    void findingsShowOnTheirFields() {
+        QFETCH(FieldTexts, typed);
+        QFETCH(bool, calculate);
+        QFETCH(FieldCues, cues);
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        RunWith(dialog, [&] {
+            QWidget* focused = dialog.Widget()->focusWidget();
+            Type(dialog, typed);
+            if (calculate) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Return);
+            for (const auto& [id, opening] : kOpeningTexts) {
+                const FieldCueSeen cue = CueOf(dialog, id);
+                const auto expected = cues.find(id);
+                QVERIFY2(cue.description.isEmpty() == (expected == cues.end()), qPrintable(QString::number(id)));
+                QCOMPARE(cue.tinted, expected != cues.end() && expected->second);
+            }
+            QCOMPARE(dialog.Widget()->focusWidget(), focused);  // no finding moves the focus
+            dialog.EndDialog(IDCANCEL);
+        });
+        QVERIFY(!seen.shown);  // and none is shown in a message box
+    }
+
+    void findingsFollowEveryCalculateButNotARejectedOne() {
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        RunWith(dialog, [&] {
+            Type(dialog, {{IDC_FLOW, "0.2"}, {IDC_SCREEN_VELOCITY, "1.2"}});
+            PressCalculate(dialog);
+            const FieldCueSeen velocity = CueOf(dialog, IDC_SCREEN_VELOCITY);
+            QVERIFY(velocity.tinted);
+            QCOMPARE(velocity.description,
+                     QStringLiteral("过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）"));
+
+            // A rejected field: nothing is calculated, and the findings stay with the results they describe.
+            Type(dialog, {{IDC_SCREEN_VELOCITY, "0.9"}, {IDC_FLOW, "abc"}});
+            ExpectMessageBox(seen);
+            PressCalculate(dialog);
+            QVERIFY(seen.shown);
+            QVERIFY(CueOf(dialog, IDC_SCREEN_VELOCITY).tinted);
+            QVERIFY(CueOf(dialog, IDC_HEAD_LOSS).tinted);
+
+            // The next calculation clears what no longer holds, back to each field's own background.
+            Type(dialog, {{IDC_FLOW, "0.2"}});
+            PressCalculate(dialog);
+            QVERIFY(!CueOf(dialog, IDC_SCREEN_VELOCITY).tinted);
+            QCOMPARE(CueOf(dialog, IDC_SCREEN_VELOCITY).description, QString());
+            QCOMPARE(Field(dialog, IDC_HEAD_LOSS)->palette().color(QPalette::Base),
+                     dialog.Widget()->palette().color(QPalette::Window));  // read-only: the window's colour
+            QCOMPARE(Field(dialog, IDC_FLOW)->palette().color(QPalette::Base),
+                     dialog.Widget()->palette().color(QPalette::Base));
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void warningTintIsLegibleAndDistinct_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("the style's own") << QApplication::style()->standardPalette();
+        QPalette highContrast;
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            highContrast.setColor(role, Qt::black);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            highContrast.setColor(role, Qt::white);
+        QTest::newRow("high contrast, light on dark") << highContrast;
+        QPalette highContrastLight;
+        for (auto role : {QPalette::Window, QPalette::Base}) highContrastLight.setColor(role, Qt::white);
+        for (auto role : {QPalette::WindowText, QPalette::Text}) highContrastLight.setColor(role, Qt::black);
+        QTest::newRow("high contrast, dark on light") << highContrastLight;
+    }
+    void warningTintIsLegibleAndDistinct() {
+        QFETCH(QPalette, palette);
+        const QColor tint = WarningTint(palette);
+        QVERIFY(Contrast(tint, palette.color(QPalette::Text)) >= 4.5);
+        // Distinct from the plain and the read-only background: far apart in colour, if not in brightness.
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+        };
+        QVERIFY(distance(tint, palette.color(QPalette::Base)) >= 100);
+        QVERIFY(distance(tint, palette.color(QPalette::Window)) >= 100);
+        QVERIFY(tint.hsvHue() >= 30 && tint.hsvHue() <= 50);  // amber
     }
 
     void infiniteResultsDoNotBlockTheNextCalculation() {
