@@ -4,6 +4,7 @@
 #include <array>
 
 #include "DesignCalculation.h"
+#include "DesignChecks.h"
 
 namespace {
 
@@ -21,3 +22,14 @@ void BM_CalculateDesign(benchmark::State& state) {
 BENCHMARK(BM_CalculateDesign);
 
 }  // namespace
+
+// The design checks of a calculated record: one design with a note only, one with six findings.
+void BM_CheckDesign(benchmark::State& state) {
+    ScreenDesign designs[2];
+    for (ScreenDesign& d : designs) d.m_flow = 0.2;
+    designs[1].m_screenVelocity = 1.2;
+    for (ScreenDesign& d : designs) CalculateDesign(d);
+    int next = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(CheckDesign(designs[next++ % 2]));
+}
+BENCHMARK(BM_CheckDesign);

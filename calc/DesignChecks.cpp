@@ -221,6 +221,7 @@ std::string UnitAfterValue(M member) {
 
 // A template with every {key} replaced by the readable value of that member.
 std::string Filled(std::string_view pattern, const ScreenDesign& design) {
+    if (pattern.find('{') == std::string_view::npos) return std::string(pattern);
     std::string text;
     while (!pattern.empty()) {
         const std::size_t open = pattern.find('{');
@@ -251,15 +252,16 @@ double CheckedValue(const CheckRow& row, const ScreenDesign& design) {
 
 std::string TextOf(const CheckRow& row, const ScreenDesign& design, double value) {
     std::string text;
+    text.reserve(256);
     if (row.kind == RowKind::Input) {
         const DesignMemberInfo& info = InfoOf(row.subject);
-        text.append(info.name).append(" ").append(info.symbol);
-        text += " = " + WithUnit(value, UnitAfterValue(row.subject));
+        text.append(info.name).append(" ").append(info.symbol).append(" = ");
+        text.append(WithUnit(value, UnitAfterValue(row.subject)));
     } else {
         const double shown = row.showsSubject ? ValueOf(design, row.subject) : value;
-        text = Filled(row.quantity, design) + " = " + WithUnit(shown * row.scale, row.unit);
+        text.append(Filled(row.quantity, design)).append(" = ").append(WithUnit(shown * row.scale, row.unit));
     }
-    text += "，" + Filled(row.rule, design);
+    text.append("，").append(Filled(row.rule, design));
     if (!row.source.empty()) text.append("（").append(row.source).append("）");
     return text;
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionFrame>
 #include <utility>
 
 #include "ResourceModule.h"
@@ -69,15 +70,23 @@ QColor WarningTint(const QPalette& palette) {
 }
 
 void EditControl::SetCue(FieldCueLevel level, const QString& text) {
-    if (level == m_cueLevel && text == m_cueText) return;
-    if (m_cueLevel == FieldCueLevel::None) m_plainBase = palette().color(QPalette::Base);
-    m_cueLevel = level;
-    m_cueText = text;
-    QPalette tinted = palette();
-    tinted.setColor(QPalette::Base, level == FieldCueLevel::Warning ? WarningTint(tinted) : m_plainBase);
-    setPalette(tinted);
-    setToolTip(text);
-    setAccessibleDescription(text);
+    if (level != m_cueLevel) {
+        m_cueLevel = level;
+        update();
+    }
+    if (text != toolTip()) {
+        setToolTip(text);
+        setAccessibleDescription(text);
+    }
+}
+
+void EditControl::initStyleOption(QStyleOptionFrame* option) const {
+    QLineEdit::initStyleOption(option);
+    // The tint is the panel's background only: setting it in the widget's palette would send a palette change
+    // through the window on every calculation.
+    if (m_cueLevel == FieldCueLevel::Warning) {
+        option->palette.setColor(QPalette::Base, WarningTint(option->palette));
+    }
 }
 
 void EditControl::contextMenuEvent(QContextMenuEvent* event) {

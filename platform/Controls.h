@@ -80,9 +80,8 @@ class EditControl final : public QLineEdit {
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
 
   private:
     FieldCueLevel m_cueLevel = FieldCueLevel::None;
-    QString m_cueText;
-    QColor m_plainBase;  // the background without a tint, known from the first cue on
 };

@@ -17,6 +17,7 @@ test_packages=(
     locales
     icewm wmctrl x11-utils
     strace
+    dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev
 )
 

@@ -1,17 +1,8 @@
 #include "FindingCues.h"
 
-#include <array>
-#include <string>
-
 #include "NumericFieldExchange.h"
 
 namespace {
-
-struct FieldCue {
-    FieldCueLevel level = FieldCueLevel::None;
-    std::string warnings;
-    std::string notes;
-};
 
 void AppendLine(std::string& lines, const std::string& line) {
     if (!lines.empty()) lines += '\n';
@@ -20,23 +11,31 @@ void AppendLine(std::string& lines, const std::string& line) {
 
 }  // namespace
 
-void ShowFindings(CDialog& dialog, const std::vector<Finding>& findings) {
-    std::array<FieldCue, kDesignMemberCount> cues;
+void FindingCues::Show(CDialog& dialog, const std::vector<Finding>& findings) {
+    struct Lines {
+        FieldCueLevel level = FieldCueLevel::None;
+        std::string warnings;
+        std::string notes;
+    };
+    std::array<Lines, kDesignMemberCount> lines;
     for (const Finding& finding : findings) {
         for (DesignMember member : finding.members) {
-            FieldCue& cue = cues[static_cast<std::size_t>(member)];
+            Lines& field = lines[static_cast<std::size_t>(member)];
             if (finding.level == FindingLevel::Warning) {
-                cue.level = FieldCueLevel::Warning;
-                AppendLine(cue.warnings, finding.text);
+                field.level = FieldCueLevel::Warning;
+                AppendLine(field.warnings, finding.text);
             } else {
-                if (cue.level == FieldCueLevel::None) cue.level = FieldCueLevel::Note;
-                AppendLine(cue.notes, finding.text);
+                if (field.level == FieldCueLevel::None) field.level = FieldCueLevel::Note;
+                AppendLine(field.notes, finding.text);
             }
         }
     }
     for (const DesignMemberInfo& info : DesignMembers()) {
-        FieldCue& cue = cues[static_cast<std::size_t>(info.member)];
-        if (!cue.notes.empty()) AppendLine(cue.warnings, cue.notes);
-        dialog.SetFieldCue(FieldOf(info.member), cue.level, cue.warnings);
+        const std::size_t i = static_cast<std::size_t>(info.member);
+        Cue cue{lines[i].level, std::move(lines[i].warnings)};
+        if (!lines[i].notes.empty()) AppendLine(cue.text, lines[i].notes);
+        if (cue == m_shown[i]) continue;
+        dialog.SetFieldCue(FieldOf(info.member), cue.level, cue.text);
+        m_shown[i] = std::move(cue);
     }
 }

@@ -4,7 +4,6 @@
 
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
-#include "FindingCues.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
 #include "WinApp.h"
@@ -70,7 +69,7 @@ void CMainDlg::OnCalculate() {
     if (!UpdateData(true)) return;
     CalculateDesign(m_design);
     UpdateData(false);
-    ShowFindings(*this, CheckDesign(m_design));
+    m_findingCues.Show(*this, CheckDesign(m_design));
 }
 
 void CMainDlg::OnOK() {

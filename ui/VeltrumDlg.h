@@ -4,6 +4,7 @@
 // About box that its window menu opens.
 
 #include "Dialog.h"
+#include "FindingCues.h"
 #include "Icon.h"
 #include "ScreenDesign.h"
 
@@ -33,5 +34,6 @@ class CMainDlg final : public CDialog {
     void OnCalculate();
 
     ScreenDesign m_design;
-    Icon m_hIcon;  // the 32 x 32 icon, for the window and for painting it while minimized
+    FindingCues m_findingCues;  // what the fields show of the last calculation's design checks
+    Icon m_hIcon;               // the 32 x 32 icon, for the window and for painting it while minimized
 };

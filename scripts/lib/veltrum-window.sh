@@ -2,6 +2,9 @@
 #   start_veltrum PROGRAM         starts it, sets VELTRUM_PID and VELTRUM_WINDOW (the main window's id)
 #   calculate_flow FLOW           types FLOW into the flow field (which has the focus on opening) and
 #                                 clicks Calculate
+#   type_into_field X Y TEXT      clicks the field whose centre is at X Y (window pixels at scale 1), selects
+#                                 its text and types TEXT over it
+#   press_calculate               clicks Calculate
 #   client_point X Y              a point of the window in its own pixels, scaled for QT_SCALE_FACTOR
 #   wait_for_exit                 waits up to 5 s for the program to end; its status, or fails
 #   fail MESSAGE                  ends a test script with FAIL: MESSAGE
@@ -29,6 +32,19 @@ calculate_flow() {
     xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
     # The flow field has the focus with its text selected: typing replaces it.
     xdotool type --delay 20 "$1"
+    press_calculate
+}
+
+type_into_field() {
+    local x y
+    read -r x y < <(client_point "$1" "$2")
+    xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$3"
+}
+
+press_calculate() {
+    local x y
     # The Calculate button: 91, 303, 72 x 21 dialog units, its centre at (222, 509) pixels of the window.
     read -r x y < <(client_point 222 509)
     xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1

@@ -79,6 +79,13 @@ void PressCalculate(CMainDlg& dialog) {
     QTest::mouseClick(static_cast<DialogWindow*>(dialog.Widget())->Control(IDC_CALCULATE), Qt::LeftButton);
 }
 
+// A field's background as painted: inside its frame, above its text.
+QColor PaintedBackground(QLineEdit* field) {
+    QImage painted(field->size(), QImage::Format_ARGB32);
+    field->render(&painted);
+    return painted.pixelColor(field->width() / 2, 3);
+}
+
 // What a field shows of the design checks: whether it is tinted, and what a screen reader and its tooltip say.
 struct FieldCueSeen {
     bool tinted;
@@ -90,7 +97,7 @@ FieldCueSeen CueOf(CMainDlg& dialog, int id) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
     const QString description = accessible->text(QAccessible::Description);
     if (field->toolTip() != description) qWarning("tooltip and description differ on field %d", id);
-    return {field->palette().color(QPalette::Base) == WarningTint(field->palette()), description};
+    return {PaintedBackground(field) == WarningTint(field->palette()), description};
 }
 
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
@@ -384,10 +391,11 @@ class MainWindowTest final : public QObject {
             PressCalculate(dialog);
             QVERIFY(!CueOf(dialog, IDC_SCREEN_VELOCITY).tinted);
             QCOMPARE(CueOf(dialog, IDC_SCREEN_VELOCITY).description, QString());
+            for (int id : {IDC_HEAD_LOSS, IDC_FLOW}) {  // read-only, then an input
+                QCOMPARE(PaintedBackground(Field(dialog, id)), Field(dialog, id)->palette().color(QPalette::Base));
+            }
             QCOMPARE(Field(dialog, IDC_HEAD_LOSS)->palette().color(QPalette::Base),
-                     dialog.Widget()->palette().color(QPalette::Window));  // read-only: the window's colour
-            QCOMPARE(Field(dialog, IDC_FLOW)->palette().color(QPalette::Base),
-                     dialog.Widget()->palette().color(QPalette::Base));
+                     dialog.Widget()->palette().color(QPalette::Window));
             dialog.EndDialog(IDCANCEL);
         });
     }
