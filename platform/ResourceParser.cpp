@@ -52,6 +52,23 @@ constexpr std::array kKnownNames = {
     KnownName{"VOS_NT_WINDOWS32", 0x40004},
     KnownName{"VFT_APP", 1},
     KnownName{"VFT2_UNKNOWN", 0},
+    KnownName{"ID_HELP", 57670},
+    KnownName{"VK_RETURN", vk::kReturn},
+    KnownName{"VK_ESCAPE", vk::kEscape},
+    KnownName{"VK_INSERT", vk::kInsert},
+    KnownName{"VK_DELETE", vk::kDelete},
+    KnownName{"VK_F1", vk::kF1},
+    KnownName{"VK_F2", vk::kF1 + 1},
+    KnownName{"VK_F3", vk::kF1 + 2},
+    KnownName{"VK_F4", vk::kF1 + 3},
+    KnownName{"VK_F5", vk::kF1 + 4},
+    KnownName{"VK_F6", vk::kF1 + 5},
+    KnownName{"VK_F7", vk::kF1 + 6},
+    KnownName{"VK_F8", vk::kF1 + 7},
+    KnownName{"VK_F9", vk::kF1 + 8},
+    KnownName{"VK_F10", vk::kF1 + 9},
+    KnownName{"VK_F11", vk::kF1 + 10},
+    KnownName{"VK_F12", vk::kF12},
 };
 
 // The control statements with a fixed class: what each makes, and the styles it has unless told otherwise.
@@ -130,6 +147,9 @@ class Parser {
                 }
             }
             if (dialog.font.face.empty()) FailAt(dialog.line, "dialog " + std::to_string(id) + " has no FONT");
+            if (dialog.menuId != 0 && !m_script.menus.contains(dialog.menuId)) {
+                FailAt(dialog.line, "menu " + std::to_string(dialog.menuId) + " is not in the script");
+            }
         }
     }
 
@@ -246,6 +266,8 @@ class Parser {
         if (type.text == "ICON") return AddFile(m_script.iconFiles, id, "icon", idToken.line);
         if (type.text == "BITMAP") return AddFile(m_script.bitmapFiles, id, "bitmap", idToken.line);
         if (type.text == "VERSIONINFO") return ParseVersion();
+        if (type.text == "MENU") return ParseMenu(id, idToken.line);
+        if (type.text == "ACCELERATORS") return ParseAccelerators(id, idToken.line);
         FailAt(type.line, "unknown resource type " + type.text);
     }
 
@@ -283,6 +305,8 @@ class Parser {
                 dialog.exStyle = ExpectStyle("in EXSTYLE").Apply(0);
             } else if (option.text == "CAPTION") {
                 dialog.caption = ExpectString("after CAPTION");
+            } else if (option.text == "MENU") {
+                dialog.menuId = ExpectInt("as the dialog's menu");
             } else if (option.text == "FONT") {
                 dialog.font.pointSize = ExpectInt("as the font size");
                 ExpectComma("after the font size");
@@ -393,6 +417,110 @@ class Parser {
         return control;
     }
 
+    void ParseMenu(int id, int line) {
+        MenuTemplate menu;
+        menu.id = id;
+        menu.line = line;
+        Expect(TokenKind::Begin, "after MENU");
+        menu.items = ParseMenuItems();
+        for (const MenuItemTemplate& item : menu.items) {
+            if (item.kind != MenuItemTemplate::Kind::Popup) FailAt(item.line, "a menu bar holds only POPUP menus");
+        }
+        if (!m_script.menus.emplace(id, std::move(menu)).second) {
+            FailAt(line, "menu " + std::to_string(id) + " is declared twice");
+        }
+    }
+
+    // The items up to the END of their block, which it takes.
+    std::vector<MenuItemTemplate> ParseMenuItems() {
+        std::vector<MenuItemTemplate> items;
+        while (!NextIs(TokenKind::End)) {
+            const Token& keyword = Expect(TokenKind::Name, "as a menu item or END");
+            MenuItemTemplate item;
+            item.line = keyword.line;
+            if (keyword.text == "POPUP") {
+                item.kind = MenuItemTemplate::Kind::Popup;
+                item.text = ExpectString("as the popup's text");
+                Expect(TokenKind::Begin, "after the popup's text");
+                item.items = ParseMenuItems();
+                if (item.items.empty()) FailAt(item.line, "the popup \"" + item.text + "\" has no items");
+            } else if (keyword.text != "MENUITEM") {
+                FailAt(keyword.line, "unknown menu statement " + keyword.text);
+            } else if (NextIsName("SEPARATOR")) {
+                Next();
+                item.kind = MenuItemTemplate::Kind::Separator;
+            } else {
+                item.text = ExpectString("as the menu item's text");
+                ExpectComma("after the menu item's text");
+                item.id = ExpectInt("as the menu item's command");
+                while (NextIs(TokenKind::Comma)) {
+                    Next();
+                    const Token& option = Expect(TokenKind::Name, "as a menu item option");
+                    if (option.text != "GRAYED")
+                        FailAt(option.line, "unsupported menu item option " + option.text);
+                    item.grayed = true;
+                }
+            }
+            items.push_back(std::move(item));
+        }
+        Next();
+        return items;
+    }
+
+    void ParseAccelerators(int id, int line) {
+        AcceleratorTable table;
+        table.id = id;
+        table.line = line;
+        Expect(TokenKind::Begin, "after ACCELERATORS");
+        while (!NextIs(TokenKind::End)) {
+            AcceleratorTemplate entry;
+            entry.line = Peek().line;
+            if (NextIs(TokenKind::String)) {
+                const Token& key = Next();
+                const bool letterOrDigit = key.text.size() == 1 && ((key.text[0] >= 'A' && key.text[0] <= 'Z') ||
+                                                                    (key.text[0] >= '0' && key.text[0] <= '9'));
+                if (!letterOrDigit) {
+                    FailAt(key.line,
+                           "an accelerator's key is an upper-case letter or a digit, got \"" + key.text + "\"");
+                }
+                entry.key = key.text[0];
+            } else {
+                entry.key = ExpectInt("as the accelerator's key");
+            }
+            ExpectComma("after the accelerator's key");
+            entry.command = ExpectInt("as the accelerator's command");
+            bool virtualKey = false;
+            while (NextIs(TokenKind::Comma)) {
+                Next();
+                const Token& option = Expect(TokenKind::Name, "as an accelerator option");
+                if (option.text == "VIRTKEY") {
+                    virtualKey = true;
+                } else if (option.text == "CONTROL") {
+                    entry.control = true;
+                } else if (option.text == "SHIFT") {
+                    entry.shift = true;
+                } else if (option.text == "ALT") {
+                    entry.alt = true;
+                } else {
+                    FailAt(option.line, "unsupported accelerator option " + option.text);
+                }
+            }
+            if (!virtualKey) FailAt(entry.line, "an accelerator needs VIRTKEY");
+            for (const AcceleratorTemplate& other : table.entries) {
+                if (other.key == entry.key && other.control == entry.control && other.shift == entry.shift &&
+                    other.alt == entry.alt) {
+                    FailAt(entry.line,
+                           "this key is already the accelerator of line " + std::to_string(other.line));
+                }
+            }
+            table.entries.push_back(entry);
+        }
+        Next();
+        if (!m_script.accelerators.emplace(id, std::move(table)).second) {
+            FailAt(line, "accelerator table " + std::to_string(id) + " is declared twice");
+        }
+    }
+
     void ParseVersion() {
         VersionRecord version;
         while (!NextIs(TokenKind::Begin)) {
@@ -471,6 +599,16 @@ class Parser {
 const DialogTemplate* ResourceScript::Dialog(int id) const {
     const auto found = dialogs.find(id);
     return found == dialogs.end() ? nullptr : &found->second;
+}
+
+const MenuTemplate* ResourceScript::Menu(int id) const {
+    const auto found = menus.find(id);
+    return found == menus.end() ? nullptr : &found->second;
+}
+
+const AcceleratorTable* ResourceScript::Accelerators(int id) const {
+    const auto found = accelerators.find(id);
+    return found == accelerators.end() ? nullptr : &found->second;
 }
 
 const std::string* ResourceScript::String(int id) const {

@@ -5,6 +5,11 @@
 //   #define NAME value
 //   id DIALOGEX x, y, width, height   then STYLE, EXSTYLE, CAPTION and FONT, then the controls between
 //       BEGIN and END: LTEXT, EDITTEXT, GROUPBOX, PUSHBUTTON, DEFPUSHBUTTON, ICON and CONTROL
+//       A dialog's options may name its menu bar: MENU id.
+//   id MENU                   BEGIN, then POPUP "text" BEGIN ... END blocks of MENUITEM "text", id [, GRAYED]
+//                             and MENUITEM SEPARATOR (popups may nest), then END
+//   id ACCELERATORS           BEGIN, then lines of key, id, VIRTKEY [, CONTROL] [, SHIFT] [, ALT], where the key
+//                             is a one-letter string ("S") or a virtual-key name (VK_F1), then END
 //   STRINGTABLE BEGIN id, "text" ... END
 //   id ICON "file.ico"        id BITMAP "file.bmp"
 //   id VERSIONINFO            FILEVERSION, PRODUCTVERSION and the flags, then the StringFileInfo and

@@ -80,6 +80,7 @@ struct FontTemplate {
 
 struct DialogTemplate {
     int id = 0;
+    int menuId = 0;  // the menu bar's MENU resource; 0 for none
     DialogRect rect;
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;
@@ -98,6 +99,51 @@ struct VersionRecord {
     std::vector<std::uint32_t> translation;    // pairs of language and code page
 };
 
+// An item of a menu: a command, a separator, or a popup with items of its own. A text marks its mnemonic with
+// '&' and gives the shortcut after a tab: "保存(&S)\tCtrl+S".
+struct MenuItemTemplate {
+    enum class Kind { Command, Separator, Popup };
+    Kind kind = Kind::Command;
+    std::string text;
+    int id = 0;  // the command of a Command item
+    bool grayed = false;
+    std::vector<MenuItemTemplate> items;  // of a Popup
+    int line = 0;
+};
+
+struct MenuTemplate {
+    int id = 0;
+    std::vector<MenuItemTemplate> items;  // the menu bar's popups
+    int line = 0;
+};
+
+// One accelerator: a key with its modifiers, and the command it gives. A key is a virtual-key code (VIRTKEY),
+// which for letters and digits is the upper-case ASCII code.
+struct AcceleratorTemplate {
+    int key = 0;
+    bool control = false;
+    bool shift = false;
+    bool alt = false;
+    int command = 0;
+    int line = 0;
+};
+
+struct AcceleratorTable {
+    int id = 0;
+    std::vector<AcceleratorTemplate> entries;
+    int line = 0;
+};
+
+// Virtual-key codes of the keys that are not letters or digits, as accelerator tables name them.
+namespace vk {
+inline constexpr int kReturn = 0x0D;
+inline constexpr int kEscape = 0x1B;
+inline constexpr int kDelete = 0x2E;
+inline constexpr int kInsert = 0x2D;
+inline constexpr int kF1 = 0x70;  // F2 to F12 follow
+inline constexpr int kF12 = 0x7B;
+}  // namespace vk
+
 // A file that the script names, as an ICON or a BITMAP, and where it does.
 struct FileReference {
     std::string file;
@@ -111,7 +157,11 @@ struct ResourceScript {
     std::map<int, FileReference> iconFiles;
     std::map<int, FileReference> bitmapFiles;
     std::vector<VersionRecord> versions;
+    std::map<int, MenuTemplate> menus;
+    std::map<int, AcceleratorTable> accelerators;
 
     const DialogTemplate* Dialog(int id) const;
+    const MenuTemplate* Menu(int id) const;
+    const AcceleratorTable* Accelerators(int id) const;
     const std::string* String(int id) const;
 };

@@ -105,7 +105,9 @@ std::string Dump(const ResourceScript& script) {
         out << "dialog " << std::dec << id << " " << d.rect.x << "," << d.rect.y << "," << d.rect.width << ","
             << d.rect.height << std::hex << " style " << d.style << " ex " << d.exStyle << " caption \""
             << d.caption << "\" font " << std::dec << d.font.pointSize << " \"" << d.font.face << "\" "
-            << d.font.weight << " " << d.font.italic << " " << d.font.charset << "\n";
+            << d.font.weight << " " << d.font.italic << " " << d.font.charset;
+        if (d.menuId != 0) out << " menu " << d.menuId;
+        out << "\n";
         for (const ControlTemplate& c : d.controls) {
             out << "  " << KindName(c.kind) << " " << c.id << " \"" << c.text << "\" image " << c.imageId << " at "
                 << c.rect.x << "," << c.rect.y << "," << c.rect.width << "," << c.rect.height << std::hex
@@ -117,6 +119,30 @@ std::string Dump(const ResourceScript& script) {
         out << "icon " << id << " " << file.file << " line " << file.line << "\n";
     for (const auto& [id, file] : script.bitmapFiles) {
         out << "bitmap " << id << " " << file.file << " line " << file.line << "\n";
+    }
+    for (const auto& [id, menu] : script.menus) {
+        out << "menu " << id << " line " << menu.line << "\n";
+        const auto dumpItems = [&out](const auto& self, const std::vector<MenuItemTemplate>& items,
+                                      const std::string& indent) -> void {
+            for (const MenuItemTemplate& item : items) {
+                out << indent;
+                if (item.kind == MenuItemTemplate::Kind::Separator) out << "separator";
+                if (item.kind == MenuItemTemplate::Kind::Popup) out << "popup \"" << item.text << "\"";
+                if (item.kind == MenuItemTemplate::Kind::Command)
+                    out << "item \"" << item.text << "\" " << item.id << (item.grayed ? " grayed" : "");
+                out << " line " << item.line << "\n";
+                self(self, item.items, indent + "  ");
+            }
+        };
+        dumpItems(dumpItems, menu.items, "  ");
+    }
+    for (const auto& [id, table] : script.accelerators) {
+        out << "accelerators " << id << "\n";
+        for (const AcceleratorTemplate& a : table.entries) {
+            out << "  key " << std::hex << a.key << std::dec << (a.control ? " control" : "")
+                << (a.shift ? " shift" : "") << (a.alt ? " alt" : "") << " -> " << a.command << " line " << a.line
+                << "\n";
+        }
     }
     for (const VersionRecord& v : script.versions) {
         out << "version " << v.fileVersion[0] << "." << v.fileVersion[1] << "." << v.fileVersion[2] << "."
@@ -157,6 +183,52 @@ version 1.0.0.1 product 1.0.0.1 mask 3f os 4 type 1 block 080404b0
     EXPECT_EQ(script.names.at("IDC_RUN"), 1002);
 }
 
+TEST(ResourceParser, ReadsMenusAndAccelerators) {
+    const char* const script = R"rc(#define IDR_MAIN 130
+#define IDM_NEW 32771
+1 DIALOGEX 0, 0, 50, 20
+MENU IDR_MAIN
+FONT 9, "宋体"
+BEGIN
+END
+IDR_MAIN MENU
+BEGIN
+    POPUP "文件(&F)"
+    BEGIN
+        MENUITEM "新建(&N)\tCtrl+N", IDM_NEW
+        MENUITEM SEPARATOR
+        POPUP "最近(&R)"
+        BEGIN
+            MENUITEM "无", 32772, GRAYED
+        END
+    END
+END
+IDR_MAIN ACCELERATORS
+BEGIN
+    "N", IDM_NEW, VIRTKEY, CONTROL
+    "S", 32773, VIRTKEY, CONTROL, SHIFT
+    VK_F1, ID_HELP, VIRTKEY
+    "4", 32774, VIRTKEY, ALT
+END
+)rc";
+    const auto result = ParseResourceScript("menu.rc", script, ReadIdHeader);
+    ASSERT_TRUE(std::holds_alternative<ResourceScript>(result)) << std::get<ResourceError>(result).ToString();
+    EXPECT_EQ(Dump(std::get<ResourceScript>(result)),
+              R"dump(dialog 1 0,0,50,20 style 0 ex 0 caption "" font 9 "宋体" 0 0 0 menu 130
+menu 130 line 8
+  popup "文件(&F)" line 10
+    item "新建(&N)	Ctrl+N" 32771 line 12
+    separator line 13
+    popup "最近(&R)" line 14
+      item "无" 32772 grayed line 16
+accelerators 130
+  key 4e control -> 32771 line 22
+  key 53 control shift -> 32773 line 23
+  key 70 -> 57670 line 24
+  key 34 alt -> 32774 line 25
+)dump");
+}
+
 struct BrokenScript {
     const char* name;
     const char* script;
@@ -173,9 +245,34 @@ const BrokenScript kBrokenScripts[] = {
     {"MalformedDecimal", "#define A 12ab\n", "t.rc:1: malformed number '12ab'"},
     {"UnknownName", "1 DIALOGEX 0, 0, 10, 10\nSTYLE WS_POPUP | WS_FANCY\nBEGIN\nEND\n",
      "t.rc:2: unknown name WS_FANCY"},
-    {"UnknownResourceType", "1 MENU \"x\"\n", "t.rc:1: unknown resource type MENU"},
-    {"UnknownDialogOption", "1 DIALOGEX 0, 0, 10, 10\nMENU 5\nBEGIN\nEND\n",
-     "t.rc:2: unsupported dialog option MENU"},
+    {"UnknownResourceType", "1 TOOLBAR \"x\"\n", "t.rc:1: unknown resource type TOOLBAR"},
+    {"UnknownDialogOption", "1 DIALOGEX 0, 0, 10, 10\nCLASS \"x\"\nBEGIN\nEND\n",
+     "t.rc:2: unsupported dialog option CLASS"},
+    {"MissingMenu", "1 DIALOGEX 0, 0, 10, 10\nMENU 5\nFONT 9, \"宋体\"\nBEGIN\nEND\n",
+     "t.rc:1: menu 5 is not in the script"},
+    {"MenuItemOnTheBar", "1 MENU\nBEGIN\n  MENUITEM \"x\", 5\nEND\n", "t.rc:3: a menu bar holds only POPUP menus"},
+    {"EmptyPopup", "1 MENU\nBEGIN\n  POPUP \"空\"\n  BEGIN\n  END\nEND\n",
+     "t.rc:3: the popup \"空\" has no items"},
+    {"UnknownMenuStatement", "1 MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUBARBREAK\n  END\nEND\n",
+     "t.rc:5: unknown menu statement MENUBARBREAK"},
+    {"MenuItemWithoutCommand", "1 MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUITEM \"y\"\n  END\nEND\n",
+     "t.rc:6: expected ',' after the menu item's text, got END"},
+    {"UnsupportedMenuOption",
+     "1 MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUITEM \"y\", 3, CHECKED\n  END\nEND\n",
+     "t.rc:5: unsupported menu item option CHECKED"},
+    {"UnterminatedMenu", "1 MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUITEM \"y\", 3\n",
+     "t.rc:6: expected a name as a menu item or END, got the end of the file"},
+    {"DuplicateMenu", "1 MENU\nBEGIN\nEND\n1 MENU\nBEGIN\nEND\n", "t.rc:4: menu 1 is declared twice"},
+    {"LowerCaseAcceleratorKey", "1 ACCELERATORS\nBEGIN\n  \"s\", 5, VIRTKEY, CONTROL\nEND\n",
+     "t.rc:3: an accelerator's key is an upper-case letter or a digit, got \"s\""},
+    {"AcceleratorWithoutVirtkey", "1 ACCELERATORS\nBEGIN\n  \"S\", 5, CONTROL\nEND\n",
+     "t.rc:3: an accelerator needs VIRTKEY"},
+    {"UnknownAcceleratorOption", "1 ACCELERATORS\nBEGIN\n  \"S\", 5, VIRTKEY, NOINVERT\nEND\n",
+     "t.rc:3: unsupported accelerator option NOINVERT"},
+    {"AcceleratorWithoutCommand", "1 ACCELERATORS\nBEGIN\n  VK_F1\nEND\n",
+     "t.rc:4: expected ',' after the accelerator's key, got END"},
+    {"TwiceTheSameKey", "1 ACCELERATORS\nBEGIN\n  \"S\", 5, VIRTKEY, CONTROL\n  \"S\", 6, VIRTKEY, CONTROL\nEND\n",
+     "t.rc:4: this key is already the accelerator of line 3"},
     {"UnknownControl", "1 DIALOGEX 0, 0, 10, 10\nFONT 9, \"宋体\"\nBEGIN\n  CHECKBOX \"x\", 3, 0, 0, 5, 5\nEND\n",
      "t.rc:4: unknown control statement CHECKBOX"},
     {"MissingControlComma", "1 DIALOGEX 0, 0, 10, 10\nFONT 9, \"宋体\"\nBEGIN\n  EDITTEXT 3 0, 0, 5, 5\nEND\n",
