@@ -1,5 +1,8 @@
 #include "Dialog.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <cstdio>
 #include <vector>
@@ -109,10 +112,39 @@ bool CDialog::IsMinimized() const {
     return m_window != nullptr && m_window->isMinimized();
 }
 int CDialog::ClientWidth() const {
-    return m_window != nullptr ? m_window->width() : 0;
+    return m_window != nullptr ? m_window->Client()->width() : 0;
 }
 int CDialog::ClientHeight() const {
-    return m_window != nullptr ? m_window->height() : 0;
+    return m_window != nullptr ? m_window->Client()->height() : 0;
+}
+
+std::string CDialog::GetItemText(int controlId) const {
+    if (m_window == nullptr) return {};
+    QWidget* control = m_window->Control(controlId);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text().toStdString();
+    return {};
+}
+
+void CDialog::SetItemText(int controlId, std::string_view text) {
+    if (m_window == nullptr) return;
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QWidget* control = m_window->Control(controlId);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(qtext);
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(qtext);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(qtext);
+    }
+}
+
+void CDialog::SetCaption(std::string_view caption) {
+    if (m_window != nullptr) {
+        m_window->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
 }
 QWidget* CDialog::Widget() const {
     return m_window;
@@ -130,6 +162,16 @@ void CDialog::RouteCommand(unsigned commandId) {
     if (commandId == IDOK) return OnOK();
     if (commandId == IDCANCEL) return OnCancel();
     if (CWinApp* app = CWinApp::Instance()) app->RouteCommand(commandId);
+}
+
+void CDialog::RouteEditChanged(int controlId) {
+    if (m_exchanging) return;
+    DispatchMessage(Message{MessageKind::EditChanged, static_cast<unsigned>(controlId)});
+}
+
+void CDialog::RouteDropFiles(const std::vector<std::string>& files) {
+    if (m_exchanging) return;
+    DispatchMessage(Message{MessageKind::DropFiles, 0, &files});
 }
 
 void CDialog::RouteWindowMenu(unsigned commandId) {

@@ -9,7 +9,9 @@
 // the Help command. Alt+Space, or a right-click on the window's background, opens the window menu.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "CommandTarget.h"
 #include "DataExchange.h"
@@ -47,12 +49,17 @@ class CDialog : public CommandTarget {
     // The window menu, or null for a window without one.
     WindowMenu* GetWindowMenu();
     void SetIcon(const Icon& icon, bool large);
+    // The text of a control (UTF-8), and setting it; empty, and nothing, for a control the dialog lacks.
+    std::string GetItemText(int controlId) const;
+    void SetItemText(int controlId, std::string_view text);
+    void SetCaption(std::string_view caption);
     // Sets a field's cue (FieldCueLevel::None clears it); `text` is UTF-8, one remark per line.
     void SetFieldCue(int controlId, FieldCueLevel level, std::string_view text);
     bool IsMinimized() const;
     int ClientWidth() const;
     int ClientHeight() const;
-    // The window as a widget, for the platform and for tests; null outside DoModal.
+    // The window as a widget, for the platform and for tests; null outside DoModal. Its client area, below the
+    // menu bar if it has one, holds the controls.
     QWidget* Widget() const;
 
   protected:
@@ -76,6 +83,8 @@ class CDialog : public CommandTarget {
     // Messages from the window, routed through the message map to the defaults.
     void RouteButtonClicked(int controlId);
     void RouteCommand(unsigned commandId);
+    void RouteEditChanged(int controlId);
+    void RouteDropFiles(const std::vector<std::string>& files);
     void RouteWindowMenu(unsigned commandId);
     void RoutePaint(QPainter& painter);
 

@@ -6,10 +6,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QUrl>
 
 #include "Controls.h"
 #include "Dialog.h"
@@ -69,8 +72,22 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate
     m_units = MeasureBaseUnits(font());
     setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     const QRect frame = ToPixels(dialogTemplate.rect, m_units);
-    setFixedSize(frame.size());
+    int menuHeight = 0;
+    const ResourceScript& script = ResourceModule::Application().Script();
+    if (const MenuTemplate* menu = script.Menu(dialogTemplate.menuId)) {
+        BuildMenuBar(*menu);
+        menuHeight = m_menuBar->sizeHint().height();
+        m_menuBar->setGeometry(0, 0, frame.width(), menuHeight);
+        m_accelerators = script.Accelerators(dialogTemplate.menuId);
+    }
+    m_client = new QWidget(this);
+    m_client->setGeometry(0, menuHeight, frame.width(), frame.height());
+    setFixedSize(frame.width(), frame.height() + menuHeight);
     BuildControls(dialogTemplate);
+    // Accelerators and dropped files, before the control under the focus or the mouse has them.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    setAcceptDrops(true);
     if (Has(dialogTemplate.style, style::kSystemMenu)) BuildWindowMenu();
 
     // Keys the dialog manager takes before any control sees them.
@@ -106,7 +123,7 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
         QWidget* widget = nullptr;
         switch (c.kind) {
             case ControlKind::StaticText: {
-                auto* label = new QLabel(this);
+                auto* label = new QLabel(m_client);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 label->setWordWrap(true);
@@ -116,7 +133,7 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
                 break;
             }
             case ControlKind::Edit: {
-                auto* edit = new EditControl(this);
+                auto* edit = new EditControl(m_client);
                 edit->setReadOnly(Has(c.style, style::kEditReadOnly));
                 edit->setFrame(Has(c.style, style::kBorder));
                 if (edit->isReadOnly()) {
@@ -125,6 +142,8 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
                     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
                     edit->setPalette(palette);
                 }
+                const int id = c.id;
+                connect(edit, &QLineEdit::textChanged, this, [this, id] { m_dialog.RouteEditChanged(id); });
                 if (lastLabel != nullptr) {
                     edit->setAccessibleName(lastLabel->showsAmpersands ? lastLabel->text.trimmed()
                                                                        : SpokenText(lastLabel->text));
@@ -134,12 +153,12 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
                 break;
             }
             case ControlKind::GroupBox: {
-                auto* group = new GroupBoxControl(SpokenText(text), m_units.x, this);
+                auto* group = new GroupBoxControl(SpokenText(text), m_units.x, m_client);
                 widget = group;
                 break;
             }
             case ControlKind::PushButton: {
-                auto* button = new QPushButton(text, this);
+                auto* button = new QPushButton(text, m_client);
                 button->setAutoDefault(false);
                 const bool isDefault = (c.style & style::kButtonTypeMask) == style::kButtonDefPush;
                 button->setDefault(isDefault);
@@ -155,10 +174,10 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
             }
             case ControlKind::Picture:
                 widget = new PictureControl(resources.Bitmap(c.imageId), resources.DoubleDensityBitmap(c.imageId),
-                                            this);
+                                            m_client);
                 break;
             case ControlKind::Icon:
-                widget = new IconControl(resources.LoadIcon(c.imageId, StandardIconSize()), this);
+                widget = new IconControl(resources.LoadIcon(c.imageId, StandardIconSize()), m_client);
                 break;
         }
         if (c.kind == ControlKind::Icon) {
@@ -180,6 +199,113 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
         if (c.id != -1) m_controls[c.id] = widget;
     }
     for (const LabelText& label : labels) SetLabelText(*label.label, label.text, label.showsAmpersands);
+}
+
+void DialogWindow::BuildMenuBar(const MenuTemplate& menu) {
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);  // in the window, above the client area, on every desktop
+    const auto fill = [this](const auto& self, QMenu& into, const std::vector<MenuItemTemplate>& items) -> void {
+        for (const MenuItemTemplate& item : items) {
+            const QString text = QString::fromStdString(item.text);
+            switch (item.kind) {
+                case MenuItemTemplate::Kind::Separator:
+                    into.addSeparator();
+                    break;
+                case MenuItemTemplate::Kind::Popup:
+                    self(self, *into.addMenu(text), item.items);
+                    break;
+                case MenuItemTemplate::Kind::Command: {
+                    // The text after the tab shows in the shortcut column; the accelerator table gives the key.
+                    QAction* action = into.addAction(text);
+                    action->setEnabled(!item.grayed);
+                    const auto command = static_cast<unsigned>(item.id);
+                    connect(action, &QAction::triggered, this,
+                            [this, command] { m_dialog.RouteCommand(command); });
+                    break;
+                }
+            }
+        }
+    };
+    for (const MenuItemTemplate& popup : menu.items) {
+        QMenu* top = m_menuBar->addMenu(QString::fromStdString(popup.text));
+        fill(fill, *top, popup.items);
+    }
+}
+
+int DialogWindow::AcceleratorCommand(const QKeyEvent& key) const {
+    if (m_accelerators == nullptr) return 0;
+    int code = 0;
+    const int qtKey = key.key();
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+        code = qtKey;  // the upper-case letter or the digit, as a virtual-key code
+    } else if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) {
+        code = vk::kF1 + (qtKey - Qt::Key_F1);
+    } else if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) {
+        code = vk::kReturn;
+    } else if (qtKey == Qt::Key_Escape) {
+        code = vk::kEscape;
+    } else if (qtKey == Qt::Key_Delete) {
+        code = vk::kDelete;
+    } else if (qtKey == Qt::Key_Insert) {
+        code = vk::kInsert;
+    } else {
+        return 0;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    // The fields keep their own editing keys.
+    if (control && !shift && !alt && qobject_cast<QLineEdit*>(focusWidget()) != nullptr &&
+        (code == 'C' || code == 'V' || code == 'X' || code == 'A' || code == 'Z')) {
+        return 0;
+    }
+    for (const AcceleratorTemplate& entry : m_accelerators->entries) {
+        if (entry.key == code && entry.control == control && entry.shift == shift && entry.alt == alt) {
+            return entry.command;
+        }
+    }
+    return 0;
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        // Only keys for this window: not those of a menu or a dialog that this window owns.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() != this) return false;
+        const int command = AcceleratorCommand(*static_cast<QKeyEvent*>(event));
+        if (command == 0) return false;
+        event->accept();
+        if (type == QEvent::KeyPress) m_dialog.RouteCommand(static_cast<unsigned>(command));
+        return true;
+    }
+    if ((type == QEvent::DragEnter || type == QEvent::Drop) && watched != this) {
+        // Files dropped on a field are the window's, not text for the field.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasUrls()) {
+            type == QEvent::DragEnter ? dragEnterEvent(static_cast<QDragEnterEvent*>(event)) : dropEvent(drop);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogWindow::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) return event->acceptProposedAction();
+    }
+    event->ignore();
+}
+
+void DialogWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    }
+    if (files.empty()) return event->ignore();
+    event->acceptProposedAction();
+    m_dialog.RouteDropFiles(files);
 }
 
 void DialogWindow::BuildWindowMenu() {
@@ -291,6 +417,7 @@ void DialogWindow::OpenWindowMenu(QPoint globalPosition) {
 
 void DialogWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.translate(m_client->pos());  // the dialog paints its client area
     m_dialog.RoutePaint(painter);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The window of a CDialog: a QDialog built from a dialog template, with the dialog manager's keys, the window
-// menu and the routing of clicks, commands and painting to the CDialog.
+// menu and the routing of clicks, commands and painting to the CDialog. A template that names a menu gets a
+// menu bar above its client area, and the window grows by the bar's height; the accelerator table of the same
+// id, if the script has one, takes its keys before the focused control does.
 
 #include <QDialog>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include "WindowMenu.h"
 
 class CDialog;
+class QMenuBar;
 class QPushButton;
 
 class DialogWindow final : public QDialog {
@@ -29,6 +32,10 @@ class DialogWindow final : public QDialog {
     // The window menu, or null when the template gives the window none.
     WindowMenu* Menu() const { return m_windowMenu.get(); }
     QMenu* MenuWidget() { return m_windowMenu ? &m_menu : nullptr; }
+    // The menu bar, or null when the template names no menu.
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    // The client area: the template's size, below the menu bar; the controls are its children.
+    QWidget* Client() const { return m_client; }
     void SetIcon(const Icon& icon, bool large);
 
     // The first tab stop in template order takes the focus, its text selected as after Tab.
@@ -48,15 +55,24 @@ class DialogWindow final : public QDialog {
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildControls(const DialogTemplate& dialogTemplate);
+    void BuildMenuBar(const MenuTemplate& menu);
+    // The command of the accelerator that this key press gives, or 0.
+    int AcceleratorCommand(const QKeyEvent& key) const;
     void BuildWindowMenu();
     void CenterWindow();
     int DefaultCommand() const;
 
     CDialog& m_dialog;
     QWidget* const m_owner;
+    QMenuBar* m_menuBar = nullptr;
+    QWidget* m_client = nullptr;
+    const AcceleratorTable* m_accelerators = nullptr;
     BaseUnits m_units;
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_tabStops;  // in template order

@@ -12,6 +12,7 @@
 //
 // Dispatching calls the first entry that matches the message, and reports whether one did.
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -21,12 +22,15 @@ enum class MessageKind {
     WindowMenuCommand,  // an item of the window menu was chosen; id: its command id
     Paint,              // the window needs painting
     ButtonClicked,      // a push button was pressed; id: the control id
-    Command,            // a command without a control: OK, Cancel, Help; id: the command id
+    Command,            // a command without a control: OK, Cancel, Help, a menu item, an accelerator; id: its id
+    EditChanged,        // the user or the program changed an edit field's text; id: the control id
+    DropFiles,          // files were dropped on the window; files: their paths
 };
 
 struct Message {
     MessageKind kind;
     unsigned id = 0;
+    const std::vector<std::string>* files = nullptr;  // UTF-8 paths, of DropFiles
 };
 
 class MessageMapBase {
@@ -39,9 +43,13 @@ template <class Target>
 class MessageMap final : public MessageMapBase {
   public:
     using Handler = void (Target::*)();
-    using WindowMenuHandler = void (Target::*)(unsigned commandId);
+    using IdHandler = void (Target::*)(unsigned id);
+    using FilesHandler = void (Target::*)(const std::vector<std::string>& files);
 
-    MessageMap& OnWindowMenu(WindowMenuHandler handler) { return Add(MessageKind::WindowMenuCommand, 0, handler); }
+    MessageMap& OnWindowMenu(IdHandler handler) { return Add(MessageKind::WindowMenuCommand, 0, handler); }
+    // Any edit field's change, with the field's id.
+    MessageMap& OnEditChanged(IdHandler handler) { return Add(MessageKind::EditChanged, 0, handler); }
+    MessageMap& OnDropFiles(FilesHandler handler) { return Add(MessageKind::DropFiles, 0, handler); }
     MessageMap& OnPaint(Handler handler) { return Add(MessageKind::Paint, 0, handler); }
     MessageMap& OnClicked(int controlId, Handler handler) {
         return Add(MessageKind::ButtonClicked, static_cast<unsigned>(controlId), handler);
@@ -54,8 +62,12 @@ class MessageMap final : public MessageMapBase {
         for (const Entry& entry : m_entries) {
             if (entry.kind != message.kind) continue;
             Target& self = static_cast<Target&>(target);
-            if (const auto* windowMenu = std::get_if<WindowMenuHandler>(&entry.handler)) {
-                (self.*(*windowMenu))(message.id);
+            if (const auto* withId = std::get_if<IdHandler>(&entry.handler)) {
+                (self.*(*withId))(message.id);
+                return true;
+            }
+            if (const auto* withFiles = std::get_if<FilesHandler>(&entry.handler)) {
+                if (message.files != nullptr) (self.*(*withFiles))(*message.files);
                 return true;
             }
             if (entry.kind == MessageKind::Paint || entry.id == message.id) {
@@ -70,7 +82,7 @@ class MessageMap final : public MessageMapBase {
     struct Entry {
         MessageKind kind;
         unsigned id;
-        std::variant<Handler, WindowMenuHandler> handler;
+        std::variant<Handler, IdHandler, FilesHandler> handler;
     };
 
     template <typename H>

@@ -2,14 +2,19 @@
 // templates, the dialog manager's keys, the window menu, data exchange and its failure, help, message boxes.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +38,37 @@ TestApplication g_application;
 class OwnedDialog final : public CDialog {
   public:
     explicit OwnedDialog(CDialog* parent) : CDialog(IDD_OWNED, parent) {}
+};
+
+// A window with a menu bar: records the commands, edit changes and dropped files that reach it.
+class MenuDialog final : public CDialog {
+  public:
+    MenuDialog() : CDialog(IDD_MENUS) {}
+    std::vector<unsigned> commands;
+    std::vector<unsigned> changedFields;
+    std::vector<std::string> dropped;
+
+  protected:
+    const MessageMapBase* GetMessageMap() const override {
+        static const auto map = MessageMap<MenuDialog>()
+                                    .OnCommand(IDM_RUN, &MenuDialog::OnRun)
+                                    .OnCommand(IDM_END, &MenuDialog::OnEnd)
+                                    .OnCommand(IDM_COPY_ALL, &MenuDialog::OnCopyAll)
+                                    .OnCommand(IDM_NEVER, &MenuDialog::OnNever)
+                                    .OnCommand(IDM_HELP_ITEM, &MenuDialog::OnHelpItem)
+                                    .OnEditChanged(&MenuDialog::OnEditChanged)
+                                    .OnDropFiles(&MenuDialog::OnDropFiles);
+        return &map;
+    }
+
+  private:
+    void OnRun() { commands.push_back(IDM_RUN); }
+    void OnEnd() { commands.push_back(IDM_END); }
+    void OnCopyAll() { commands.push_back(IDM_COPY_ALL); }
+    void OnNever() { commands.push_back(IDM_NEVER); }
+    void OnHelpItem() { commands.push_back(IDM_HELP_ITEM); }
+    void OnEditChanged(unsigned id) { changedFields.push_back(id); }
+    void OnDropFiles(const std::vector<std::string>& files) { dropped = files; }
 };
 
 DialogWindow& WindowOf(CDialog& dialog) {
@@ -449,6 +485,96 @@ class DialogPlatformTest final : public QObject {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(field, &event);
             QCOMPARE(items, (QStringList{"撤消(&U)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)", "全选(&A)"}));
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    void menuBarIsBuiltAboveTheClientArea() {
+        MenuDialog dialog;
+        RunWith(dialog, [&] {
+            DialogWindow& window = WindowOf(dialog);
+            QMenuBar* bar = window.MenuBar();
+            QVERIFY(bar != nullptr);
+            QStringList titles;
+            for (QAction* action : bar->actions()) titles << action->text();
+            QCOMPARE(titles, (QStringList{"文件(&F)", "帮助(&H)"}));
+            QStringList items;
+            for (QAction* action : bar->actions().front()->menu()->actions())
+                items << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (grayed)"));
+            QCOMPARE(items, (QStringList{"运行(&R)\tCtrl+R", "结束(&E)\tCtrl+E", "-", "从不(&N) (grayed)"}));
+            // The client area keeps the template's 160 x 60 units (280 x 98 pixels); the window grows by the bar.
+            QCOMPARE(window.Client()->geometry(), QRect(0, bar->height(), 280, 98));
+            QCOMPARE(window.size(), QSize(280, 98 + bar->height()));
+            QCOMPARE(dialog.ClientHeight(), 98);
+            QCOMPARE(ControlOf(dialog, IDC_TEXT)->geometry(), QRect(70, 11, 105, 23));
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    void menuItemsMnemonicsAndAcceleratorsGiveCommands_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<unsigned>("command");
+        QTest::newRow("menu item") << "item" << unsigned(IDM_RUN);
+        QTest::newRow("mnemonics Alt+F, R") << "mnemonic" << unsigned(IDM_RUN);
+        QTest::newRow("Ctrl+R in a field") << "Ctrl+R" << unsigned(IDM_RUN);
+        QTest::newRow("Ctrl+E in a field, not end of line") << "Ctrl+E" << unsigned(IDM_END);
+        QTest::newRow("Ctrl+Shift+C in a field") << "Ctrl+Shift+C" << unsigned(IDM_COPY_ALL);
+        QTest::newRow("F2 on a button") << "F2" << unsigned(IDM_HELP_ITEM);
+        QTest::newRow("Ctrl+C in a field stays a copy") << "Ctrl+C" << 0u;
+    }
+    void menuItemsMnemonicsAndAcceleratorsGiveCommands() {
+        QFETCH(QString, way);
+        QFETCH(unsigned, command);
+        MenuDialog dialog;
+        RunWith(dialog, [&] {
+            auto* field = ControlOf<QLineEdit>(dialog, IDC_TEXT);
+            field->setText(QStringLiteral("abc"));
+            field->setFocus();
+            field->setCursorPosition(0);
+            field->selectAll();
+            QApplication::clipboard()->clear();
+            if (way == "item") WindowOf(dialog).MenuBar()->actions().front()->menu()->actions().front()->trigger();
+            if (way == "mnemonic") {
+                QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
+                QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(popup != nullptr);
+                QTest::keyClick(popup, Qt::Key_R);
+            }
+            if (way == "Ctrl+R") QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
+            if (way == "Ctrl+E") QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+            if (way == "Ctrl+Shift+C") QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            if (way == "F2") {
+                ControlOf(dialog, IDC_RUN)->setFocus();
+                QTest::keyClick(ControlOf(dialog, IDC_RUN), Qt::Key_F2);
+            }
+            if (way == "Ctrl+C") {
+                QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+                QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
+            }
+            QCOMPARE(dialog.commands, command == 0 ? std::vector<unsigned>{} : std::vector<unsigned>{command});
+            QCOMPARE(field->text(), QStringLiteral("abc"));  // no key reached the field as an edit
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    void editChangesAndDroppedFilesReachTheHandlers() {
+        MenuDialog dialog;
+        RunWith(dialog, [&] {
+            dialog.changedFields.clear();
+            QTest::keyClick(ControlOf(dialog, IDC_TEXT), Qt::Key_X);
+            QCOMPARE(dialog.changedFields, std::vector<unsigned>{IDC_TEXT});
+
+            // A file dropped on the field is the window's, not text for the field.
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/设计 一.veltrum"))});
+            auto* field = ControlOf<QLineEdit>(dialog, IDC_TEXT);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+            QCOMPARE(dialog.dropped, std::vector<std::string>{"/tmp/设计 一.veltrum"});
+            QCOMPARE(field->text(), QStringLiteral("x"));
             dialog.EndDialog(IDOK);
         });
     }

@@ -10,3 +10,11 @@
 #define IDC_RESULT 1003
 #define IDC_RUN 1004
 #define IDM_SAMPLE_ITEM 16
+#define IDD_MENUS 202
+#define IDR_MENUS 203
+#define IDC_TEXT 1010
+#define IDM_RUN 32771
+#define IDM_END 32772
+#define IDM_COPY_ALL 32773
+#define IDM_NEVER 32774
+#define IDM_HELP_ITEM 32775
