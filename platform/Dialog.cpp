@@ -141,6 +141,16 @@ void CDialog::SetItemText(int controlId, std::string_view text) {
     }
 }
 
+void CDialog::PostCommand(unsigned commandId) {
+    if (m_window == nullptr) return;
+    QMetaObject::invokeMethod(
+        m_window, [this, commandId] { RouteCommand(commandId); }, Qt::QueuedConnection);
+}
+
+std::string CDialog::GetCaption() const {
+    return m_window != nullptr ? m_window->windowTitle().toStdString() : std::string();
+}
+
 void CDialog::SetCaption(std::string_view caption) {
     if (m_window != nullptr) {
         m_window->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));

@@ -52,6 +52,9 @@ class CDialog : public CommandTarget {
     // The text of a control (UTF-8), and setting it; empty, and nothing, for a control the dialog lacks.
     std::string GetItemText(int controlId) const;
     void SetItemText(int controlId, std::string_view text);
+    // Delivers a command once the modal loop runs, after what is under way now.
+    void PostCommand(unsigned commandId);
+    std::string GetCaption() const;
     void SetCaption(std::string_view caption);
     // Sets a field's cue (FieldCueLevel::None clears it); `text` is UTF-8, one remark per line.
     void SetFieldCue(int controlId, FieldCueLevel level, std::string_view text);

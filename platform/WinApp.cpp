@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
 
 #include "Dialog.h"
@@ -31,6 +34,16 @@ CWinApp* CWinApp::Instance() {
 
 bool CWinApp::PreparePlatform() {
     m_title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    m_arguments.clear();
+    const QStringList arguments = QCoreApplication::arguments();  // without the window system's own options
+    for (qsizetype i = 1; i < arguments.size(); ++i) m_arguments.push_back(arguments[i].toStdString());
+    // Qt's own dialogs (the file dialog) speak the platform's language when their translation is installed.
+    static QTranslator qtTexts;
+    if (qtTexts.isEmpty() &&
+        qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTexts);
+    }
     if (const std::optional<ResourceError> error = ResourceModule::LoadProcessModules()) {
         std::fprintf(stderr, "%s: the resources are unusable: %s\n", m_title.c_str(), error->ToString().c_str());
         return false;

@@ -5,6 +5,7 @@
 // calls InitInstance and ends the process when that returns false.
 
 #include <string>
+#include <vector>
 
 #include "CommandTarget.h"
 #include "Icon.h"
@@ -19,8 +20,8 @@ class CWinApp : public CommandTarget {
     // The one application object, or null before it is constructed.
     static CWinApp* Instance();
 
-    // Runs the application: the program's main calls this. The command line has no effect beyond the window
-    // system's own options.
+    // Runs the application: the program's main calls this. The window system takes its own options from the
+    // command line; the rest is the application's, in Arguments().
     static int Run(int argc, char** argv);
 
     // Sets up what the application object needs once the window system runs: the title and the resources.
@@ -29,6 +30,8 @@ class CWinApp : public CommandTarget {
 
     // The executable's file name without directory and extension; the caption of every message box.
     const std::string& Title() const { return m_title; }
+    // The command line's arguments after the program's name and the window system's own options, UTF-8.
+    const std::vector<std::string>& Arguments() const { return m_arguments; }
 
     // An icon of the resources at the standard icon size; null when there is none.
     Icon LoadIcon(int iconId) const;
@@ -53,5 +56,6 @@ class CWinApp : public CommandTarget {
 
   private:
     std::string m_title;
+    std::vector<std::string> m_arguments;
     CDialog* m_mainWindow = nullptr;
 };

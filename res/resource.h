@@ -6,9 +6,38 @@
 #define IDD_MAIN 102
 #define IDI_MAIN 128
 #define IDB_SKETCH 129
+// The main window's menu bar and its accelerator table.
+#define IDR_MAIN 130
+
+// The window's messages and the file dialogs' texts; %1 and %2 stand for a path or a name and a reason.
+#define IDS_OPEN_TITLE 140
+#define IDS_SAVE_AS_TITLE 141
+#define IDS_DESIGN_FILTER 142
+#define IDS_DEFAULT_DESIGN_NAME 143
+#define IDS_CANNOT_OPEN_DESIGN 144
+#define IDS_CANNOT_SAVE_DESIGN 145
+#define IDS_SAVE_CHANGES 146
+#define IDS_BAD_ARGUMENT 147
+#define IDS_CAPTION_WITH_FILE 148
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010
+
+// The menu bar's commands. The calculation sheet's and the drawing's are reserved for those features.
+#define IDM_FILE_NEW 32771
+#define IDM_FILE_OPEN 32772
+#define IDM_FILE_SAVE 32773
+#define IDM_FILE_SAVE_AS 32774
+#define IDM_SHEET_INFO 32775
+#define IDM_SHEET_SAVE 32776
+#define IDM_SHEET_PRINT 32777
+#define IDM_DRAWING_EXPORT 32778
+#define IDM_FILE_EXIT 32779
+#define IDM_SHEET_COPY 32780
+#define IDM_VIEW_DRAWING 32781
+#define IDM_HELP_ABOUT 32782
+// The standard Help command, which F1 gives too.
+#define ID_HELP 0xE146
 
 // The fields of the main window: the fourteen inputs, the Calculate button and the eleven results.
 #define IDC_FLOW 1001

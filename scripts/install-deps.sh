@@ -7,12 +7,12 @@ purpose=${1:-test}
 
 build_packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev libx11-dev
+    qt6-base-dev libgl-dev libx11-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
 )
-# Song-style Chinese fonts for the dialogs' "新宋体" and "宋体"; xvfb and friends so that the run command can
-# show the window on a machine without a display.
-run_packages=(fonts-arphic-uming fonts-noto-cjk xvfb xdotool imagemagick)
+# Song-style Chinese fonts for the dialogs' "新宋体" and "宋体"; Qt's own texts in Chinese, for its file dialog;
+# xvfb and friends so that the run command can show the window on a machine without a display.
+run_packages=(fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
 test_packages=(
     locales
     icewm wmctrl x11-utils

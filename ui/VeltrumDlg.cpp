@@ -4,15 +4,39 @@
 
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
+#include "FileAccess.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "MessageText.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
 #include "WinApp.h"
 #include "resource.h"
 
+namespace {
+
+// The window's own command for the design file named on the command line, posted once the window is up.
+constexpr unsigned kOpenStartFile = IDM_HELP_ABOUT + 1;
+
+std::string Text(int stringId) {
+    return CWinApp::Instance()->LoadString(stringId);
+}
+
+bool IsDesignFileName(const std::string& path) {
+    constexpr std::string_view kExtension = ".veltrum";
+    if (path.size() < kExtension.size()) return false;
+    std::string tail = path.substr(path.size() - kExtension.size());
+    for (char& c : tail) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return tail == kExtension;
+}
+
+}  // namespace
+
 CAboutBox::CAboutBox() : CDialog(IDD_ABOUT) {}
 
-CMainDlg::CMainDlg(CDialog* parent)
-    : CDialog(IDD_MAIN, parent), m_hIcon(CWinApp::Instance()->LoadIcon(IDI_MAIN)) {}
+CMainDlg::CMainDlg(CDialog* parent) : CDialog(IDD_MAIN, parent), m_hIcon(CWinApp::Instance()->LoadIcon(IDI_MAIN)) {
+    m_open.Close();
+}
 
 CMainDlg::~CMainDlg() = default;
 
@@ -20,7 +44,16 @@ const MessageMapBase* CMainDlg::GetMessageMap() const {
     static const auto map = MessageMap<CMainDlg>()
                                 .OnWindowMenu(&CMainDlg::OnWindowMenuCommand)
                                 .OnPaint(&CMainDlg::OnPaint)
-                                .OnClicked(IDC_CALCULATE, &CMainDlg::OnCalculate);
+                                .OnClicked(IDC_CALCULATE, &CMainDlg::OnCalculate)
+                                .OnCommand(IDM_FILE_NEW, &CMainDlg::OnFileNew)
+                                .OnCommand(IDM_FILE_OPEN, &CMainDlg::OnFileOpen)
+                                .OnCommand(IDM_FILE_SAVE, &CMainDlg::OnFileSave)
+                                .OnCommand(IDM_FILE_SAVE_AS, &CMainDlg::OnFileSaveAs)
+                                .OnCommand(IDM_FILE_EXIT, &CMainDlg::OnCancel)
+                                .OnCommand(IDM_HELP_ABOUT, &CMainDlg::OnAbout)
+                                .OnCommand(kOpenStartFile, &CMainDlg::OnOpenStartFile)
+                                .OnEditChanged(&CMainDlg::OnEditChanged)
+                                .OnDropFiles(&CMainDlg::OnDropFiles);
     return &map;
 }
 
@@ -39,16 +72,22 @@ bool CMainDlg::OnInitDialog() {
     }
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
+    m_caption = GetCaption();
+    if (m_startFile) PostCommand(kOpenStartFile);
     return true;  // the first tab stop, the flow field, takes the focus
 }
 
 void CMainDlg::OnWindowMenuCommand(unsigned commandId) {
     if ((commandId & kWindowMenuCommandMask) == IDM_ABOUT) {
-        CAboutBox about;
-        about.DoModal();
+        OnAbout();
     } else {
         DefaultWindowMenuCommand(commandId);
     }
+}
+
+void CMainDlg::OnAbout() {
+    CAboutBox about;
+    about.DoModal();
 }
 
 void CMainDlg::OnPaint() {
@@ -66,12 +105,130 @@ void CMainDlg::OnPaint() {
 void CMainDlg::OnCalculate() {
     // A rejected field has been reported and focused; calculating anyway and rewriting the fields would replace
     // what the user typed there and in every later field.
+    const FieldTexts typed = InputFieldTexts();
     if (!UpdateData(true)) return;
     CalculateDesign(m_design);
     UpdateData(false);
+    m_open.Typed().Calculated(typed, InputFieldTexts());
     m_findingCues.Show(*this, CheckDesign(m_design));
 }
 
 void CMainDlg::OnOK() {
     OnCalculate();
+}
+
+void CMainDlg::OnCancel() {
+    if (ConfirmDiscard()) EndDialog(IDCANCEL);
+}
+
+void CMainDlg::OnFileNew() {
+    if (!ConfirmDiscard()) return;
+    m_open.Close();
+    ShowDefaults();
+    UpdateCaption();
+}
+
+void CMainDlg::OnFileOpen() {
+    if (!ConfirmDiscard()) return;
+    const std::string folder = m_open.HasFile() ? FolderOf(m_open.Path()) : DocumentsFolder();
+    if (const auto path = AskOpenFileName(Text(IDS_OPEN_TITLE), Text(IDS_DESIGN_FILTER), folder)) OpenFile(*path);
+}
+
+void CMainDlg::OnFileSave() {
+    SaveDesign();
+}
+
+void CMainDlg::OnFileSaveAs() {
+    SaveDesignAs();
+}
+
+void CMainDlg::OnOpenStartFile() {
+    if (m_startFile) OpenFile(*std::exchange(m_startFile, std::nullopt));
+}
+
+void CMainDlg::OnEditChanged(unsigned) {
+    UpdateCaption();
+}
+
+void CMainDlg::OnDropFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (!IsDesignFileName(file)) continue;
+        if (ConfirmDiscard()) OpenFile(file);
+        return;
+    }
+}
+
+void CMainDlg::OpenFile(const std::string& path) {
+    const auto cannotOpen = [&path](const std::string& reason) {
+        ShowMessageBox(WithArguments(Text(IDS_CANNOT_OPEN_DESIGN), {path, reason}));
+    };
+    const auto bytes = ReadWholeFile(path, DesignFile::kMaxBytes);
+    if (const auto* failure = std::get_if<FileFailure>(&bytes)) return cannotOpen(failure->reason);
+    auto parsed = DesignFile::Parse(std::get<std::string>(bytes));
+    if (const auto* reason = std::get_if<std::string>(&parsed)) return cannotOpen(*reason);
+
+    // A fresh record, so that results of the design before never show beside this one's inputs.
+    ShowDefaults();
+    DesignFile& file = std::get<DesignFile>(parsed);
+    for (DesignMember member : DesignFileInputOrder()) SetItemText(FieldOf(member), file.InputText(member));
+    m_open.Opened(path, std::move(file));
+    UpdateCaption();
+    OnCalculate();  // a text that is no number stays in its field and is reported
+    UpdateCaption();
+}
+
+bool CMainDlg::SaveDesign() {
+    return m_open.HasFile() ? SaveTo(m_open.Path()) : SaveDesignAs();
+}
+
+bool CMainDlg::SaveDesignAs() {
+    const std::string suggested =
+        m_open.HasFile() ? m_open.Path() : DocumentsFolder() + "/" + Text(IDS_DEFAULT_DESIGN_NAME);
+    const auto path = AskSaveFileName(Text(IDS_SAVE_AS_TITLE), Text(IDS_DESIGN_FILTER), suggested, "veltrum");
+    return path && SaveTo(*path);
+}
+
+bool CMainDlg::SaveTo(const std::string& path) {
+    DesignFile design = m_open.ToSave(InputFieldTexts());
+    if (const auto failure = WriteFileAtomically(path, design.Serialize())) {
+        ShowMessageBox(WithArguments(Text(IDS_CANNOT_SAVE_DESIGN), {path, failure->reason}));
+        return false;
+    }
+    m_open.Saved(path, std::move(design));
+    UpdateCaption();
+    return true;
+}
+
+bool CMainDlg::ConfirmDiscard() {
+    if (!m_open.HasFile() || !m_open.Modified(InputFieldTexts())) return true;
+    switch (AskToSaveChanges(WithArguments(Text(IDS_SAVE_CHANGES), {FileNameOf(m_open.Path())}))) {
+        case SaveChoice::Save:
+            return SaveDesign();
+        case SaveChoice::Discard:
+            return true;
+        case SaveChoice::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void CMainDlg::ShowDefaults() {
+    m_design = ScreenDesign();
+    UpdateData(false);
+    m_findingCues.Show(*this, {});
+}
+
+CMainDlg::FieldTexts CMainDlg::InputFieldTexts() const {
+    FieldTexts texts;
+    for (DesignMember member : DesignFileInputOrder()) {
+        texts[static_cast<std::size_t>(member)] = GetItemText(FieldOf(member));
+    }
+    return texts;
+}
+
+void CMainDlg::UpdateCaption() {
+    if (!m_open.HasFile()) return SetCaption(m_caption);
+    std::string name = FileNameOf(m_open.Path());
+    if (m_open.Modified(InputFieldTexts())) name += "*";
+    SetCaption(WithArguments(Text(IDS_CAPTION_WITH_FILE), {m_caption, name}));
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-// Veltrum's two windows: the main window, with the fourteen inputs, the sketch and the eleven results, and the
-// About box that its window menu opens.
+// Veltrum's two windows: the main window, with the fourteen inputs, the sketch and the eleven results, its menu
+// bar and its design file, and the About box that its window menu and its Help menu open.
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Dialog.h"
 #include "FindingCues.h"
 #include "Icon.h"
+#include "OpenDesign.h"
 #include "ScreenDesign.h"
 
 class CAboutBox final : public CDialog {
@@ -19,6 +24,8 @@ class CMainDlg final : public CDialog {
     ~CMainDlg() override;
 
     const ScreenDesign& Design() const { return m_design; }
+    // A design file to open as soon as the window is up.
+    void OpenOnStart(std::string path) { m_startFile = std::move(path); }
 
   protected:
     const MessageMapBase* GetMessageMap() const override;
@@ -27,13 +34,40 @@ class CMainDlg final : public CDialog {
     // Enter, wherever the focus is, calculates: the window has no OK button, and closing on Enter would lose
     // every input.
     void OnOK() override;
+    // Escape, the close box, Alt+F4 and 退出: with a changed design file, first the question whether to save.
+    void OnCancel() override;
 
   private:
+    using FieldTexts = OpenDesign::FieldTexts;
+
     void OnWindowMenuCommand(unsigned commandId);
     void OnPaint();
     void OnCalculate();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnAbout();
+    void OnOpenStartFile();
+    void OnEditChanged(unsigned controlId);
+    void OnDropFiles(const std::vector<std::string>& files);
+
+    // Opens a design file into the fields and calculates it; tells the user and changes nothing if it cannot.
+    void OpenFile(const std::string& path);
+    // Saves the design to its file, or asks for one; false when nothing was saved.
+    bool SaveDesign();
+    bool SaveDesignAs();
+    bool SaveTo(const std::string& path);
+    // True when what is on screen may be replaced: nothing unsaved, or the user saved or discarded it.
+    bool ConfirmDiscard();
+    void ShowDefaults();
+    FieldTexts InputFieldTexts() const;
+    void UpdateCaption();
 
     ScreenDesign m_design;
-    FindingCues m_findingCues;  // what the fields show of the last calculation's design checks
     Icon m_hIcon;               // the 32 x 32 icon, for the window and for painting it while minimized
+    FindingCues m_findingCues;  // what the fields show of the last calculation's design checks
+    OpenDesign m_open;
+    std::string m_caption;  // the template's caption, before a file's name
+    std::optional<std::string> m_startFile;
 };

@@ -1,18 +1,21 @@
 # Driving Veltrum's real window with real input on an X display; source after lib/xvfb.sh.
-#   start_veltrum PROGRAM         starts it, sets VELTRUM_PID and VELTRUM_WINDOW (the main window's id)
+#   start_veltrum PROGRAM [ARG]   starts it, sets VELTRUM_PID, VELTRUM_WINDOW (the main window's id) and
+#                                 VELTRUM_CLIENT_TOP (the height of the menu bar above the client area)
 #   calculate_flow FLOW           types FLOW into the flow field (which has the focus on opening) and
 #                                 clicks Calculate
 #   type_into_field X Y TEXT      clicks the field whose centre is at X Y (window pixels at scale 1), selects
 #                                 its text and types TEXT over it
 #   press_calculate               clicks Calculate
-#   client_point X Y              a point of the window in its own pixels, scaled for QT_SCALE_FACTOR
+#   client_size W H               a size in pixels at scale 1, scaled for QT_SCALE_FACTOR
+#   client_point X Y              a point of the client area in its own pixels at scale 1, as a point of the
+#                                 window scaled for QT_SCALE_FACTOR
 #   wait_for_exit                 waits up to 5 s for the program to end; its status, or fails
 #   fail MESSAGE                  ends a test script with FAIL: MESSAGE
 
 VELTRUM_CAPTION="VeltrumV1.0.0"
 
 start_veltrum() {
-    QT_QPA_PLATFORM=xcb "$1" &
+    QT_QPA_PLATFORM=xcb "$@" &
     VELTRUM_PID=$!
     VELTRUM_WINDOW=$(wait_for_window "$VELTRUM_CAPTION")
     if [ -z "$VELTRUM_WINDOW" ]; then
@@ -21,11 +24,21 @@ start_veltrum() {
         return 1
     fi
     sleep 0.3  # the first paint
+    # The client area is 549 pixels high at scale 1; the menu bar takes the rest of the window's height.
+    local height
+    height=$(xwininfo -id "$VELTRUM_WINDOW" | awk '/Height:/ {print $2}')
+    VELTRUM_CLIENT_TOP=$(awk -v h="$height" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d\n", h - int(549 * s + 0.5) }')
+}
+
+client_size() {
+    local scale=${QT_SCALE_FACTOR:-1}
+    awk -v w="$1" -v h="$2" -v s="$scale" 'BEGIN { printf "%d %d\n", w * s, h * s }'
 }
 
 client_point() {
     local scale=${QT_SCALE_FACTOR:-1}
-    awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d\n", x * s, y * s }'
+    awk -v x="$1" -v y="$2" -v s="$scale" -v top="${VELTRUM_CLIENT_TOP:-0}" \
+        'BEGIN { printf "%d %d\n", x * s, y * s + top }'
 }
 
 calculate_flow() {

@@ -28,11 +28,16 @@ xwininfo -id "$VELTRUM_WINDOW" | grep -q 'Map State: IsViewable' || fail "the wi
 caption=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
 [ "$caption" = "VeltrumV1.0.0" ] || fail "the caption is \"$caption\""
 
-# The window keeps its layout in proportion: 1052 x 549 pixels at scale 1.
+# The window keeps its layout in proportion: a client area of 1052 x 549 pixels at scale 1, below a menu bar
+# of one line of text.
 read -r width height < <(xwininfo -id "$VELTRUM_WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-read -r wantWidth wantHeight < <(client_point 1052 549)
-[ $((width - wantWidth)) -le 1 ] && [ $((wantWidth - width)) -le 1 ] && [ $((height - wantHeight)) -le 1 ] &&
-    [ $((wantHeight - height)) -le 1 ] || fail "the window is ${width}x${height}, not ${wantWidth}x${wantHeight}"
+read -r wantWidth wantHeight < <(client_size 1052 549)
+read -r _ lineMin < <(client_size 0 12)
+read -r _ lineMax < <(client_size 0 40)
+[ $((width - wantWidth)) -le 1 ] && [ $((wantWidth - width)) -le 1 ] ||
+    fail "the window is ${width} pixels wide, not ${wantWidth}"
+[ "$VELTRUM_CLIENT_TOP" -ge "$lineMin" ] && [ "$VELTRUM_CLIENT_TOP" -le "$lineMax" ] ||
+    fail "the menu bar is ${VELTRUM_CLIENT_TOP} pixels high (the window ${height}, its client area ${wantHeight})"
 
 # The sketch is shown unscaled, centred in its picture control: at (396, 19) pixels at scale 1. At the scales
 # that have a rendering of their own, it is that rendering, pixel for pixel.
@@ -41,7 +46,7 @@ sketch=
 [ "$scale" = 2 ] && sketch=$here/res/sketch@2x.bmp
 if [ -n "$sketch" ]; then
     read -r sx sy < <(client_point 396 19)
-    read -r sw sh < <(client_point 317 195)
+    read -r sw sh < <(client_size 317 195)
     import -window "$VELTRUM_WINDOW" -crop "${sw}x${sh}+${sx}+${sy}" +repage "$screenshots/e2e-sketch-${scale}x.png"
     differing=$(compare -metric AE "$screenshots/e2e-sketch-${scale}x.png" "$sketch" null: 2>&1 || true)
     [ "${differing%%.*}" = 0 ] || fail "the sketch on the screen differs from $sketch in $differing pixels"
@@ -49,7 +54,7 @@ fi
 
 # The taken gap count's field, in the window's pixels (498, 76, 61 x 14 dialog units).
 read -r gx gy < <(client_point 872 124)
-read -r gw gh < <(client_point 107 23)
+read -r gw gh < <(client_size 107 23)
 field_pixels() { import -window "$VELTRUM_WINDOW" -crop "${gw}x${gh}+${gx}+${gy}" +repage "$1"; }
 
 field_pixels "$screenshots/e2e-gap-count-before-${scale}x.png"

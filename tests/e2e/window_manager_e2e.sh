@@ -35,25 +35,27 @@ for action in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTIO
     [[ "$actions" != *"$action"* ]] || fail "the window manager offers $action"
 done
 
-# A fixed size: the size hints pin it, and dragging the frame's corner changes nothing.
+# A fixed size: the size hints pin it, and dragging the frame's corner changes nothing. The client area's 549
+# pixels lie below the menu bar.
+windowHeight=$((549 + VELTRUM_CLIENT_TOP))
 hints=$(xprop -id "$VELTRUM_WINDOW" WM_NORMAL_HINTS)
-grep -q 'minimum size: 1052 by 549' <<<"$hints" && grep -q 'maximum size: 1052 by 549' <<<"$hints" ||
+grep -q "minimum size: 1052 by $windowHeight" <<<"$hints" && grep -q "maximum size: 1052 by $windowHeight" <<<"$hints" ||
     fail "size hints: $hints"
 read -r left right top bottom < <(xprop -id "$VELTRUM_WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 read -r clientX clientY < <(xwininfo -id "$VELTRUM_WINDOW" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')
 cornerX=$((clientX + 1052 + right / 2))
-cornerY=$((clientY + 549 + bottom / 2))
+cornerY=$((clientY + windowHeight + bottom / 2))
 xdotool mousemove "$cornerX" "$cornerY" mousedown 1 mousemove $((cornerX - 300)) $((cornerY - 200)) \
     mousemove $((cornerX - 350)) $((cornerY - 250)) mouseup 1
 sleep 0.3
 size=$(xwininfo -id "$VELTRUM_WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-[ "$size" = 1052x549 ] || fail "dragging the frame resized the window to $size"
+[ "$size" = "1052x$windowHeight" ] || fail "dragging the frame resized the window to $size"
 
 # Centred in the work area: the frame's centre is the work area's, to a pixel.
 read -r clientX clientY < <(xwininfo -id "$VELTRUM_WINDOW" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')
 read -r areaX areaY areaWidth areaHeight < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
 frameCentreX=$(( (clientX - left) * 2 + left + 1052 + right ))
-frameCentreY=$(( (clientY - top) * 2 + top + 549 + bottom ))
+frameCentreY=$(( (clientY - top) * 2 + top + windowHeight + bottom ))
 areaCentreX=$(( areaX * 2 + areaWidth ))
 areaCentreY=$(( areaY * 2 + areaHeight ))
 # (Twice the centres, to stay in whole pixels.)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -158,7 +159,9 @@ class MainWindowTest final : public QObject {
         QFETCH(QRect, pixels);
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            QCOMPARE(dialog.Widget()->size(), QSize(1052, 549));  // 601 x 338 units
+            auto* window = static_cast<DialogWindow*>(dialog.Widget());
+            QCOMPARE(window->Client()->size(), QSize(1052, 549));  // 601 x 338 units, below the menu bar
+            QCOMPARE(window->size(), QSize(1052, 549 + window->MenuBar()->height()));
             QCOMPARE(static_cast<DialogWindow*>(dialog.Widget())->Control(id)->geometry(), pixels);
             dialog.EndDialog(IDCANCEL);
         });
@@ -632,13 +635,14 @@ class MainWindowTest final : public QObject {
             QImage painted(window->size(), QImage::Format_ARGB32);
             painted.fill(Qt::white);
             window->render(&painted);
-            // The icon at ((1052 - 32 + 1) / 2, (549 - 32 + 1) / 2) = (510, 259); its V starts in its first
-            // column.
+            // The icon at ((1052 - 32 + 1) / 2, (549 - 32 + 1) / 2) = (510, 259) of the client area, below the
+            // menu bar; its V starts in its first column.
+            const int top = static_cast<DialogWindow*>(window)->Client()->y();
             bool black = false;
-            for (int y = 259; y < 259 + 32; ++y)
+            for (int y = top + 259; y < top + 259 + 32; ++y)
                 black = black || painted.pixelColor(510 + 1, y) == QColor(Qt::black);
             QVERIFY(black);
-            QCOMPARE(painted.pixelColor(100, 100), window->palette().color(QPalette::Window));  // no fields drawn
+            QCOMPARE(painted.pixelColor(100, top + 100), window->palette().color(QPalette::Window));
             window->setWindowState(Qt::WindowNoState);
             dialog.EndDialog(IDCANCEL);
         });

@@ -1,0 +1,37 @@
+#include "OpenDesign.h"
+
+void OpenDesign::Close() {
+    m_path.reset();
+    m_file = DesignFile();
+    m_typed.Reset(TextsOf(m_file));
+}
+
+void OpenDesign::Opened(std::string path, DesignFile file) {
+    m_path = std::move(path);
+    m_file = std::move(file);
+    m_typed.Reset(TextsOf(m_file));
+}
+
+void OpenDesign::Saved(std::string path, DesignFile file) {
+    m_path = std::move(path);
+    m_file = std::move(file);
+}
+
+DesignFile OpenDesign::ToSave(const FieldTexts& shown) const {
+    DesignFile design = m_file;
+    for (DesignMember member : DesignFileInputOrder()) {
+        design.SetInputText(member, m_typed.Typed(member, shown[static_cast<std::size_t>(member)]));
+    }
+    return design;
+}
+
+bool OpenDesign::Modified(const FieldTexts& shown) const {
+    return !ToSave(shown).SameDesign(m_file);
+}
+
+OpenDesign::FieldTexts OpenDesign::TextsOf(const DesignFile& file) {
+    FieldTexts texts;
+    for (DesignMember member : DesignFileInputOrder())
+        texts[static_cast<std::size_t>(member)] = file.InputText(member);
+    return texts;
+}
