@@ -67,7 +67,8 @@ std::variant<DesignFile, std::string> DesignFile::Parse(std::string_view bytes) 
     try {
         design.m_read = Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::parse_error& error) {
-        // The offset is of the byte that the parser stopped at, counted from 1.
+        // The parser stops at the last character of what it could not take (the closing quote of a string where
+        // a comma belongs): the offset of that byte, counted from 1.
         return Position(bytes, error.byte > 0 ? error.byte - 1 : 0) + "：JSON 语法错误";
     }
     const Json& root = design.m_read;
