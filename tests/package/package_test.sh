@@ -22,7 +22,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in ./usr/bin/Veltrum ./usr/share/applications/org.veltrum.Veltrum.desktop \
-    ./usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml; do
+    ./usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml ./usr/share/mime/packages/org.veltrum.Veltrum.xml; do
     grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
 for size in 16 32 64 128; do
@@ -38,6 +38,14 @@ apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 
 root="$work/root"
 dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/org.veltrum.Veltrum.desktop" || fail "desktop entry"
+grep -qx 'Exec=Veltrum %f' "$root/usr/share/applications/org.veltrum.Veltrum.desktop" || fail "Exec takes no file"
+# The desktop's MIME database, built from the package's type alone, knows a design file by its name.
+mkdir -p "$work/mime/packages"
+cp "$root/usr/share/mime/packages/org.veltrum.Veltrum.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" || fail "the MIME type does not build"
+grep -q 'application/x-veltrum-design:\*\.veltrum' "$work/mime/globs2" || fail "no glob for *.veltrum"
+grep -q '<comment xml:lang="zh_CN">Veltrum 格栅设计</comment>' "$work/mime/application/x-veltrum-design.xml" ||
+    fail "no Chinese comment for the design files"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml" >/dev/null ||
     fail "metainfo"
 [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/64x64/apps/org.veltrum.Veltrum.png")" = 64x64 ] ||
