@@ -359,6 +359,26 @@ class DesignWindowTest final : public QObject {
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});  // nothing partial left
     }
 
+    void aFolderThatRefusesTheFileIsReported() {
+        // /proc takes no new files, not even from root: as a read-only folder, on every machine.
+        const QString path = QStringLiteral("/proc/1/设计.veltrum");
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.3");
+            QString title;
+            AnswerFileDialog(&title, path);
+            modal::WhenShown([&](QWidget*) { ExpectMessageBox(seen); }, nullptr);
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(seen.shown);
+            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0"));
+            QCOMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.3"));
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY2(seen.text.startsWith(QStringLiteral("无法保存设计文件“%1”：").arg(path)), qPrintable(seen.text));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     void captionNamesTheFileAndMarksChanges() {
         const QString path = m_folder->filePath("细格栅.veltrum");
         Write(path, DesignWithFlow(".2"));
