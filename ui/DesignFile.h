@@ -18,6 +18,15 @@
 
 #include "DesignMember.h"
 
+// Why bytes are not a design: the reason in Chinese, and where in the file for a syntax error (0 elsewhere).
+struct DesignFileError {
+    int line = 0;
+    int column = 0;
+    std::string reason;  // "JSON 语法错误", "“version”应为整数"
+    // The reason as a sentence for a message box: "第 3 行第 7 列：JSON 语法错误".
+    std::string Describe() const;
+};
+
 // The title block of the calculation sheet: 工程名称, 构筑物名称, 计算 and 校核.
 struct SheetTitleBlock {
     std::string project;
@@ -36,8 +45,8 @@ class DesignFile {
     // A design of the defaults, each input as a fresh window shows it, with an empty title block.
     DesignFile();
 
-    // A file's bytes as a design, or why they are not one, in Chinese: "第 3 行第 7 列：JSON 语法错误".
-    static std::variant<DesignFile, std::string> Parse(std::string_view bytes);
+    // A file's bytes as a design, or why they are not one.
+    static std::variant<DesignFile, DesignFileError> Parse(std::string_view bytes);
     // The design as the bytes of a file, ending with a line break.
     std::string Serialize() const;
 

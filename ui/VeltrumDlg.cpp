@@ -165,7 +165,7 @@ void CMainDlg::OpenFile(const std::string& path) {
     const auto bytes = ReadWholeFile(path, DesignFile::kMaxBytes);
     if (const auto* failure = std::get_if<FileFailure>(&bytes)) return cannotOpen(failure->reason);
     auto parsed = DesignFile::Parse(std::get<std::string>(bytes));
-    if (const auto* reason = std::get_if<std::string>(&parsed)) return cannotOpen(*reason);
+    if (const auto* error = std::get_if<DesignFileError>(&parsed)) return cannotOpen(error->Describe());
 
     // A fresh record, so that results of the design before never show beside this one's inputs.
     ShowDefaults();

@@ -18,12 +18,14 @@ TEST(DesignMembers, EachKeyReachesItsMemberAndItsDefault) {
     };
     // In the record's order, with the defaults of a fresh record.
     const Row rows[] = {
-        {"alpha", 60, false},  {"alpha1", 20, false}, {"e", 0.02, false}, {"g", 9.81, false},
-        {"h2", 0.3, false},    {"h", 0.4, false},     {"k", 3, false},    {"Kz", 1.5, false},
-        {"Q", 0, false},       {"W1", 0.07, false},   {"V", 0.9, false},  {"S", 0.01, false},
-        {"W", 0, false},       {"n", 0, false},       {"L2", 0, false},   {"L1", 0, false},
-        {"L", 0, false},       {"H1", 0, false},      {"h1", 0, false},   {"h0", 0, false},
-        {"H", 0, false},       {"B1", 0.65, false},   {"B", 0, true},     {"beta", double{2.42f}, true},
+        {"alpha", 60, false},  {"alpha1", 20, false}, {"e", 0.02, false},
+        {"g", 9.81, false},    {"h2", 0.3, false},    {"h", 0.4, false},
+        {"k", 3, false},       {"Kz", 1.5, false},    {"Q", 0, false},
+        {"W1", 0.07, false},   {"V", 0.9, false},     {"S", 0.01, false},
+        {"W", 0, false},       {"n", 0, false},       {"L2", 0, false},
+        {"L1", 0, false},      {"L", 0, false},       {"H1", 0, false},
+        {"h1", 0, false},      {"h0", 0, false},      {"H", 0, false},
+        {"B1", 0.65, false},   {"B", 0, true},        {"beta", static_cast<double>(2.42f), true},
         {"n_taken", 0, false},
     };
     const ScreenDesign fresh;
@@ -39,8 +41,9 @@ TEST(DesignMembers, EachKeyReachesItsMemberAndItsDefault) {
         ScreenDesign changed;
         SetValue(changed, info.member, 1.1);
         for (const DesignMemberInfo& other : DesignMembers()) {
-            const double expected =
-                other.member == info.member ? (rows[i].single ? double{1.1f} : 1.1) : ValueOf(fresh, other.member);
+            const double expected = other.member == info.member
+                                        ? (rows[i].single ? static_cast<double>(1.1f) : 1.1)
+                                        : ValueOf(fresh, other.member);
             EXPECT_EQ(ValueOf(changed, other.member), expected) << info.key << " then " << other.key;
         }
     }

@@ -21,7 +21,7 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 "fonts-arphic-uming | fonts-
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/Veltrum ./usr/share/applications/org.veltrum.Veltrum.desktop \
+for file in ./usr/bin/Veltrum ./usr/bin/veltrum-calc ./usr/share/applications/org.veltrum.Veltrum.desktop \
     ./usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml ./usr/share/mime/packages/org.veltrum.Veltrum.xml; do
     grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
@@ -29,8 +29,8 @@ for size in 16 32 64 128; do
     grep -qx "./usr/share/icons/hicolor/${size}x${size}/apps/org.veltrum.Veltrum.png" <<<"$contents" ||
         fail "the package lacks the ${size}x${size} icon"
 done
-# Nothing but the program and its desktop files: no tests, benchmarks or tools.
-[ "$(grep -c '^\./usr/bin/' <<<"$contents")" -eq 2 ] || fail "unexpected programs: $(grep '^\./usr/bin/.' <<<"$contents")"
+# Nothing but the two programs and their desktop files: no tests, benchmarks or tools.
+[ "$(grep -c '^\./usr/bin/.' <<<"$contents")" -eq 2 ] || fail "unexpected programs: $(grep '^\./usr/bin/.' <<<"$contents")"
 
 # apt resolves the dependencies (a simulation: nothing is installed on the machine).
 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install it"; }
@@ -50,6 +50,9 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.veltrum.Veltrum.met
     fail "metainfo"
 [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/64x64/apps/org.veltrum.Veltrum.png")" = 64x64 ] ||
     fail "the 64-pixel icon is not 64 x 64"
+
+[ "$("$root/usr/bin/veltrum-calc" --version)" = "veltrum-calc 1.0.0.1" ] || fail "veltrum-calc --version"
+"$root/usr/bin/veltrum-calc" --set Q=0.2 --format csv | grep -q ',26,0.8,' || fail "veltrum-calc calculates"
 
 start_virtual_display 1280x1024
 start_veltrum "$root/usr/bin/Veltrum"

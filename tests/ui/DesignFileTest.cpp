@@ -16,7 +16,8 @@ using M = DesignMember;
 
 DesignFile Parsed(const std::string& bytes) {
     auto result = DesignFile::Parse(bytes);
-    if (const auto* reason = std::get_if<std::string>(&result)) ADD_FAILURE() << *reason << " for " << bytes;
+    if (const auto* error = std::get_if<DesignFileError>(&result))
+        ADD_FAILURE() << error->Describe() << " for " << bytes;
     return std::holds_alternative<DesignFile>(result) ? std::get<DesignFile>(result) : DesignFile();
 }
 
@@ -102,8 +103,8 @@ class BrokenDesignFiles : public testing::TestWithParam<BrokenFile> {};
 
 TEST_P(BrokenDesignFiles, GiveTheirReason) {
     const auto result = DesignFile::Parse(GetParam().bytes);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << "read as a design";
-    EXPECT_EQ(std::get<std::string>(result), GetParam().reason);
+    ASSERT_TRUE(std::holds_alternative<DesignFileError>(result)) << "read as a design";
+    EXPECT_EQ(std::get<DesignFileError>(result).Describe(), GetParam().reason);
 }
 
 const BrokenFile kBrokenFiles[] = {

@@ -1,0 +1,29 @@
+#pragma once
+
+// An output file written through a temporary file beside it, renamed over it only when everything is
+// written: a failure, or an error found half-way, leaves no file and the old one as it was.
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+class AtomicOutput {
+  public:
+    explicit AtomicOutput(std::string path);
+    ~AtomicOutput();  // removes the temporary file unless committed
+    AtomicOutput(const AtomicOutput&) = delete;
+    AtomicOutput& operator=(const AtomicOutput&) = delete;
+
+    // Why the temporary file could not be made, or nothing.
+    const std::optional<std::string>& OpenError() const { return m_openError; }
+    std::ostream& Stream() { return m_stream; }
+    // Renames the written file into place; why not, if it fails.
+    std::optional<std::string> Commit();
+
+  private:
+    std::string m_path;
+    std::string m_temporary;
+    std::ofstream m_stream;
+    std::optional<std::string> m_openError;
+    bool m_committed = false;
+};

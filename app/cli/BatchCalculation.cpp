@@ -1,0 +1,74 @@
+#include "BatchCalculation.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "DesignCalculation.h"
+#include "DesignChecks.h"
+#include "DesignFile.h"
+#include "DesignOutput.h"
+#include "DesignSymbols.h"
+#include "NumericText.h"
+
+namespace {
+
+CsvError At(const CsvField& field, std::string message) {
+    return CsvError{field.line, field.column, std::move(message)};
+}
+
+}  // namespace
+
+std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
+    CsvReader reader(in);
+    std::vector<CsvField> fields;
+    if (!reader.Next(fields)) {
+        if (reader.Error()) return reader.Error();
+        return CsvError{1, 1, "文件为空，缺少输入符号的表头"};
+    }
+    std::vector<DesignMember> columns;
+    for (const CsvField& field : fields) {
+        const std::optional<DesignMember> member = MemberOfSymbol(field.text);
+        if (!member) return At(field, "未知的列“" + field.text + "”，表头应为输入符号");
+        if (InfoOf(*member).role != MemberRole::Input)
+            return At(field, "“" + field.text + "”是计算结果，不能作为输入");
+        for (DesignMember seen : columns) {
+            if (seen == *member) return At(field, "列“" + field.text + "”出现两次");
+        }
+        columns.push_back(*member);
+    }
+    std::vector<std::string> header = SymbolHeader();
+    header.emplace_back("findings");
+    out << CsvRecord(header);
+
+    const DesignFile defaults;
+    const ScreenDesign fresh;
+    while (reader.Next(fields)) {
+        if (fields.size() == 1 && fields.front().text.empty() && columns.size() != 1) continue;  // a blank line
+        if (fields.size() != columns.size()) {
+            const CsvField& where = fields.size() > columns.size() ? fields[columns.size()] : fields.back();
+            return At(where, "该行有 " + std::to_string(fields.size()) + " 个字段，表头有 " +
+                                 std::to_string(columns.size()) + " 个");
+        }
+        ScreenDesign design = fresh;
+        std::array<const CsvField*, kDesignMemberCount> cells{};
+        for (std::size_t i = 0; i < columns.size(); ++i) cells[static_cast<std::size_t>(columns[i])] = &fields[i];
+        // In the record's order, as the window reads its fields.
+        for (const DesignMemberInfo& info : DesignMembers()) {
+            if (info.role != MemberRole::Input) continue;
+            const CsvField* cell = cells[static_cast<std::size_t>(info.member)];
+            const bool given = cell != nullptr && !cell->text.empty();
+            const std::string& text = given ? cell->text : defaults.InputText(info.member);
+            const std::optional<double> value = ParseNumber(text);
+            if (!value) return At(*cell, "列 " + std::string(info.key) + " 的“" + text + "”不是数");
+            SetValue(design, info.member, *value);
+        }
+        CalculateDesign(design);
+        int warnings = 0;
+        for (const Finding& finding : CheckDesign(design)) warnings += finding.level == FindingLevel::Warning;
+        std::vector<std::string> row = ShownValues(design);
+        row.push_back(std::to_string(warnings));
+        out << CsvRecord(row);
+    }
+    return reader.Error();
+}

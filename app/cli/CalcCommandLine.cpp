@@ -1,0 +1,128 @@
+#include "CalcCommandLine.h"
+
+#include "DesignSymbols.h"
+
+namespace {
+
+// An option's value, given as "--name value" or "--name=value".
+struct OptionValue {
+    std::string value;
+    std::string argument;
+};
+
+}  // namespace
+
+std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vector<std::string>& arguments) {
+    CalcCommandLine line;
+    bool batch = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto valueOf = [&](const std::string& name) -> std::optional<OptionValue> {
+            if (argument == name) {
+                if (i + 1 >= arguments.size()) return std::nullopt;
+                ++i;
+                return OptionValue{arguments[i], name + " " + arguments[i]};
+            }
+            return OptionValue{argument.substr(name.size() + 1), argument};
+        };
+        const auto is = [&](const std::string& name) {
+            return argument == name || argument.starts_with(name + "=");
+        };
+        if (argument == "--help" || argument == "-h") {
+            line.mode = CalcCommandLine::Mode::Help;
+            return line;
+        }
+        if (argument == "--version") {
+            line.mode = CalcCommandLine::Mode::Version;
+            return line;
+        }
+        if (is("--set")) {
+            const auto option = valueOf("--set");
+            if (!option) return argument + ": 缺少 SYMBOL=TEXT";
+            const std::size_t equals = option->value.find('=');
+            if (equals == std::string::npos) return option->argument + ": 应为 SYMBOL=TEXT";
+            const std::string symbol = option->value.substr(0, equals);
+            const std::optional<DesignMember> member = MemberOfSymbol(symbol);
+            if (!member) return option->argument + ": 未知的符号“" + symbol + "”";
+            if (InfoOf(*member).role != MemberRole::Input) {
+                return option->argument + ": “" + symbol + "”是计算结果，不能设置";
+            }
+            line.settings.push_back(InputSetting{*member, option->value.substr(equals + 1), option->argument});
+        } else if (is("--format")) {
+            const auto option = valueOf("--format");
+            if (!option) return argument + ": 缺少格式（text、csv 或 json）";
+            if (option->value == "text") {
+                line.format = OutputFormat::Text;
+            } else if (option->value == "csv") {
+                line.format = OutputFormat::Csv;
+            } else if (option->value == "json") {
+                line.format = OutputFormat::Json;
+            } else {
+                return option->argument + ": 未知的输出格式，应为 text、csv 或 json";
+            }
+        } else if (is("--batch")) {
+            const auto option = valueOf("--batch");
+            if (!option) return argument + ": 缺少输入的 CSV 文件";
+            batch = true;
+            line.batchInput = option->value;
+        } else if (is("--output")) {
+            const auto option = valueOf("--output");
+            if (!option) return argument + ": 缺少输出的 CSV 文件";
+            line.output = option->value;
+        } else if (argument.starts_with("-") && argument != "-") {
+            return argument + ": 未知的选项（--help 列出全部选项）";
+        } else if (line.designFile) {
+            return argument + ": 只能给出一个设计文件";
+        } else {
+            line.designFile = argument;
+        }
+    }
+    if (batch) {
+        if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
+        if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
+        line.mode = CalcCommandLine::Mode::Batch;
+    } else if (line.output) {
+        return "--output " + *line.output + ": 只与 --batch 同用";
+    }
+    return line;
+}
+
+std::string CalcHelpText() {
+    return R"(用法 / Usage:
+  veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
+  veltrum-calc --batch 输入.csv [--output 输出.csv]
+  veltrum-calc --help | --version
+
+格栅水力计算的命令行版本，结果与 Veltrum 窗口显示的完全相同。
+The bar screen calculation of Veltrum on the command line, with exactly the window's numbers.
+
+单个设计 / One design:
+  从默认值开始，再读入设计文件，再依次应用每个 --set；数值按窗口的规则读取
+  （如 .5、1d-3、" 0.38"；"abc" 被拒绝，1e309 为无穷大）。
+  Starts from the defaults, then the design file, then each --set in order; TEXT is read by the window's
+  rules (.5, 1d-3 and " 0.38" are numbers, "abc" is rejected, 1e309 is infinite).
+  --set 符号=数值      设置一个输入 / set an input: --set Q=0.2 --set alpha=75
+  --format text        每个输入和结果一行，然后是设计校核的警告和提示（默认）
+                       one line per input and result, then the design checks' findings (the default)
+  --format csv         25 个符号的表头和一行数值 / a header of the 25 symbols and a line of values
+  --format json        {"inputs": {...}, "results": {...}, "findings": [...]}
+
+批量计算 / Batch:
+  --batch 输入.csv     表头为输入符号（任意子集、任意顺序；UTF-8，可带 BOM；逗号分隔，RFC 4180 引号），
+                       每行一个设计；缺少的列或空单元格取默认值。
+                       a header of input symbols (any subset, any order; UTF-8, with or without a BOM; comma
+                       separated, quoted as in RFC 4180), one design per row; a missing column or an empty cell
+                       takes the input's default.
+  --output 输出.csv    每行输出 25 个符号的数值和警告数 findings；无此项时写到标准输出。出错时不写文件。
+                       every row with all 25 symbols and the count of warnings, "findings"; standard output
+                       without it. Nothing is written when there is any error.
+
+符号 / Symbols:
+  输入 / inputs:   Q Kz V e S alpha h h2 B1 alpha1 g k beta W1
+  结果 / results:  n n_taken B h0 h1 H L1 L2 H1 L W
+
+退出状态 / Exit status:
+  0 成功 / success;  1 写入失败 / a write failed;  2 用法或输入错误 / bad usage or input
+  错误信息写到标准错误：文件:行:列: 说明 / errors go to standard error as FILE:LINE:COLUMN: what is wrong
+)";
+}

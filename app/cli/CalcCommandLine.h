@@ -1,0 +1,35 @@
+#pragma once
+
+// The command line of veltrum-calc, read into what to do, or the first thing wrong with it.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "DesignMember.h"
+
+enum class OutputFormat { Text, Csv, Json };
+
+struct InputSetting {
+    DesignMember member;
+    std::string text;
+    std::string argument;  // as given, for messages: "--set Q=abc"
+};
+
+struct CalcCommandLine {
+    enum class Mode { Design, Batch, Help, Version };
+    Mode mode = Mode::Design;
+    std::optional<std::string> designFile;
+    std::vector<InputSetting> settings;  // in the order given
+    OutputFormat format = OutputFormat::Text;
+    std::string batchInput;
+    std::optional<std::string> output;  // of a batch; standard output without it
+};
+
+// The arguments after the program's name. An error names the argument: "--format xml: 未知的输出格式".
+std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vector<std::string>& arguments);
+
+// The --help text, in Chinese and English.
+std::string CalcHelpText();

@@ -1,0 +1,129 @@
+// veltrum-calc: Veltrum's calculation on the command line. Reads a design (the defaults, a design file, then
+// each --set) or a CSV of designs, calculates them exactly as the window does and prints the results.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AtomicOutput.h"
+#include "BatchCalculation.h"
+#include "CalcCommandLine.h"
+#include "DesignCalculation.h"
+#include "DesignChecks.h"
+#include "DesignFile.h"
+#include "DesignOutput.h"
+#include "NumericText.h"
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kWriteFailed = 1;
+constexpr int kBadInput = 2;
+
+int Fail(int status, const std::string& message) {
+    std::cerr << "veltrum-calc: " << message << "\n";
+    return status;
+}
+
+// A whole file, at most `limit` bytes and one more; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(limit + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+int CalculateOne(const CalcCommandLine& line) {
+    DesignFile texts;
+    if (line.designFile) {
+        const std::optional<std::string> bytes = ReadFile(*line.designFile, DesignFile::kMaxBytes);
+        if (!bytes) return Fail(kBadInput, *line.designFile + ": 无法读取该文件");
+        auto parsed = DesignFile::Parse(*bytes);
+        if (const auto* error = std::get_if<DesignFileError>(&parsed)) {
+            const std::string where =
+                error->line > 0 ? ":" + std::to_string(error->line) + ":" + std::to_string(error->column) : "";
+            return Fail(kBadInput, *line.designFile + where + ": " + error->reason);
+        }
+        texts = std::get<DesignFile>(parsed);
+    }
+    std::vector<const InputSetting*> lastSetting(kDesignMemberCount, nullptr);
+    for (const InputSetting& setting : line.settings) {
+        texts.SetInputText(setting.member, setting.text);
+        lastSetting[static_cast<std::size_t>(setting.member)] = &setting;
+    }
+    ScreenDesign design;
+    for (const DesignMemberInfo& info : DesignMembers()) {
+        if (info.role != MemberRole::Input) continue;
+        const std::string& text = texts.InputText(info.member);
+        const std::optional<double> value = ParseNumber(text);
+        if (!value) {
+            const InputSetting* setting = lastSetting[static_cast<std::size_t>(info.member)];
+            const std::string source = setting != nullptr ? setting->argument : *line.designFile;
+            return Fail(kBadInput, source + ": 输入 " + std::string(info.key) + " 的“" + text + "”不是数");
+        }
+        SetValue(design, info.member, *value);
+    }
+    CalculateDesign(design);
+    const std::vector<Finding> findings = CheckDesign(design);
+    switch (line.format) {
+        case OutputFormat::Text:
+            std::cout << DesignAsText(design, findings);
+            break;
+        case OutputFormat::Csv:
+            std::cout << DesignAsCsv(design);
+            break;
+        case OutputFormat::Json:
+            std::cout << DesignAsJson(design, findings);
+            break;
+    }
+    std::cout.flush();
+    return std::cout ? kSuccess : Fail(kWriteFailed, "无法写入标准输出");
+}
+
+int CalculateMany(const CalcCommandLine& line) {
+    std::ifstream in(line.batchInput, std::ios::binary);
+    if (!in) return Fail(kBadInput, line.batchInput + ": 无法读取该文件");
+    const auto located = [&](const CsvError& error) {
+        return line.batchInput + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+               error.message;
+    };
+    if (!line.output) {
+        if (const auto error = CalculateBatch(in, std::cout)) return Fail(kBadInput, located(*error));
+        std::cout.flush();
+        return std::cout ? kSuccess : Fail(kWriteFailed, "无法写入标准输出");
+    }
+    AtomicOutput out(*line.output);
+    if (out.OpenError()) return Fail(kWriteFailed, *line.output + ": 无法创建输出文件：" + *out.OpenError());
+    if (const auto error = CalculateBatch(in, out.Stream())) return Fail(kBadInput, located(*error));
+    if (const auto failure = out.Commit()) return Fail(kWriteFailed, *line.output + ": 无法写入：" + *failure);
+    return kSuccess;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = ParseCalcCommandLine(arguments);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        return Fail(kBadInput, *error + "\n用法 / usage: veltrum-calc --help");
+    }
+    const CalcCommandLine& line = std::get<CalcCommandLine>(parsed);
+    switch (line.mode) {
+        case CalcCommandLine::Mode::Help:
+            std::cout << CalcHelpText();
+            return kSuccess;
+        case CalcCommandLine::Mode::Version:
+            std::cout << "veltrum-calc " VELTRUM_VERSION "\n";
+            return kSuccess;
+        case CalcCommandLine::Mode::Batch:
+            return CalculateMany(line);
+        case CalcCommandLine::Mode::Design:
+            return CalculateOne(line);
+    }
+    return kBadInput;
+}

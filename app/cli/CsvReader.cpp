@@ -1,0 +1,101 @@
+#include "CsvReader.h"
+
+namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;
+
+bool StartsCharacter(int byte) {
+    return (byte & 0xC0) != 0x80;  // not a UTF-8 continuation byte
+}
+
+}  // namespace
+
+bool CsvReader::Refill() {
+    m_buffer.resize(kBlock);
+    m_in.read(m_buffer.data(), static_cast<std::streamsize>(kBlock));
+    m_buffer.resize(static_cast<std::size_t>(m_in.gcount()));
+    m_next = 0;
+    return !m_buffer.empty();
+}
+
+int CsvReader::Get() {
+    const int c = Peek();
+    if (c == kEnd) return c;
+    ++m_next;
+    if (c == '\n') {
+        ++m_line;
+        m_column = 1;
+    } else if (StartsCharacter(c)) {
+        ++m_column;
+    }
+    return c;
+}
+
+bool CsvReader::Fail(int line, int column, std::string message) {
+    m_error = CsvError{line, column, std::move(message)};
+    return false;
+}
+
+bool CsvReader::Next(std::vector<CsvField>& fields) {
+    fields.clear();
+    if (m_error) return false;
+    if (!m_started) {
+        m_started = true;
+        // A byte-order mark is not part of the first field.
+        if (Peek() != kEnd && m_buffer.compare(m_next, 3, "\xEF\xBB\xBF") == 0) m_next += 3;
+    }
+    if (Peek() == kEnd) return false;
+    m_recordLine = m_line;
+    while (true) {
+        CsvField field{{}, m_line, m_column};
+        if (Peek() == '"') {
+            Get();
+            while (true) {
+                const int c = Get();
+                if (c == kEnd) return Fail(field.line, field.column, "引号未闭合");
+                if (c == '"') {
+                    if (Peek() != '"') break;
+                    Get();
+                }
+                field.text += static_cast<char>(c);
+            }
+            const int after = Peek();
+            if (after != ',' && after != '\r' && after != '\n' && after != kEnd) {
+                return Fail(m_line, m_column, "引号后应为逗号或换行");
+            }
+        } else {
+            while (Peek() != ',' && Peek() != '\r' && Peek() != '\n' && Peek() != kEnd) {
+                const int c = Get();
+                if (c == '"') return Fail(m_line, m_column - 1, "未加引号的字段中有引号");
+                field.text += static_cast<char>(c);
+            }
+        }
+        fields.push_back(std::move(field));
+        const int separator = Get();
+        if (separator == ',') continue;
+        if (separator == '\r' && Peek() == '\n') Get();
+        return true;  // a line break or the end of the input ends the record
+    }
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) record += ',';
+        const std::string& f = fields[i];
+        const bool quoted = f.find_first_of(",\"\r\n") != std::string::npos ||
+                            (!f.empty() && (f.front() == ' ' || f.back() == ' '));
+        if (!quoted) {
+            record += f;
+            continue;
+        }
+        record += '"';
+        for (char c : f) {
+            if (c == '"') record += '"';
+            record += c;
+        }
+        record += '"';
+    }
+    record += "\r\n";
+    return record;
+}

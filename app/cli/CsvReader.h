@@ -1,0 +1,58 @@
+#pragma once
+
+// Reads CSV as RFC 4180 writes it, one record at a time from a stream, so that a file of any length is read in
+// constant memory: fields separated by commas, records by CRLF or LF; a field in double quotes may hold
+// commas, line breaks and doubled quotes. A UTF-8 byte-order mark before the first record is skipped. Every
+// field knows the line and column (in characters, from 1) where it starts.
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CsvField {
+    std::string text;
+    int line = 0;
+    int column = 0;
+};
+
+struct CsvError {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+class CsvReader {
+  public:
+    explicit CsvReader(std::istream& in) : m_in(in) {}
+
+    // The next record into `fields`: true when there was one, false at the end of the input or on an error.
+    bool Next(std::vector<CsvField>& fields);
+    // The line the last record started on.
+    int RecordLine() const { return m_recordLine; }
+    const std::optional<CsvError>& Error() const { return m_error; }
+
+  private:
+    // The input is read in blocks; a byte is taken from the block, or kEnd past the input's end.
+    static constexpr int kEnd = -1;
+    int Peek() {
+        if (m_next == m_buffer.size() && !Refill()) return kEnd;
+        return static_cast<unsigned char>(m_buffer[m_next]);
+    }
+    int Get();
+    bool Refill();
+    bool Fail(int line, int column, std::string message);
+
+    std::istream& m_in;
+    std::string m_buffer;
+    std::size_t m_next = 0;
+    int m_line = 1;
+    int m_column = 1;
+    int m_recordLine = 0;
+    bool m_started = false;
+    std::optional<CsvError> m_error;
+};
+
+// One record as RFC 4180 writes it, with a CRLF: a field is quoted when it holds a comma, a quote or a line
+// break, or starts or ends with a blank.
+std::string CsvRecord(const std::vector<std::string>& fields);

@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""veltrum-calc as a script calls it: a table of invocations with their exact standard output, standard error
+and exit status, then batches read back by Python's csv module.
+
+Usage: cli_test.py VELTRUM_CALC
+"""
+import csv
+import io
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+INPUTS = "Q Kz V e S alpha h h2 B1 alpha1 g k beta W1".split()
+RESULTS = "n n_taken B h0 h1 H L1 L2 H1 L W".split()
+HEADER = ",".join(INPUTS + RESULTS)
+FLOW_02 = ("0.2,1.5,0.9,0.02,0.01,60,0.4,0.3,0.65,20,9.81,3,2.42,0.07,25.8501348417574,26,0.8,"
+           "0.0343367112364251,0.103010133709275,0.803010133709275,0.206060826653,0.1030304133265,0.7,"
+           "2.21323644508462,0.8064")
+USAGE = "\n用法 / usage: veltrum-calc --help\n"
+
+
+def expected(name):
+    with open(os.path.join(HERE, "expected", name), encoding="utf-8", newline="") as f:
+        return f.read()
+
+
+def run(args, cwd):
+    done = subprocess.run([PROGRAM] + args, cwd=cwd, capture_output=True, timeout=60)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+# Files the invocations name, made in a scratch folder.
+FILES = {
+    "q03.veltrum": '{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.3", "V": "1.0"}}',
+    "abc.veltrum": '{"format": "veltrum-design", "version": 1, "inputs": {"e": "abc"}}',
+    "broken.veltrum": '{"format": "veltrum-design",\n "version": 1,,\n}',
+    "designs.csv": '\ufeffV,Q\r\n0.9,0.2\r\n"1.2",0.2\r\n,\r\n',
+    "unterminated.csv": 'Q,V\n0.2,"0.9\n0.3,1.0\n',
+    "too-many.csv": "Q,V\n0.2,0.9\n0.3,1.0,5\n",
+    "empty.csv": "",
+    "header-only.csv": "Q,alpha\n",
+    "unknown-column.csv": "Q,flow\n0.2,0.3\n",
+    "result-column.csv": "Q,n\n0.2,3\n",
+    "no-number.csv": "Q,V\n0.2,0.9\n0.3,fast\n",
+}
+
+# name, arguments, exit status, standard output (text, or the name of an expected file), standard error.
+CASES = [
+    ("the defaults", [], 0, "@defaults.txt", ""),
+    ("Q 0.2 as text", ["--set", "Q=0.2"], 0, "@flow-0.2.txt", ""),
+    ("Q 0.2 as CSV", ["--set", "Q=0.2", "--format", "csv"], 0, HEADER + "\r\n" + FLOW_02 + "\r\n", ""),
+    ("Q 0.2 as JSON", ["--set=Q=0.2", "--format=json"], 0, "@flow-0.2.json", ""),
+    ("findings as text", ["--set", "Q=0.2", "--set", "V=1.2"], 0, "@flow-0.2-velocity-1.2.txt", ""),
+    ("--set after a design file", ["q03.veltrum", "--set", "Q=0.2", "--set", "V=0.9", "--format", "csv"], 0,
+     HEADER + "\r\n" + FLOW_02 + "\r\n", ""),
+    ("every input", ["--format", "csv"] + [f"--set={s}={v}" for s, v in zip(INPUTS, [
+        "0.3", "1.4", "0.8", "0.025", "0.012", "70", "0.5", "0.25", "0.9", "25", "9.8", "2.5", "1.83", "0.05"])],
+     0, "@every-input.csv", ""),
+    ("a leading point", ["--set", "Q=.5", "--format", "csv"], 0, None, ""),
+    ("a d exponent", ["--set", "Q=1d-3", "--format", "csv"], 0, None, ""),
+    ("a leading blank", ["--set", "Q= 0.38", "--format", "csv"], 0, None, ""),
+    ("no number", ["--set", "Q=abc"], 2, "", "veltrum-calc: --set Q=abc: 输入 Q 的“abc”不是数\n"),
+    ("no number in a design file", ["abc.veltrum"], 2, "", "veltrum-calc: abc.veltrum: 输入 e 的“abc”不是数\n"),
+    ("an infinite flow", ["--set", "Q=1e309", "--format", "csv"], 0, None, ""),
+    ("an unknown symbol", ["--set", "X=1"], 2, "", "veltrum-calc: --set X=1: 未知的符号“X”" + USAGE),
+    ("a result", ["--set", "n=26"], 2, "", "veltrum-calc: --set n=26: “n”是计算结果，不能设置" + USAGE),
+    ("--set without =", ["--set", "Q"], 2, "", "veltrum-calc: --set Q: 应为 SYMBOL=TEXT" + USAGE),
+    ("an unknown option", ["--sheet", "a.pdf"], 2, "",
+     "veltrum-calc: --sheet: 未知的选项（--help 列出全部选项）" + USAGE),
+    ("an unknown format", ["--format", "xml"], 2, "",
+     "veltrum-calc: --format xml: 未知的输出格式，应为 text、csv 或 json" + USAGE),
+    ("two design files", ["a.veltrum", "b.veltrum"], 2, "", "veltrum-calc: b.veltrum: 只能给出一个设计文件" + USAGE),
+    ("--output without --batch", ["--output", "o.csv"], 2, "",
+     "veltrum-calc: --output o.csv: 只与 --batch 同用" + USAGE),
+    ("a missing file", ["nothere.veltrum"], 2, "", "veltrum-calc: nothere.veltrum: 无法读取该文件\n"),
+    ("a broken design file", ["broken.veltrum"], 2, "", "veltrum-calc: broken.veltrum:2:15: JSON 语法错误\n"),
+    ("--version", ["--version"], 0, "veltrum-calc 1.0.0.1\n", ""),
+    ("a batch with a BOM, quotes and an empty row of cells", ["--batch", "designs.csv"], 0, None, ""),
+    # Rows stream to standard output as they are calculated: what came before an error is there.
+    ("an unterminated quote", ["--batch", "unterminated.csv"], 2, HEADER + ",findings\r\n",
+     "veltrum-calc: unterminated.csv:2:5: 引号未闭合\n"),
+    ("a row with too many fields", ["--batch", "too-many.csv"], 2, None,
+     "veltrum-calc: too-many.csv:3:9: 该行有 3 个字段，表头有 2 个\n"),
+    ("an empty file", ["--batch", "empty.csv"], 2, "", "veltrum-calc: empty.csv:1:1: 文件为空，缺少输入符号的表头\n"),
+    ("a header only", ["--batch", "header-only.csv"], 0, HEADER + ",findings\r\n", ""),
+    ("an unknown column", ["--batch", "unknown-column.csv"], 2, "",
+     "veltrum-calc: unknown-column.csv:1:3: 未知的列“flow”，表头应为输入符号\n"),
+    ("a result as a column", ["--batch", "result-column.csv"], 2, "",
+     "veltrum-calc: result-column.csv:1:3: “n”是计算结果，不能作为输入\n"),
+    ("a row that is no number", ["--batch", "no-number.csv"], 2, None,
+     "veltrum-calc: no-number.csv:3:5: 列 V 的“fast”不是数\n"),
+    ("a missing batch", ["--batch", "nothere.csv"], 2, "", "veltrum-calc: nothere.csv: 无法读取该文件\n"),
+]
+
+
+class Invocations(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        for name, text in FILES.items():
+            with open(os.path.join(self.folder.name, name), "w", encoding="utf-8", newline="") as f:
+                f.write(text)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_table(self):
+        for name, args, status, stdout, stderr in CASES:
+            with self.subTest(name):
+                got_status, got_out, got_err = run(args, self.folder.name)
+                self.assertEqual(got_err, stderr)
+                self.assertEqual(got_status, status)
+                if stdout is not None:
+                    self.assertEqual(got_out, expected(stdout[1:]) if stdout.startswith("@") else stdout)
+
+    def test_text_rules_are_the_windows(self):
+        # What the window shows for these typed flows, and the results that follow from them.
+        cases = {".5": "0.5", "1d-3": "0.001", " 0.38": "0.38", "1e309": "1.#INF"}
+        for typed, shown in cases.items():
+            with self.subTest(typed):
+                _, out, _ = run(["--set", f"Q={typed}", "--format", "json"], self.folder.name)
+                design = json.loads(out)
+                self.assertEqual(design["inputs"]["Q"], shown)
+        _, out, _ = run(["--set", "Q=1e309", "--format", "json"], self.folder.name)
+        design = json.loads(out)
+        self.assertEqual((design["results"]["n"], design["results"]["n_taken"], design["results"]["B"]),
+                         ("1.#INF", "0", "0.1"))
+        self.assertIn({"level": "warning", "symbols": ["n"], "text": "格栅间隙数 n 不是有限数值（由 Q = ∞ m³/s 引起）"},
+                      design["findings"])
+
+    def test_batch_rows_read_back(self):
+        _, out, _ = run(["--batch", "designs.csv"], self.folder.name)
+        rows = list(csv.DictReader(io.StringIO(out, newline="")))
+        self.assertEqual(len(rows), 3)
+        self.assertEqual(rows[0]["n_taken"], "26")
+        self.assertEqual(rows[0]["findings"], "0")
+        self.assertEqual(rows[1]["V"], "1.2")
+        self.assertEqual(rows[1]["findings"], "4")  # V, V′ (on 取n), h1, B ≤ B1
+        self.assertEqual(rows[2]["Q"], "0")  # empty cells take the defaults
+        self.assertEqual(rows[2]["findings"], "1")  # Q = 0
+
+    def test_output_file_is_written_whole_or_not_at_all(self):
+        out = os.path.join(self.folder.name, "out.csv")
+        status, stdout, _ = run(["--batch", "designs.csv", "--output", "out.csv"], self.folder.name)
+        self.assertEqual((status, stdout), (0, ""))
+        with open(out, newline="", encoding="utf-8") as f:
+            self.assertEqual(len(list(csv.reader(f))), 4)
+        # An error half-way leaves the earlier file as it was, and no temporary file.
+        status, _, _ = run(["--batch", "no-number.csv", "--output", "out.csv"], self.folder.name)
+        self.assertEqual(status, 2)
+        with open(out, newline="", encoding="utf-8") as f:
+            self.assertEqual(len(list(csv.reader(f))), 4)
+        self.assertEqual(sorted(n for n in os.listdir(self.folder.name) if n.startswith(".")), [])
+        # A folder that takes no files: a failed write, status 1.
+        status, _, err = run(["--batch", "designs.csv", "--output", "/proc/1/out.csv"], self.folder.name)
+        self.assertEqual(status, 1)
+        self.assertTrue(err.startswith("veltrum-calc: /proc/1/out.csv: 无法创建输出文件："), err)
+
+    def test_random_batches_read_back_by_a_csv_reader(self):
+        rng = random.Random(20261216)
+        rows = 500
+        columns = rng.sample(INPUTS, 6)
+        lines = [",".join(columns)]
+        for _ in range(rows):
+            lines.append(",".join(f"{rng.uniform(0.01, 2):.6g}" for _ in columns))
+        with open(os.path.join(self.folder.name, "random.csv"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+        status, out, err = run(["--batch", "random.csv"], self.folder.name)
+        self.assertEqual((status, err), (0, ""))
+        table = list(csv.reader(io.StringIO(out, newline="")))
+        self.assertEqual(table[0], INPUTS + RESULTS + ["findings"])
+        self.assertEqual(len(table), rows + 1)
+        self.assertTrue(all(len(row) == 26 for row in table))
+
+    def test_help_speaks_both_languages(self):
+        status, out, err = run(["--help"], self.folder.name)
+        self.assertEqual((status, err), (0, ""))
+        for words in ["用法 / Usage:", "--batch 输入.csv", "standard output", "退出状态 / Exit status:",
+                      "Q Kz V e S alpha h h2 B1 alpha1 g k beta W1", "FILE:LINE:COLUMN"]:
+            self.assertIn(words, out)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
