@@ -1,5 +1,6 @@
 #include "NumericText.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -171,6 +172,8 @@ Decimal SignificantDigits(double value, int precision) {
 }
 
 // Writes the text into a buffer of the longest form's size: sign, 17 digits, point, "e-324".
+// The longest text at 17 digits is 24 characters: "-0.0000" and 17 digits, or "-d." with 16 digits and
+// "e+308".
 class TextBuffer {
   public:
     void Append(char c) { m_text[m_size++] = c; }
@@ -313,9 +316,11 @@ std::string FormatNumber(double value, int precision) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000) return FormatSpecial(bits);
     if (value == 0) return "0";
-    precision = std::max(precision, 1);
+    // A double has no more than 17 significant digits to show, so a higher precision changes nothing; it is
+    // clamped before the form is chosen, which keeps every text within the buffer.
+    precision = std::clamp(precision, 1, kMaxDigits);
 
-    const Decimal d = SignificantDigits(std::fabs(value), std::min(precision, kMaxDigits));
+    const Decimal d = SignificantDigits(std::fabs(value), precision);
     TextBuffer out;
     if (value < 0) out.Append('-');
     const auto digit = [&d](int i) { return d.digits[static_cast<std::size_t>(i)]; };

@@ -10,28 +10,28 @@
 // A number as a field shows it, C's "%.*g" as the dialog platform writes it:
 // - zero of either sign is "0";
 // - otherwise the value's 17 most significant decimal digits, rounded half up from the exact value, are
-// rounded
-//   half up again to `precision` significant digits (twice, so a rare tie differs from correct rounding);
-// - with X the decimal exponent of the result, X < -4 or X >= precision gives the exponent form: first digit,
-//   point, the other digits, "e", the exponent's sign and three digits (1e-005, 1e+015); otherwise fixed
-//   form;
+//   rounded half up again to `precision` significant digits (twice, so a rare tie differs from correct
+//   rounding);
+// - with X the decimal exponent of the result, X < -4 or X >= precision gives the exponent form: first
+//   digit, point, the other digits, "e", the exponent's sign and three digits (1e-005, 1e+015); otherwise
+//   fixed form;
 // - trailing zeros after the point are removed, and the point too if nothing follows it;
 // - infinity is "1.#INF", the NaN of invalid operations (bit pattern FFF8000000000000) is "-1.#IND", any
-// other
-//   quiet NaN "1.#QNAN" and a signalling NaN "1.#SNAN", each with a leading minus when the sign bit is set.
+//   other quiet NaN "1.#QNAN" and a signalling NaN "1.#SNAN", each with a leading minus when the sign bit is
+//   set.
 // Doubles are shown with precision 15; a float is widened exactly to double and shown with precision 6. A
-// precision below 1 counts as 1; above 17, only the choice of form changes, since there are no more digits.
+// precision below 1 counts as 1, and one above 17 as 17: a double has no more digits, so 1e40 at precision 50
+// shows as it does at 17, 1e+040. No text is longer than 24 characters.
 std::string FormatNumber(double value, int precision);
 
 // A field's text read as a number, or nothing when the text is rejected. Text in UTF-8; the whole text is
 // read.
 // - Blanks and tabs are skipped before and after the number; anything else around it rejects the text.
 // - The number: an optional sign "+" or "-"; ASCII digits with at most one point ".", at least one digit in
-// all
-//   (".5" and "5." are numbers); then optionally an exponent letter "e", "E", "d" or "D", an optional sign
-//   and at least one digit. No hexadecimal, no infinity or NaN words, no thousands separators.
-// - The nearest double is taken. Beyond the double range the value is plus or minus infinity and is accepted;
-//   a value whose nearest double is smaller in magnitude than the smallest normal double becomes 0.
+//   all (".5" and "5." are numbers); then optionally an exponent letter "e", "E", "d" or "D", an optional
+//   sign and at least one digit. No hexadecimal, no infinity or NaN words, no thousands separators.
+// - The nearest double is taken. Beyond the double range the value is plus or minus infinity and is
+//   accepted; a value whose nearest double is smaller in magnitude than the smallest normal double becomes 0.
 // - A value of 0 is accepted only when the first character after the blanks is the digit 0: "0", "00", "0.0"
 //   and "0e7" are accepted; "", "-0", "+0", ".0" and "1e-400" are rejected.
 std::optional<double> ParseNumber(std::string_view text);

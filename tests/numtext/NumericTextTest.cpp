@@ -112,7 +112,7 @@ TEST(FormatNumber, SwitchesToTheExponentFormOutsideItsRange) {
         {1e100, 15, "1e+100"},
         {1.5e-100, 15, "1.5e-100"},
         {0.1, 20, "0.10000000000000001"},  // beyond 17 digits there are none to add
-        {1e17, 20, "100000000000000000"},  // ... but the form still follows the precision
+        {1e17, 20, "1e+017"},              // ... and the form is that of 17
         {1e17, 0, "1e+017"},               // a precision of 0 counts as 1
     };
     ExpectFormats(std::begin(cases), std::end(cases));
@@ -131,6 +131,24 @@ TEST(FormatNumber, ExtremesOfTheDoubleRange) {
         {Widened(std::numeric_limits<float>::denorm_min()), 6, "1.4013e-045"},
     };
     ExpectFormats(std::begin(cases), std::end(cases));
+}
+
+// A precision above 17 shows what 17 shows: a double has no more digits. 1e40 at 50 once wrote 41 digits past
+// the end of its buffer.
+TEST(FormatNumber, PrecisionsAboveSeventeenShowSeventeenDigits) {
+    const FormatCase cases[] = {
+        {1e40, 50, "1e+040"},
+        {-1e40, 100, "-1e+040"},
+        {1.0 / 3, 18, "0.33333333333333331"},
+        {-DBL_MAX, 1000, "-1.7976931348623157e+308"},
+        {-0.000123456789012345678, 40, "-0.00012345678901234567"},
+        {123456789012345678.0, 25, "1.2345678901234568e+017"},
+        {1234567890123456.7, 64, "1234567890123456.8"},
+    };
+    ExpectFormats(std::begin(cases), std::end(cases));
+    for (int precision = 18; precision <= 100; ++precision) {
+        EXPECT_EQ(FormatNumber(1e40, precision), FormatNumber(1e40, 17)) << precision;
+    }
 }
 
 TEST(FormatNumber, InfinitiesAndEveryNaNClass) {
