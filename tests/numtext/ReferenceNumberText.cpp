@@ -47,7 +47,8 @@ std::string ReferenceFormat(double value, int precision) {
         return sign + (((bits >> 51) & 1) != 0 ? "1.#QNAN" : "1.#SNAN");
     }
     if (value == 0) return "0";
-    const std::size_t p = static_cast<std::size_t>(precision < 1 ? 1 : precision);
+    // Precisions count from 1 to 17: a double has no more digits to show.
+    const std::size_t p = static_cast<std::size_t>(precision < 1 ? 1 : precision > 17 ? 17 : precision);
 
     // The exact decimal expansion: M × 2^E with M odd has floor(log10 |value|) + 1 - E significant digits
     // when E < 0 (E fractional digits), and is an integer otherwise; asking for a few more than that prints
