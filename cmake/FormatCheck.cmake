@@ -1,5 +1,10 @@
 # A test that the sources follow .clang-format: clang-format in dry-run mode, every file of the project's own.
+# Under CI a missing clang-format is an error, not a test that quietly goes missing.
 find_program(CLANG_FORMAT clang-format)
+if(NOT CLANG_FORMAT AND DEFINED ENV{CI})
+    message(FATAL_ERROR "clang-format is not installed, so the source-format test cannot run: "
+        "bash scripts/install-deps.sh test installs it")
+endif()
 if(CLANG_FORMAT)
     file(GLOB_RECURSE VELTRUM_FORMATTED_SOURCES CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/calc/*.h ${PROJECT_SOURCE_DIR}/calc/*.cpp

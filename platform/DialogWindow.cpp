@@ -359,6 +359,10 @@ int DialogWindow::RunModal() {
 
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Centred once, as the modal run opens the window: a later show, such as the restore after something
+    // outside minimized it, leaves it where the user put it.
+    if (m_opened) return;
+    m_opened = true;
     CenterWindow();
 }
 

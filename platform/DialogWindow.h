@@ -82,5 +82,6 @@ class DialogWindow final : public QDialog {
     std::unique_ptr<WindowMenu> m_windowMenu;
     Icon m_largeIcon;
     Icon m_smallIcon;
+    bool m_opened = false;          // shown, and centred, for the first time
     bool m_centredInFrame = false;  // centred again once the window manager's frame is known
 };

@@ -14,7 +14,7 @@ build_packages=(
 # xvfb and friends so that the run command can show the window on a machine without a display.
 run_packages=(fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
 test_packages=(
-    locales
+    locales clang-format
     icewm wmctrl x11-utils
     strace
     dbus at-spi2-core python3-pyatspi

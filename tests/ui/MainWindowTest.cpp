@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -139,6 +140,19 @@ class MainWindowTest final : public QObject {
             QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
             const QRect centred = window->screen()->availableGeometry();
             QVERIFY((window->frameGeometry().center() - centred.center()).manhattanLength() <= 2);
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    void windowIsCentredOnceNotOnEveryShow() {
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            QWidget* window = dialog.Widget();
+            // The user moves it; something outside minimizes it and it is shown again.
+            window->move(10, 20);
+            QShowEvent shown;
+            QApplication::sendEvent(window, &shown);
+            QCOMPARE(window->pos(), QPoint(10, 20));
             dialog.EndDialog(IDCANCEL);
         });
     }
