@@ -1,5 +1,6 @@
 #include "ResourceParser.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string_view>
@@ -112,6 +113,7 @@ class Parser {
     void ParseFile(const std::string& fileName, const std::string& text, bool idHeaderOnly) {
         TokenizeResult tokenized = Tokenize(text, fileName);
         if (tokenized.error) throw ParseFailure{*tokenized.error};
+        m_includes.push_back(fileName);
         // Parsing an include replaces the token stream for its duration.
         const std::string savedFile = std::exchange(m_file, fileName);
         std::vector<Token> savedTokens = std::exchange(m_tokens, std::move(tokenized.tokens));
@@ -125,6 +127,7 @@ class Parser {
                 ParseResource();
             }
         }
+        m_includes.pop_back();
         m_file = savedFile;
         m_tokens = std::move(savedTokens);
         m_pos = savedPos;
@@ -243,13 +246,21 @@ class Parser {
             const std::optional<std::string> text = m_readFile(file.text);
             if (!text) FailAt(file.line, "cannot read the included file \"" + file.text + "\"");
             const std::string name = file.text;
+            const int line = file.line;
             Expect(TokenKind::DirectiveEnd, "after the file name");
+            if (m_onceOnly.contains(name)) return;  // read already, and it asks to be read once
+            if (std::find(m_includes.begin(), m_includes.end(), name) != m_includes.end()) {
+                std::string chain;
+                for (const std::string& including : m_includes) chain += including + " -> ";
+                FailAt(line, "include cycle: " + chain + name);
+            }
             ParseFile(name, *text, true);
             return;
         } else if (directive.text != "pragma" || !NextIsName("once")) {
             FailAt(directive.line, "unsupported directive #" + directive.text);
         } else {
             Next();
+            m_onceOnly.insert(m_file);
         }
         Expect(TokenKind::DirectiveEnd, "at the end of the directive");
     }
@@ -589,6 +600,8 @@ class Parser {
 
     const ScriptFileReader& m_readFile;
     ResourceScript& m_script;
+    std::vector<std::string> m_includes;  // the file being read, and those that include it, outermost first
+    std::set<std::string> m_onceOnly;     // files that said #pragma once
     std::string m_file;
     std::vector<Token> m_tokens;
     std::size_t m_pos = 0;

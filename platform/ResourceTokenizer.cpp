@@ -17,14 +17,22 @@ constexpr std::array<std::string_view, 10> kKindNames = {"a name",
                                                          "the end of the line",
                                                          "the end of the file"};
 
-bool IsNameStart(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+// ASCII classes only: the C library's classes follow the locale that the program runs in, where a byte of a
+// UTF-8 character may count as a letter.
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+bool IsNameStart(char c) {
+    return IsLetter(c) || c == '_';
+}
+bool IsNameChar(char c) {
+    return IsLetter(c) || IsDigit(c) || c == '_';
 }
 
 class Tokenizer {
@@ -150,7 +158,7 @@ class Tokenizer {
             m_pos += 2;
         }
         const std::size_t digits = m_pos;
-        while (!AtEnd() && std::isxdigit(static_cast<unsigned char>(Peek())) != 0) ++m_pos;
+        while (!AtEnd() && IsHexDigit(Peek())) ++m_pos;
         const std::size_t digitsEnd = m_pos;
         while (!AtEnd() && IsNameChar(Peek())) ++m_pos;  // a malformed number is named whole in the message
         const std::string text(m_source.substr(start, m_pos - start));

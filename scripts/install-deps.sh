@@ -46,11 +46,15 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The number text tests run once more under a locale whose decimal separator is a comma.
-if [ "$purpose" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    echo "Generating the de_DE.UTF-8 locale for the locale-independence tests"
-    if ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
-    fi
+# The number text tests run once more under a locale whose decimal separator is a comma, and the resource
+# script tests under a single-byte locale where the C library counts more bytes as letters.
+if [ "$purpose" = test ] && { ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' ||
+    ! locale -a 2>/dev/null | grep -qi '^de_DE\.iso88591$'; }; then
+    echo "Generating the de_DE.UTF-8 and de_DE.ISO-8859-1 locales for the locale-independence tests"
+    for entry in 'de_DE.UTF-8 UTF-8' 'de_DE ISO-8859-1'; do
+        if ! grep -q "^$entry\$" /etc/locale.gen 2>/dev/null; then
+            echo "$entry" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+    done
     "${as_root[@]}" locale-gen >/dev/null
 fi

@@ -2,6 +2,7 @@
 // table of broken scripts, each with its exact message and line.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -229,6 +230,28 @@ accelerators 130
 )dump");
 }
 
+TEST(ResourceParser, ReadsAHeaderThatIsIncludedTwiceOnce) {
+    const auto readFile = [](const std::string& name) -> std::optional<std::string> {
+        if (name == "ids.h") return std::string("#pragma once\n#define IDS_ONE 1\n#include \"ids.h\"\n");
+        if (name == "more.h") return std::string("#pragma once\n#include \"ids.h\"\n#define IDS_TWO 2\n");
+        return std::nullopt;
+    };
+    const auto result =
+        ParseResourceScript("twice.rc", "#include \"ids.h\"\n#include \"more.h\"\n#include \"ids.h\"\n", readFile);
+    ASSERT_TRUE(std::holds_alternative<ResourceScript>(result)) << std::get<ResourceError>(result).ToString();
+    EXPECT_EQ(std::get<ResourceScript>(result).names.at("IDS_TWO"), 2);
+}
+
+// In a single-byte locale the C library counts the bytes of a UTF-8 character as letters; names do not.
+TEST(ResourceParser, ReadsNamesTheSameInEveryLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.ISO-8859-1") == nullptr) GTEST_SKIP() << "no de_DE.ISO-8859-1 locale";
+    const auto result = ParseResourceScript("t.rc", "#define IDC_\xe4 5\n", ReadIdHeader);
+    std::setlocale(LC_ALL, saved.c_str());
+    ASSERT_TRUE(std::holds_alternative<ResourceError>(result));
+    EXPECT_EQ(std::get<ResourceError>(result).ToString(), "t.rc:1: unexpected character '\xe4'");
+}
+
 struct BrokenScript {
     const char* name;
     const char* script;
@@ -302,6 +325,9 @@ const BrokenScript kBrokenScripts[] = {
     {"UnsupportedDirective", "#ifdef A\n", "t.rc:1: unsupported directive #ifdef"},
     {"MissingInclude", "#include \"nothere.h\"\n", "t.rc:1: cannot read the included file \"nothere.h\""},
     {"ErrorInsideInclude", "#include \"bad.h\"\n", "bad.h:2: unknown name UNDEFINED"},
+    {"IncludeCycle", "#include \"loop1.h\"\n", "loop2.h:2: include cycle: t.rc -> loop1.h -> loop2.h -> loop1.h"},
+    {"HeaderThatIncludesItself", "\n#include \"self.h\"\n", "self.h:1: include cycle: t.rc -> self.h -> self.h"},
+    {"NonAsciiLetterInAName", "#define IDC_\xc3\xa4 5\n", "t.rc:1: unexpected character '\xc3'"},
     {"ResourceInIdHeader", "#include \"resources.h\"\n",
      "resources.h:1: an id header holds only #define lines, got the name STRINGTABLE"},
     {"UnknownVersionField", "1 VERSIONINFO\n FILEDATE 1\nBEGIN\nEND\n", "t.rc:2: unknown version field FILEDATE"},
@@ -322,6 +348,9 @@ TEST_P(BrokenScripts, GiveTheirErrorAndNoResources) {
     const auto readFile = [](const std::string& name) -> std::optional<std::string> {
         if (name == "bad.h") return std::string("#define GOOD 1\n#define BAD UNDEFINED\n");
         if (name == "resources.h") return std::string("STRINGTABLE BEGIN 1 \"x\" END\n");
+        if (name == "loop1.h") return std::string("#define A 1\n#include \"loop2.h\"\n");
+        if (name == "loop2.h") return std::string("#define B 2\n#include \"loop1.h\"\n");
+        if (name == "self.h") return std::string("#include \"self.h\"\n");
         return std::nullopt;
     };
     const auto result = ParseResourceScript("t.rc", broken.script, readFile);
