@@ -5,15 +5,14 @@
 # Usage: calc_agrees_with_window_e2e.sh VELTRUM VELTRUM_CALC
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-if [ -z "${VELTRUM_OWN_BUS:-}" ]; then
-    VELTRUM_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/scripts/lib/accessibility.sh"
+with_own_session_bus "$0" "$@"
 program=$1
 calculator=$2
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 work=$(mktemp -d)
-trap 'stop_virtual_display; [ -n "${BUS_PID:-}" ] && kill "$BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 # Random designs, each as a batch row and as a design file.
 /usr/bin/python3 - "$work" <<'PYTHON'
@@ -34,13 +33,11 @@ PYTHON
 "$calculator" --batch "$work/designs.csv" --output "$work/batch.csv"
 
 start_virtual_display 1280x1024
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 for i in 0 1 2; do
     VELTRUM_CAPTION="VeltrumV1.0.0 - design$i.veltrum"
     start_veltrum "$program" "$work/design$i.veltrum"
-    /usr/bin/python3 "$here/tests/e2e/read_fields.py" Veltrum >"$work/window$i.txt" || fail "the fields cannot be read"
+    read_fields Veltrum >"$work/window$i.txt" || fail "the fields cannot be read"
     xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
     xdotool key Escape
     wait_for_exit

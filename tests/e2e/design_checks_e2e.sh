@@ -6,26 +6,22 @@
 # Usage: design_checks_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-if [ -z "${VELTRUM_OWN_BUS:-}" ]; then
-    # A session bus of the test's own, gone when the test ends.
-    VELTRUM_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/scripts/lib/accessibility.sh"
+with_own_session_bus "$0" "$@"
 program=$1
 screenshots=$2
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
 work=$(mktemp -d)
-trap 'stop_virtual_display; [ -n "${BUS_PID:-}" ] && kill "$BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 start_virtual_display 1280x1024
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_veltrum "$program"
 
 # Before the first calculation no field has a finding.
-/usr/bin/python3 "$here/tests/e2e/read_fields.py" Veltrum >"$work/opening.txt" || fail "the fields cannot be read"
+read_fields Veltrum >"$work/opening.txt" || fail "the fields cannot be read"
 if cut -f3 "$work/opening.txt" | grep -q .; then fail "a field has a description before any calculation"; fi
 
 calculate_flow 0.2
@@ -34,7 +30,7 @@ type_into_field 228 283 1.2
 press_calculate
 kill -0 "$VELTRUM_PID" || fail "the program ended on Calculate"
 
-/usr/bin/python3 "$here/tests/e2e/read_fields.py" Veltrum >"$work/read.txt" || fail "the fields cannot be read"
+read_fields Veltrum >"$work/read.txt" || fail "the fields cannot be read"
 if ! diff -u "$here/tests/e2e/expected/design-checks-flow-0.2-velocity-1.2.txt" "$work/read.txt"; then
     fail "the fields read through the accessibility bus differ from the expected reading"
 fi

@@ -6,21 +6,19 @@
 # Usage: design_file_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-if [ -z "${VELTRUM_OWN_BUS:-}" ]; then
-    VELTRUM_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/scripts/lib/accessibility.sh"
+with_own_session_bus "$0" "$@"
 program=$1
 screenshots=$2
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
 work=$(mktemp -d)
-trap 'stop_virtual_display; [ -n "${BUS_PID:-}" ] && kill "$BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 start_virtual_display 1280x1024
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME=$work
+start_accessibility_bus
+export HOME=$work
 
 cat >"$work/一期粗格栅.veltrum" <<'DESIGN'
 {"format": "veltrum-design", "version": 1, "comment": "kept",
@@ -30,7 +28,7 @@ VELTRUM_CAPTION="VeltrumV1.0.0 - 一期粗格栅.veltrum"
 start_veltrum "$program" "$work/一期粗格栅.veltrum"
 
 # The fields as opened and calculated: the inputs in canonical form, the results of that design.
-/usr/bin/python3 "$here/tests/e2e/read_fields.py" Veltrum | cut -f1,2 >"$work/read.txt" ||
+read_fields Veltrum | cut -f1,2 >"$work/read.txt" ||
     fail "the fields cannot be read"
 expect_field() {
     grep -qxF "$1	$2" "$work/read.txt" || fail "field $1 is not $2: $(grep -F "$1" "$work/read.txt")"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the real executable on a virtual display, driven with real keyboard and mouse input. Types a flow
 # of 0.2 into the flow field, presses Calculate, checks that the program lives on with its window mapped and
-# its caption, that the results changed on the screen, that the window and the sketch have their sizes in the
-# screen's scale (the sketch pixel for pixel at 1 and 2), and that Escape ends it without error.
+# its caption, that the results changed on the screen and read back through the accessibility bus as a screen
+# reader reads them, that the window and the sketch have their sizes in the screen's scale (the sketch pixel
+# for pixel at 1 and 2), and that Escape ends it without error.
 # Usage: window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY [SCALE]
 set -euo pipefail
 program=$1
@@ -10,6 +11,8 @@ screenshots=$2
 scale=${3:-1}
 export QT_SCALE_FACTOR=$scale
 here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/scripts/lib/accessibility.sh"
+with_own_session_bus "$0" "$@"
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
@@ -21,6 +24,8 @@ case "$scale" in
     *) fail "no screen size for the scale $scale" ;;
 esac
 start_virtual_display "$screen"
+trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null' EXIT
+start_accessibility_bus
 start_veltrum "$program"
 
 kill -0 "$VELTRUM_PID" || fail "the program is not running"
@@ -65,6 +70,19 @@ import -window "$VELTRUM_WINDOW" "$screenshots/e2e-after-calculate-${scale}x.png
 difference=$(compare -metric AE "$screenshots/e2e-gap-count-before-${scale}x.png" \
     "$screenshots/e2e-gap-count-after-${scale}x.png" null: 2>&1 || true)
 [ "${difference%%.*}" -gt 0 ] || fail "the taken gap count's field did not change on Calculate"
+
+# Every field as a screen reader reads it: the inputs as typed, the results of a flow of 0.2.
+expected="流量（Q）=0.2 栅条宽度（Ｓ）=0.01 重力加速度（ｇ）=9.81 变化系数（Ｋ总）=1.5 栅前水深（ｈ）=0.4
+栅前渠道超高（h2）=0.3 进水渠道展开角度（α１）=20 过栅流速（V）=0.9 栅条间隙（ｅ）=0.02 格栅倾角（α）=60 系数（ｋ）=3
+栅条形状系数（β）=2.42 栅渣量（Ｗ１）=0.07 栅前渠宽（B1）=0.65 格栅间隙数（n）=25.8501348417574 取n==26 格栅宽度（B）=0.8
+h0=ζv2/2gsinα==0.0343367112364251 h1=Kh0==0.103010133709275 H=h+h1+h2==0.803010133709275
+进水渠道肩宽L1==0.206060826653 渐宽部分长度L2==0.1030304133265 栅前槽高H1==0.7 栅槽总长度L==2.21323644508462
+W==0.8064"
+read_fields Veltrum | awk -F '\t' '{print $1 "=" $2}' | sort >"$screenshots/e2e-fields-${scale}x.txt" ||
+    fail "the fields cannot be read through the accessibility bus"
+if ! diff <(tr ' ' '\n' <<<"$expected" | sort) "$screenshots/e2e-fields-${scale}x.txt"; then
+    fail "the fields read through the accessibility bus are not those of a flow of 0.2"
+fi
 
 xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 xdotool key Escape
