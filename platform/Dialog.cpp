@@ -9,8 +9,10 @@
 
 #include "Controls.h"
 #include "DialogWindow.h"
+#include "MessageBox.h"
 #include "ResourceModule.h"
 #include "WinApp.h"
+#include "res/PlatformStrings.h"
 
 namespace {
 
@@ -65,12 +67,52 @@ void CDialog::EndDialog(int result) {
     }
 }
 
+namespace {
+
+// The edit fields of a dialog's window, for its data exchange.
+class WindowFields final : public FieldAccess {
+  public:
+    WindowFields(const DialogWindow& window, int templateId) : m_window(window), m_templateId(templateId) {}
+
+    std::optional<std::string> Text(int controlId) const override {
+        const QLineEdit* field = Field(controlId);
+        if (field == nullptr) return std::nullopt;
+        return field->text().toStdString();
+    }
+    void SetText(int controlId, std::string_view text) override {
+        if (QLineEdit* field = Field(controlId)) {
+            field->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            field->setCursorPosition(0);  // as the platform sets a text: the caret, and the view, at its start
+        }
+    }
+    QLineEdit* Field(int controlId) const {
+        auto* field = qobject_cast<QLineEdit*>(m_window.Control(controlId));
+        if (field == nullptr) std::fprintf(stderr, "dialog %d has no field %d\n", m_templateId, controlId);
+        return field;
+    }
+
+  private:
+    const DialogWindow& m_window;
+    const int m_templateId;
+};
+
+}  // namespace
+
 bool CDialog::UpdateData(bool fromFields) {
     if (m_window == nullptr) return false;
-    DataExchange exchange(*this, fromFields);
+    WindowFields fields(*m_window, m_templateId);
+    DataExchange exchange(fields, fromFields);
     m_exchanging = true;
     DoDataExchange(exchange);
     m_exchanging = false;
+    if (const std::optional<int> rejected = exchange.RejectedField()) {
+        // Told, then focused with its whole text selected, so that typing replaces it.
+        ShowMessageBox(PlatformText(IDS_NOT_A_NUMBER).toStdString());
+        if (QLineEdit* field = fields.Field(*rejected)) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+        }
+    }
     return !exchange.Failed();
 }
 

@@ -80,7 +80,6 @@ class CDialog : public CommandTarget {
 
   private:
     friend class DialogWindow;
-    friend class DataExchange;
     friend class PaintContext;
 
     // Messages from the window, routed through the message map to the defaults.
