@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, checks its contents and dependencies, checks that apt can
-# resolve them, installs it into a scratch root and starts the installed program on a virtual display.
+# Builds the Debian package from the build tree, checks its contents and dependencies, installs it for real
+# with apt, checks the installed desktop files, starts the installed programs (the window on a virtual
+# display) and removes the package again, checking that nothing of it is left. Needs root, as CI has.
 # Usage: package_test.sh BUILD_DIRECTORY
 set -euo pipefail
 build=$1
@@ -32,11 +33,14 @@ done
 # Nothing but the two programs and their desktop files: no tests, benchmarks or tools.
 [ "$(grep -c '^\./usr/bin/.' <<<"$contents")" -eq 2 ] || fail "unexpected programs: $(grep '^\./usr/bin/.' <<<"$contents")"
 
-# apt resolves the dependencies (a simulation: nothing is installed on the machine).
-apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install it"; }
-
-root="$work/root"
-dpkg -x "$deb" "$root"
+[ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
+dpkg-query -W -f='${Status}' veltrum 2>/dev/null | grep -q 'install ok installed' &&
+    fail "veltrum is installed on this machine already; remove it first"
+# Installed by apt, which brings what it depends on; removed again however the test ends.
+trap 'apt-get remove -y -q --purge veltrum >/dev/null 2>&1 || true; stop_virtual_display; rm -rf "$work"' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log"; fail "apt cannot install it"; }
+root=
 desktop-file-validate "$root/usr/share/applications/org.veltrum.Veltrum.desktop" || fail "desktop entry"
 grep -qx 'Exec=Veltrum %f' "$root/usr/share/applications/org.veltrum.Veltrum.desktop" || fail "Exec takes no file"
 # The desktop's MIME database, built from the package's type alone, knows a design file by its name.
@@ -53,11 +57,19 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.veltrum.Veltrum.met
 
 [ "$("$root/usr/bin/veltrum-calc" --version)" = "veltrum-calc 1.0.0.1" ] || fail "veltrum-calc --version"
 "$root/usr/bin/veltrum-calc" --set Q=0.2 --format csv | grep -q ',26,0.8,' || fail "veltrum-calc calculates"
+command -v Veltrum >/dev/null && command -v veltrum-calc >/dev/null || fail "the programs are not on the PATH"
+# The installed type is in the system's MIME database, which apt's trigger rebuilt.
+grep -q 'application/x-veltrum-design:\*\.veltrum' /usr/share/mime/globs2 || fail "the system does not know *.veltrum"
 
 start_virtual_display 1280x1024
 start_veltrum "$root/usr/bin/Veltrum"
 xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 xdotool key Escape
 wait_for_exit
+
+apt-get remove -y -q --purge veltrum >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt cannot remove it"; }
+left=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\.||' | grep -v '/$' | while read -r file; do
+    [ -e "$file" ] && echo "$file"; done || true)
+[ -z "$left" ] || fail "files left after the removal: $left"
 
 echo "PASS: $(basename "$deb"), $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) kB"
