@@ -105,7 +105,8 @@ FieldCueSeen CueOf(CMainDlg& dialog, int id) {
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
 double Luminance(const QColor& c) {
     const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    return 0.2126 * channel(static_cast<double>(c.redF())) + 0.7152 * channel(static_cast<double>(c.greenF())) +
+           0.0722 * channel(static_cast<double>(c.blueF()));
 }
 double Contrast(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
