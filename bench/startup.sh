@@ -5,9 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/xvfb.sh
+# The main window's caption, from the build's resource script.
+caption_of_build() { sed -n 's/^CAPTION "\(.*\)"$/\1/p' "$1/res/Veltrum.rc" | head -n 1; }
 build=build/default
 start_virtual_display 1280x1024
 for baseline in startup_baseline startup_baseline_text; do
-    QT_QPA_PLATFORM=xcb "$build/bench/startup_probe" "${1:-20}" "$build/app/Veltrum" VeltrumV1.0.0 \
+    QT_QPA_PLATFORM=xcb "$build/bench/startup_probe" "${1:-20}" "$build/app/Veltrum" "$(caption_of_build "$build")" \
         "$build/bench/$baseline" Baseline
 done

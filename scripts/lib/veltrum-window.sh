@@ -12,7 +12,10 @@
 #   wait_for_exit                 waits up to 5 s for the program to end; its status, or fails
 #   fail MESSAGE                  ends a test script with FAIL: MESSAGE
 
-VELTRUM_CAPTION="VeltrumV1.0.0"
+# The main window's caption: as CMake passes it to the tests, or as the build's resource script says.
+VELTRUM_BASE_CAPTION=${VELTRUM_CAPTION:-$(sed -n 's/^CAPTION "\(.*\)"$/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../build/default/res/Veltrum.rc" 2>/dev/null | head -n 1)}
+VELTRUM_CAPTION=$VELTRUM_BASE_CAPTION
 
 start_veltrum() {
     QT_QPA_PLATFORM=xcb "$@" &

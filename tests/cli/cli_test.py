@@ -2,7 +2,7 @@
 """veltrum-calc as a script calls it: a table of invocations with their exact standard output, standard error
 and exit status, then batches read back by Python's csv module.
 
-Usage: cli_test.py VELTRUM_CALC
+Usage: cli_test.py VELTRUM_CALC VERSION
 """
 import csv
 import io
@@ -14,7 +14,9 @@ import sys
 import tempfile
 import unittest
 
-PROGRAM = None
+# The program under test and the project's version, from the command line.
+PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 2 else None
+VERSION = sys.argv[2] if len(sys.argv) > 2 else None
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = "Q Kz V e S alpha h h2 B1 alpha1 g k beta W1".split()
 RESULTS = "n n_taken B h0 h1 H L1 L2 H1 L W".split()
@@ -80,7 +82,7 @@ CASES = [
      "veltrum-calc: --output o.csv: 只与 --batch 同用" + USAGE),
     ("a missing file", ["nothere.veltrum"], 2, "", "veltrum-calc: nothere.veltrum: 无法读取该文件\n"),
     ("a broken design file", ["broken.veltrum"], 2, "", "veltrum-calc: broken.veltrum:2:15: JSON 语法错误\n"),
-    ("--version", ["--version"], 0, "veltrum-calc 1.0.0.1\n", ""),
+    ("--version", ["--version"], 0, f"veltrum-calc {VERSION}\n", ""),
     ("a batch with a BOM, quotes and an empty row of cells", ["--batch", "designs.csv"], 0, None, ""),
     # Rows stream to standard output as they are calculated: what came before an error is there.
     ("an unterminated quote", ["--batch", "unterminated.csv"], 2, HEADER + ",findings\r\n",
@@ -186,5 +188,7 @@ class Invocations(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    if PROGRAM is None:
+        sys.exit(__doc__)
+    del sys.argv[1:3]
     unittest.main(verbosity=2)

@@ -35,7 +35,7 @@ PYTHON
 start_virtual_display 1280x1024
 start_accessibility_bus
 for i in 0 1 2; do
-    VELTRUM_CAPTION="VeltrumV1.0.0 - design$i.veltrum"
+    VELTRUM_CAPTION="$VELTRUM_BASE_CAPTION - design$i.veltrum"
     start_veltrum "$program" "$work/design$i.veltrum"
     read_fields Veltrum >"$work/window$i.txt" || fail "the fields cannot be read"
     xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true

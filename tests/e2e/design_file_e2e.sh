@@ -24,7 +24,7 @@ cat >"$work/一期粗格栅.veltrum" <<'DESIGN'
 {"format": "veltrum-design", "version": 1, "comment": "kept",
  "inputs": {"Q": ".2", "V": "1.0", "g": "9.8", "B1": "0.45", "W1": "0.05"}}
 DESIGN
-VELTRUM_CAPTION="VeltrumV1.0.0 - 一期粗格栅.veltrum"
+VELTRUM_CAPTION="$VELTRUM_BASE_CAPTION - 一期粗格栅.veltrum"
 start_veltrum "$program" "$work/一期粗格栅.veltrum"
 
 # The fields as opened and calculated: the inputs in canonical form, the results of that design.
@@ -84,7 +84,7 @@ cat >"$work/expected.veltrum" <<'DESIGN'
 DESIGN
 diff -u "$work/expected.veltrum" "$work/二期.veltrum" || fail "the saved design differs"
 caption=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
-[ "$caption" = "VeltrumV1.0.0 - 二期.veltrum" ] || fail "the caption is \"$caption\""
+[ "$caption" = "$VELTRUM_BASE_CAPTION - 二期.veltrum" ] || fail "the caption is \"$caption\""
 cmp -s "$work/一期粗格栅.veltrum" - <<'DESIGN' || fail "the opened file was changed"
 {"format": "veltrum-design", "version": 1, "comment": "kept",
  "inputs": {"Q": ".2", "V": "1.0", "g": "9.8", "B1": "0.45", "W1": "0.05"}}

@@ -31,7 +31,7 @@ start_veltrum "$program"
 kill -0 "$VELTRUM_PID" || fail "the program is not running"
 xwininfo -id "$VELTRUM_WINDOW" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
 caption=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
-[ "$caption" = "VeltrumV1.0.0" ] || fail "the caption is \"$caption\""
+[ "$caption" = "$VELTRUM_BASE_CAPTION" ] || fail "the caption is \"$caption\""
 
 # The window keeps its layout in proportion: a client area of 1052 x 549 pixels at scale 1, below a menu bar
 # of one line of text.

@@ -23,7 +23,8 @@ start_veltrum "$program"
 sleep 0.5  # framed, placed and centred again
 
 # The caption bar's text, in the window manager's list.
-wmctrl -l | grep -q ' VeltrumV1\.0\.0$' || fail "wmctrl does not list VeltrumV1.0.0: $(wmctrl -l)"
+wmctrl -l | awk -v caption="$VELTRUM_BASE_CAPTION" 'substr($0, length($0) - length(caption) + 1) == caption { found = 1 }
+    END { exit !found }' || fail "wmctrl does not list $VELTRUM_BASE_CAPTION: $(wmctrl -l)"
 
 # No minimize and no maximize: the window asks for neither, and the window manager offers neither.
 motif=$(xprop -id "$VELTRUM_WINDOW" _MOTIF_WM_HINTS | sed 's/.*= //')

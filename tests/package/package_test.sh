@@ -2,9 +2,10 @@
 # Builds the Debian package from the build tree, checks its contents and dependencies, installs it for real
 # with apt, checks the installed desktop files, starts the installed programs (the window on a virtual
 # display) and removes the package again, checking that nothing of it is left. Needs root, as CI has.
-# Usage: package_test.sh BUILD_DIRECTORY
+# Usage: package_test.sh BUILD_DIRECTORY VERSION
 set -euo pipefail
 build=$1
+version=$2
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
@@ -15,7 +16,7 @@ trap 'stop_virtual_display; rm -rf "$work"' EXIT
 deb=$(ls "$work"/package/veltrum_*.deb)
 
 [ "$(dpkg-deb -f "$deb" Package)" = veltrum ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.1 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 "fonts-arphic-uming | fonts-noto-cjk"; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
@@ -50,12 +51,14 @@ update-mime-database "$work/mime" || fail "the MIME type does not build"
 grep -q 'application/x-veltrum-design:\*\.veltrum' "$work/mime/globs2" || fail "no glob for *.veltrum"
 grep -q '<comment xml:lang="zh_CN">Veltrum 格栅设计</comment>' "$work/mime/application/x-veltrum-design.xml" ||
     fail "no Chinese comment for the design files"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml" ||
+    fail "the metainfo does not carry the version $version"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml" >/dev/null ||
     fail "metainfo"
 [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/64x64/apps/org.veltrum.Veltrum.png")" = 64x64 ] ||
     fail "the 64-pixel icon is not 64 x 64"
 
-[ "$("$root/usr/bin/veltrum-calc" --version)" = "veltrum-calc 1.0.0.1" ] || fail "veltrum-calc --version"
+[ "$("$root/usr/bin/veltrum-calc" --version)" = "veltrum-calc $version" ] || fail "veltrum-calc --version"
 "$root/usr/bin/veltrum-calc" --set Q=0.2 --format csv | grep -q ',26,0.8,' || fail "veltrum-calc calculates"
 command -v Veltrum >/dev/null && command -v veltrum-calc >/dev/null || fail "the programs are not on the PATH"
 # The installed type is in the system's MIME database, which apt's trigger rebuilt.

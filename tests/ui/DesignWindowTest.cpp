@@ -219,7 +219,7 @@ class DesignWindowTest final : public QObject {
             if (item == "保存设计" || item == "设计另存为") {
                 QCOMPARE(fileDialogTitle, QStringLiteral("设计另存为"));  // 保存设计 asks the first time
                 QVERIFY(Contents(saved).contains(R"("Q": "0.3")"));
-                QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0 - saved.veltrum"));
+                QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION " - saved.veltrum"));
             }
             if (item == "使用说明") QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
             if (item == "关于 Veltrum") QCOMPARE(aboutCaption, QStringLiteral("关于 Veltrum"));
@@ -262,7 +262,7 @@ class DesignWindowTest final : public QObject {
         MessageBoxSeen seen;
         if (typed == "abc") ExpectMessageBox(seen);
         RunWith(second, [&] {
-            QTRY_COMPARE(Caption(second), QStringLiteral("VeltrumV1.0.0 - 往返.veltrum"));
+            QTRY_COMPARE(Caption(second), QStringLiteral(VELTRUM_CAPTION " - 往返.veltrum"));
             QCOMPARE(Field(second, IDC_FLOW)->text(), shownAfterOpening);
             // Saving again writes what was typed, not what the field shows.
             QTest::keyClick(Field(second, IDC_BAR_GAP), Qt::Key_S, Qt::ControlModifier);
@@ -302,7 +302,7 @@ class DesignWindowTest final : public QObject {
             QTRY_VERIFY(seen.shown);
             QCOMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.3"));
             QCOMPARE(Field(dialog, IDC_GAP_COUNT)->text(), QStringLiteral("0"));
-            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0"));
+            QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION));
             dialog.EndDialog(IDOK);
         });
         QCOMPARE(seen.text, QStringLiteral("无法打开设计文件“%1”：%2").arg(path, reason));
@@ -317,7 +317,7 @@ class DesignWindowTest final : public QObject {
         ExpectMessageBox(seen);
         RunWith(dialog, [&] {
             QTRY_VERIFY(seen.shown);
-            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0"));
+            QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION));
             dialog.EndDialog(IDOK);
         });
         QCOMPARE(seen.text, QStringLiteral("无法打开设计文件“%1”：文件不存在").arg(path));
@@ -344,14 +344,14 @@ class DesignWindowTest final : public QObject {
         RunWith(dialog, [&] {
             QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
             Field(dialog, IDC_FLOW)->setText("0.25");
-            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0 - design.veltrum*"));
+            QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION " - design.veltrum*"));
             QVERIFY(QDir(folder).removeRecursively());
             if (what == "folder in place") QVERIFY(QDir().mkpath(path));
             ExpectMessageBox(seen);
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_S, Qt::ControlModifier);
             QVERIFY(seen.shown);
             QCOMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.25"));
-            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0 - design.veltrum*"));
+            QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION " - design.veltrum*"));
             dialog.EndDialog(IDOK);
         });
         QCOMPARE(seen.text, QStringLiteral("无法保存设计文件“%1”：%2").arg(path, reason.arg(folder)));
@@ -371,7 +371,7 @@ class DesignWindowTest final : public QObject {
             modal::WhenShown([&](QWidget*) { ExpectMessageBox(seen); }, nullptr);
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_S, Qt::ControlModifier);
             QTRY_VERIFY(seen.shown);
-            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0"));
+            QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION));
             QCOMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.3"));
             dialog.EndDialog(IDOK);
         });
@@ -398,9 +398,9 @@ class DesignWindowTest final : public QObject {
             captions << Caption(dialog);
             dialog.EndDialog(IDOK);
         });
-        QCOMPARE(captions,
-                 (QStringList{"VeltrumV1.0.0", "VeltrumV1.0.0 - 细格栅.veltrum", "VeltrumV1.0.0 - 细格栅.veltrum*",
-                              "VeltrumV1.0.0 - 细格栅.veltrum", "VeltrumV1.0.0"}));
+        QCOMPARE(captions, (QStringList{VELTRUM_CAPTION, VELTRUM_CAPTION " - 细格栅.veltrum",
+                                        VELTRUM_CAPTION " - 细格栅.veltrum*", VELTRUM_CAPTION " - 细格栅.veltrum",
+                                        VELTRUM_CAPTION}));
     }
 
     void unsavedChangesAreAskedAbout_data() {
@@ -484,9 +484,9 @@ class DesignWindowTest final : public QObject {
                 QApplication::sendEvent(dialog.Widget(), &event);
             };
             drop(m_folder->filePath("notes.txt"));
-            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0"));
+            QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION));
             drop(path);
-            QCOMPARE(Caption(dialog), QStringLiteral("VeltrumV1.0.0 - dropped.veltrum"));
+            QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION " - dropped.veltrum"));
             QCOMPARE(Field(dialog, IDC_GAP_COUNT_TAKEN)->text(), QStringLiteral("13"));
             dialog.EndDialog(IDOK);
         });

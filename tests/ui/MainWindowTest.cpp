@@ -133,7 +133,7 @@ class MainWindowTest final : public QObject {
         CMainDlg dialog;
         RunWith(dialog, [&] {
             QWidget* window = dialog.Widget();
-            QCOMPARE(window->windowTitle(), QStringLiteral("VeltrumV1.0.0"));
+            QCOMPARE(window->windowTitle(), QStringLiteral(VELTRUM_CAPTION));
             QCOMPARE(AllTexts(dialog), kOpeningTexts);
             QCOMPARE(window->focusWidget(), Field(dialog, IDC_FLOW));
             QCOMPARE(Field(dialog, IDC_FLOW)->selectedText(), QStringLiteral("0"));
@@ -579,7 +579,7 @@ class MainWindowTest final : public QObject {
         });
         QCOMPARE(menuItems, (QStringList{"关闭(&C)\tAlt+F4", "-", "关于 Veltrum(&A)..."}));
         QCOMPARE(caption, QStringLiteral("关于 Veltrum"));
-        QCOMPARE(texts, (QStringList{"Veltrum 1.0 版", "格栅水力计算程序"}));
+        QCOMPARE(texts, (QStringList{"Veltrum " VELTRUM_SHORT_VERSION " 版", "格栅水力计算程序"}));
         QVERIFY(mainBlocked);
     }
 
@@ -613,20 +613,22 @@ class MainWindowTest final : public QObject {
         const std::vector<VersionRecord>& versions = ResourceModule::Application().Script().versions;
         QCOMPARE(versions.size(), std::size_t{1});
         const VersionRecord& version = versions.front();
-        const std::uint16_t expected[] = {1, 0, 0, 1};
+        // The project's version, as CMake gives it: "1.0.0.1" is 1, 0, 0, 1.
+        std::vector<std::uint16_t> expected;
+        for (const QString& part : QStringLiteral(VELTRUM_VERSION).split('.'))
+            expected.push_back(static_cast<std::uint16_t>(part.toUInt()));
+        QCOMPARE(expected.size(), std::size_t{4});
         QVERIFY(std::equal(std::begin(expected), std::end(expected), version.fileVersion));
         QVERIFY(std::equal(std::begin(expected), std::end(expected), version.productVersion));
         QCOMPARE(version.block, std::string("080404b0"));  // Chinese (PRC), Unicode
         QCOMPARE(version.translation, (std::vector<std::uint32_t>{0x804, 1200}));
         const std::map<std::string, std::string> texts = {{"CompanyName", ""},
-                                                          {"FileVersion", "1, 0, 0, 1"},
+                                                          {"FileVersion", VELTRUM_VERSION_TEXT},
                                                           {"InternalName", "Veltrum"},
                                                           {"OriginalFilename", "Veltrum.EXE"},
                                                           {"ProductName", "Veltrum 应用程序"},
-                                                          {"ProductVersion", "1, 0, 0, 1"}};
+                                                          {"ProductVersion", VELTRUM_VERSION_TEXT}};
         QCOMPARE(version.texts, texts);
-        // The package and the desktop metadata carry the same version.
-        QCOMPARE(QStringLiteral(VELTRUM_VERSION), QStringLiteral("1.0.0.1"));
     }
 
     void f1ReportsThatHelpCannotStart() {
