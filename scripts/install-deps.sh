@@ -18,7 +18,7 @@ test_packages=(
     icewm wmctrl x11-utils
     strace
     dbus at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev shared-mime-info
+    desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian
 )
 
 case "$purpose" in

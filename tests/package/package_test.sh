@@ -23,7 +23,7 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 "fonts-arphic-uming | fonts-
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/Veltrum ./usr/bin/veltrum-calc ./usr/share/applications/org.veltrum.Veltrum.desktop \
+for file in ./usr/bin/Veltrum ./usr/bin/veltrum-calc ./usr/share/doc/veltrum/copyright ./usr/share/applications/org.veltrum.Veltrum.desktop \
     ./usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml ./usr/share/mime/packages/org.veltrum.Veltrum.xml; do
     grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
@@ -51,6 +51,16 @@ update-mime-database "$work/mime" || fail "the MIME type does not build"
 grep -q 'application/x-veltrum-design:\*\.veltrum' "$work/mime/globs2" || fail "no glob for *.veltrum"
 grep -q '<comment xml:lang="zh_CN">Veltrum 格栅设计</comment>' "$work/mime/application/x-veltrum-design.xml" ||
     fail "no Chinese comment for the design files"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml" ||
+    fail "the metainfo names no MIT licence"
+# The licence in Debian's machine-readable form, as Debian's own parser reads it.
+/usr/bin/python3 - "$root/usr/share/doc/veltrum/copyright" <<'PYTHON' || fail "the copyright file"
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    licence = Copyright(f).find_files_paragraph("usr/bin/Veltrum").license.synopsis
+sys.exit(0 if licence == "Expat" else f"the program's licence is {licence!r}")
+PYTHON
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml" ||
     fail "the metainfo does not carry the version $version"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.veltrum.Veltrum.metainfo.xml" >/dev/null ||
