@@ -90,6 +90,11 @@ std::variant<ResourceModule, ResourceError> ResourceModule::Load(const QString& 
             }
         }
     }
+    for (const auto& [id, file] : module.m_script.htmlFiles) {
+        const std::optional<QByteArray> html = ReadFile(directory + QString::fromStdString(file.file));
+        if (!html) return fail(file, "", QStringLiteral("cannot read the HTML document"));
+        module.m_html[id] = html->toStdString();
+    }
     return module;
 }
 
@@ -160,6 +165,12 @@ Icon ResourceModule::LoadIcon(int id, int size) const {
         icon.m_doubleDensity = std::make_shared<const QImage>(sized->second.doubleDensity);
     }
     return icon;
+}
+
+std::optional<std::string> ResourceModule::Html(int id) const {
+    const auto found = m_html.find(id);
+    if (found == m_html.end()) return std::nullopt;
+    return found->second;
 }
 
 QString PlatformText(int stringId) {

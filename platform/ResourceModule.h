@@ -33,6 +33,8 @@ class ResourceModule {
     QImage Bitmap(int id) const;
     QImage DoubleDensityBitmap(int id) const;  // null when there is none
     Icon LoadIcon(int id, int size) const;
+    // An HTML document of the resources, UTF-8; nothing when there is none.
+    std::optional<std::string> Html(int id) const;
 
   private:
     struct Images {
@@ -43,6 +45,7 @@ class ResourceModule {
     ResourceScript m_script;
     std::map<int, Images> m_bitmaps;
     std::map<int, std::map<int, Images>> m_icons;  // by id, then by size in pixels
+    std::map<int, std::string> m_html;
 };
 
 // A platform text by its id in the platform's string table.

@@ -276,6 +276,7 @@ class Parser {
         if (type.text == "DIALOGEX") return ParseDialog(id, idToken.line);
         if (type.text == "ICON") return AddFile(m_script.iconFiles, id, "icon", idToken.line);
         if (type.text == "BITMAP") return AddFile(m_script.bitmapFiles, id, "bitmap", idToken.line);
+        if (type.text == "HTML") return AddFile(m_script.htmlFiles, id, "HTML document", idToken.line);
         if (type.text == "VERSIONINFO") return ParseVersion();
         if (type.text == "MENU") return ParseMenu(id, idToken.line);
         if (type.text == "ACCELERATORS") return ParseAccelerators(id, idToken.line);

@@ -11,7 +11,7 @@
 //   id ACCELERATORS           BEGIN, then lines of key, id, VIRTKEY [, CONTROL] [, SHIFT] [, ALT], where the key
 //                             is a one-letter string ("S") or a virtual-key name (VK_F1), then END
 //   STRINGTABLE BEGIN id, "text" ... END
-//   id ICON "file.ico"        id BITMAP "file.bmp"
+//   id ICON "file.ico"        id BITMAP "file.bmp"        id HTML "file.html"
 //   id VERSIONINFO            FILEVERSION, PRODUCTVERSION and the flags, then the StringFileInfo and
 //                             VarFileInfo blocks
 // Style expressions join names and numbers with '|'; NOT takes a default style bit away. Comments are // and

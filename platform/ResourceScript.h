@@ -156,6 +156,7 @@ struct ResourceScript {
     std::map<int, std::string> strings;
     std::map<int, FileReference> iconFiles;
     std::map<int, FileReference> bitmapFiles;
+    std::map<int, FileReference> htmlFiles;  // HTML documents: a program's help topic
     std::vector<VersionRecord> versions;
     std::map<int, MenuTemplate> menus;
     std::map<int, AcceleratorTable> accelerators;

@@ -13,5 +13,8 @@ inline constexpr unsigned kHelpCommand = 57670;
 inline constexpr unsigned kWindowMenuClose = 0xF060;
 inline constexpr unsigned kWindowMenuCommandMask = 0xFFF0;
 
+// The application's help topic, when it ships one: its HTML resource of this id, shown in the help window.
+inline constexpr int kHelpTopicResource = 1;
+
 // Help topics of a dialog are numbered from here, plus the dialog's template id.
 inline constexpr unsigned kDialogHelpTopicBase = 0x20000;

@@ -10,8 +10,10 @@
 
 #include "Dialog.h"
 #include "HelpEngine.h"
+#include "HelpWindow.h"
 #include "MessageBox.h"
 #include "ResourceModule.h"
+#include "StandardIds.h"
 #include "res/PlatformStrings.h"
 
 namespace {
@@ -74,6 +76,12 @@ std::string CWinApp::LoadString(int stringId) const {
 }
 
 void CWinApp::OnHelp() {
+    // A help topic that the application ships in its resources, in the help window.
+    if (const std::optional<std::string> topic = ResourceModule::Application().Html(kHelpTopicResource)) {
+        QWidget* owner = QApplication::activeModalWidget();
+        HelpWindow::Show(*topic, owner != nullptr ? owner : QApplication::activeWindow());
+        return;
+    }
     const CDialog* active = CDialog::Active();
     const unsigned topic =
         kDialogHelpTopicBase + static_cast<unsigned>(active != nullptr ? active->TemplateId() : 0);

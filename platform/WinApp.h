@@ -41,7 +41,8 @@ class CWinApp : public CommandTarget {
     void SetMainWindow(CDialog* dialog) { m_mainWindow = dialog; }
     CDialog* MainWindow() const { return m_mainWindow; }
 
-    // The help handler: asks the help engine for the active dialog's topic in the help file named like the
+    // The help handler: shows the application's help topic, its HTML resource kHelpTopicResource, in the help
+    // window. Without one, asks the help engine for the active dialog's topic in the help file named like the
     // executable with the extension .HLP, and tells the user when it cannot be shown.
     void OnHelp();
 

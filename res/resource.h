@@ -8,6 +8,8 @@
 #define IDB_SKETCH 129
 // The main window's menu bar and its accelerator table.
 #define IDR_MAIN 130
+// The help topic, 使用说明, an HTML document.
+#define IDR_HELP 1
 
 // The window's messages and the file dialogs' texts; %1 and %2 stand for a path or a name and a reason.
 #define IDS_OPEN_TITLE 140

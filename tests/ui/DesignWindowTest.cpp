@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "DialogWindow.h"
+#include "HelpWindow.h"
 #include "VeltrumDlg.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
@@ -201,7 +202,6 @@ class DesignWindowTest final : public QObject {
             const QString saved = m_folder->filePath("saved.veltrum");
             if (item == "打开设计") AnswerFileDialog(&fileDialogTitle, path);
             if (item == "保存设计" || item == "设计另存为") AnswerFileDialog(&fileDialogTitle, saved);
-            if (item == "使用说明") ExpectMessageBox(seen);
             if (item == "关于 Veltrum") {
                 modal::WhenShown([&](QWidget* about) {
                     aboutCaption = about->windowTitle();
@@ -221,7 +221,10 @@ class DesignWindowTest final : public QObject {
                 QVERIFY(Contents(saved).contains(R"("Q": "0.3")"));
                 QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION " - saved.veltrum"));
             }
-            if (item == "使用说明") QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
+            if (item == "使用说明") {
+                QVERIFY(HelpWindow::Current() != nullptr && HelpWindow::Current()->isVisible());
+                HelpWindow::Current()->close();
+            }
             if (item == "关于 Veltrum") QCOMPARE(aboutCaption, QStringLiteral("关于 Veltrum"));
             dialog.EndDialog(IDOK);
         });

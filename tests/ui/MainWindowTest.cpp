@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextBrowser>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -20,6 +22,7 @@
 
 #include "Controls.h"
 #include "DialogWindow.h"
+#include "HelpWindow.h"
 #include "ResourceModule.h"
 #include "VeltrumDlg.h"
 #include "WinApp.h"
@@ -631,17 +634,96 @@ class MainWindowTest final : public QObject {
         QCOMPARE(version.texts, texts);
     }
 
-    void f1ReportsThatHelpCannotStart() {
+    void f1OpensTheHelpTopicBesideTheWindow() {
         CMainDlg dialog;
         MessageBoxSeen seen;
         RunWith(dialog, [&] {
             ExpectMessageBox(seen);
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            HelpWindow* help = HelpWindow::Current();
+            QVERIFY(help != nullptr && help->isVisible());
+            QCOMPARE(help->windowTitle(), QStringLiteral("Veltrum 使用说明"));
+            QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("格栅间隙数 n = Q·√sinα /(e·h·V)")));
+            // Beside the main window, not blocked by its modal run, and resizable.
+            QVERIFY(help->isEnabled() && help->parentWidget() == dialog.Widget());
+            QVERIFY(help->minimumSize() != help->maximumSize());
+            // F1 again brings the same window to the front.
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            QCOMPARE(HelpWindow::Current(), help);
+            QTest::keyClick(help->Browser(), Qt::Key_Escape);
+            QTRY_VERIFY(HelpWindow::Current() == nullptr);
             dialog.EndDialog(IDCANCEL);
         });
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("启动帮助失败。"));
-        QCOMPARE(seen.title, QStringLiteral("window_tests"));
+        QVERIFY(!seen.shown);
+    }
+
+    void helpLinksLeadWithinTheTopicAndCtrlFFindsText() {
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            HelpWindow* help = HelpWindow::Current();
+            QVERIFY(QTest::qWaitForWindowExposed(help));
+            QTextBrowser* browser = help->Browser();
+            // A click on the contents' link to the design checks scrolls to them.
+            QTextCursor link = browser->document()->find(QStringLiteral("设计校核"));
+            QVERIFY(!link.isNull() && link.charFormat().isAnchor());
+            QCOMPARE(link.charFormat().anchorHref(), QStringLiteral("#checks"));
+            const int before = browser->verticalScrollBar()->value();
+            QTextCursor inside = link;
+            inside.setPosition(link.selectionStart() + 1);
+            const QPoint where = browser->cursorRect(inside).center();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, where);
+            QTRY_VERIFY(browser->verticalScrollBar()->value() > before);
+
+            QTest::keySequence(help, QKeySequence::Find);
+            QVERIFY(help->FindField()->isVisible() && help->FindField()->hasFocus());
+            help->FindField()->setText(QStringLiteral("机械清渣"));  // as typed with an input method
+            QTest::keyClick(help->FindField(), Qt::Key_Return);
+            QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("机械清渣"));
+            help->FindField()->setText(QStringLiteral("不在说明里的字"));
+            QVERIFY(!help->FindNext());
+            help->close();
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+
+    // The worked example of the help topic is what the window shows for it.
+    void helpExampleIsWhatTheWindowShows() {
+        CMainDlg dialog;
+        QString help;
+        FieldTexts shown;
+        RunWith(dialog, [&] {
+            Type(dialog, {{IDC_FLOW, "0.2"},
+                          {IDC_SCREEN_VELOCITY, "1.0"},
+                          {IDC_GRAVITY, "9.8"},
+                          {IDC_CHANNEL_WIDTH, "0.45"},
+                          {IDC_SCREENINGS_RATE, "0.05"}});
+            PressCalculate(dialog);
+            shown = AllTexts(dialog);
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            help = HelpWindow::Current()->Browser()->toPlainText();
+            HelpWindow::Current()->close();
+            dialog.EndDialog(IDCANCEL);
+        });
+        const std::pair<const char*, int> rows[] = {
+            {"格栅间隙数 n", IDC_GAP_COUNT},
+            {"取 n", IDC_GAP_COUNT_TAKEN},
+            {"格栅宽度 B", IDC_SCREEN_WIDTH},
+            {"清洁格栅水头损失 h0", IDC_CLEAN_HEAD_LOSS},
+            {"过栅水头损失 h1", IDC_HEAD_LOSS},
+            {"栅后槽总高度 H", IDC_DEPTH_AFTER},
+            {"进水渠道渐宽部分长度 L1", IDC_INLET_LENGTH},
+            {"出水渠道渐窄部分长度 L2", IDC_OUTLET_LENGTH},
+            {"栅前槽高 H1", IDC_DEPTH_BEFORE},
+            {"栅槽总长度 L", IDC_CHAMBER_LENGTH},
+            {"每日栅渣量 W", IDC_DAILY_SCREENINGS},
+        };
+        // A table row of the help reads as its cells, one per line.
+        for (const auto& [name, id] : rows) {
+            QVERIFY2(help.contains(QString::fromUtf8(name) + "\n" + shown.at(id) + "\n"),
+                     qPrintable(QString::fromUtf8(name) + " " + shown.at(id)));
+        }
+        QCOMPARE(shown.at(IDC_GAP_COUNT_TAKEN), QStringLiteral("23"));
     }
 
     void minimizedWindowShowsTheIconCentred() {
