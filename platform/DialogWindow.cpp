@@ -424,12 +424,3 @@ void DialogWindow::paintEvent(QPaintEvent*) {
     painter.translate(m_client->pos());  // the dialog paints its client area
     m_dialog.RoutePaint(painter);
 }
-
-void WindowMenu::AppendSeparator() {
-    m_menu.addSeparator();
-}
-
-void WindowMenu::AppendItem(unsigned commandId, std::string_view text) {
-    QAction* action = m_menu.addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    QObject::connect(action, &QAction::triggered, action, [chosen = m_chosen, commandId] { chosen(commandId); });
-}

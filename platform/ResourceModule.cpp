@@ -62,32 +62,31 @@ std::variant<ResourceModule, ResourceError> ResourceModule::Load(const QString& 
     const auto fail = [&](const FileReference& file, const std::string& variant, const QString& why) {
         return ResourceError{scriptName, file.line, "\"" + file.file + "\"" + variant + ": " + why.toStdString()};
     };
-    for (const auto& [id, file] : module.m_script.bitmapFiles) {
+    // An image and, where there is one beside it, its rendering at twice the size.
+    const auto loadImages = [&](const FileReference& file, int size) -> std::variant<Images, ResourceError> {
         const QString path = directory + QString::fromStdString(file.file);
-        auto image = ReadImage(path);
+        auto image = ReadImage(path, size);
         if (auto* why = std::get_if<QString>(&image)) return fail(file, "", *why);
-        Images& images = module.m_bitmaps[id];
+        Images images;
         images.normal = std::get<QImage>(image);
         if (QFile::exists(DoubleDensityName(path))) {
-            auto doubled = ReadImage(DoubleDensityName(path));
+            auto doubled = ReadImage(DoubleDensityName(path), 2 * size);
             if (auto* why = std::get_if<QString>(&doubled)) return fail(file, " at twice the size", *why);
             images.doubleDensity = std::get<QImage>(doubled);
             images.doubleDensity.setDevicePixelRatio(2);
         }
+        return images;
+    };
+    for (const auto& [id, file] : module.m_script.bitmapFiles) {
+        auto images = loadImages(file, 0);  // at its own size
+        if (auto* error = std::get_if<ResourceError>(&images)) return *error;
+        module.m_bitmaps[id] = std::get<Images>(images);
     }
     for (const auto& [id, file] : module.m_script.iconFiles) {
-        const QString path = directory + QString::fromStdString(file.file);
         for (int size : {16, StandardIconSize()}) {
-            auto image = ReadImage(path, size);
-            if (auto* why = std::get_if<QString>(&image)) return fail(file, "", *why);
-            Images& images = module.m_icons[id][size];
-            images.normal = std::get<QImage>(image);
-            if (QFile::exists(DoubleDensityName(path))) {
-                auto doubled = ReadImage(DoubleDensityName(path), 2 * size);
-                if (auto* why = std::get_if<QString>(&doubled)) return fail(file, " at twice the size", *why);
-                images.doubleDensity = std::get<QImage>(doubled);
-                images.doubleDensity.setDevicePixelRatio(2);
-            }
+            auto images = loadImages(file, size);
+            if (auto* error = std::get_if<ResourceError>(&images)) return *error;
+            module.m_icons[id][size] = std::get<Images>(images);
         }
     }
     for (const auto& [id, file] : module.m_script.htmlFiles) {
@@ -160,10 +159,8 @@ Icon ResourceModule::LoadIcon(int id, int size) const {
     if (found == m_icons.end()) return icon;
     const auto sized = found->second.find(size);
     if (sized == found->second.end()) return icon;
-    icon.m_image = std::make_shared<const QImage>(sized->second.normal);
-    if (!sized->second.doubleDensity.isNull()) {
-        icon.m_doubleDensity = std::make_shared<const QImage>(sized->second.doubleDensity);
-    }
+    icon.m_image = sized->second.normal;
+    icon.m_doubleDensity = sized->second.doubleDensity;
     return icon;
 }
 
@@ -175,14 +172,4 @@ std::optional<std::string> ResourceModule::Html(int id) const {
 
 QString PlatformText(int stringId) {
     return QString::fromStdString(ResourceModule::Platform().String(stringId));
-}
-
-int Icon::Width() const {
-    return m_image ? m_image->width() : 0;
-}
-int Icon::Height() const {
-    return m_image ? m_image->height() : 0;
-}
-int StandardIconSize() {
-    return 32;
 }
