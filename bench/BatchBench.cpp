@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "DesignCalculation.h"
 #include "DesignOutput.h"
 #include "DesignSymbols.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -88,18 +88,6 @@ void BM_Batch(benchmark::State& state) {
 }
 BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    const std::map<std::string, double>& Seconds() const { return m_seconds; }
-
-  private:
-    std::map<std::string, double> m_seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,10 +95,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& seconds = reporter.Seconds();
-    if (seconds.contains("BM_RowFloor") && seconds.contains("BM_Batch")) {
-        std::printf("The batch runs at %.2f of the floor's rows per second (goal: at least 0.5)\n",
-                    seconds.at("BM_RowFloor") / seconds.at("BM_Batch"));
+    if (const auto ratio = reporter.Ratio("BM_RowFloor", "BM_Batch")) {
+        std::printf("The batch runs at %.2f of the floor's rows per second (goal: at least 0.5)\n", *ratio);
     }
     return 0;
 }

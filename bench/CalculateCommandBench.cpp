@@ -11,7 +11,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "DesignCalculation.h"
@@ -21,6 +20,7 @@
 #include "VeltrumDlg.h"
 #include "WinApp.h"
 #include "resource.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -58,20 +58,6 @@ void BM_DesignChecksAndCues(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignChecksAndCues)->Unit(benchmark::kMicrosecond);
 
-// The console's report, keeping each benchmark's time per iteration for the ratio.
-class RatioReporter final : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    bool Has(const std::string& name) const { return m_seconds.contains(name); }
-    double Time(const std::string& name) const { return m_seconds.at(name); }
-
-  private:
-    std::map<std::string, double> m_seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,10 +75,10 @@ int main(int argc, char** argv) {
     });
     dialog.DoModal();
     benchmark::Shutdown();
-    if (!reporter.Has("BM_CalculateCommand") || !reporter.Has("BM_DesignChecksAndCues")) return 0;
-    const double command = reporter.Time("BM_CalculateCommand");
-    const double checks = reporter.Time("BM_DesignChecksAndCues");
+    const auto command = reporter.Time("BM_CalculateCommand");
+    const auto checks = reporter.Time("BM_DesignChecksAndCues");
+    if (!command || !checks) return 0;
     std::printf("The command with the checks takes %.3f times the command without them (goal: at most 1.1)\n",
-                command / (command - checks));
+                *command / (*command - *checks));
     return 0;
 }

@@ -349,6 +349,15 @@ std::vector<Finding> CheckDesign(const ScreenDesign& design) {
     return findings;
 }
 
+int CountDesignWarnings(const ScreenDesign& design) {
+    int warnings = 0;
+    const MemberSet unusable = UnusableInputs(design);
+    for (const CheckRow& row : kChecks)
+        warnings += Evaluate(row, design, unusable).verdict == CheckVerdict::NotMet;
+    for (const ResultInputs& r : kResultInputs) warnings += !std::isfinite(ValueOf(design, r.result));
+    return warnings;
+}
+
 std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design) {
     std::vector<CheckOutcome> outcomes;
     const MemberSet unusable = UnusableInputs(design);

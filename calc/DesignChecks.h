@@ -41,6 +41,10 @@ struct CheckOutcome {
 // The findings of a calculated record, in the order of the checks. Empty when nothing is out of range.
 std::vector<Finding> CheckDesign(const ScreenDesign& design);
 
+// How many of the findings of a calculated record are warnings, without writing their texts: what a batch of
+// designs reports for each.
+int CountDesignWarnings(const ScreenDesign& design);
+
 // Every check of the table with its verdict, for a report that lists the met checks too. The checks that
 // flag impossible inputs and non-finite results are left out: they are findings, not design criteria.
 std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design);

@@ -64,10 +64,8 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
             SetValue(design, info.member, *value);
         }
         CalculateDesign(design);
-        int warnings = 0;
-        for (const Finding& finding : CheckDesign(design)) warnings += finding.level == FindingLevel::Warning;
         std::vector<std::string> row = ShownValues(design);
-        row.push_back(std::to_string(warnings));
+        row.push_back(std::to_string(CountDesignWarnings(design)));
         out << CsvRecord(row);
     }
     return reader.Error();

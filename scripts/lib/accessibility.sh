@@ -3,6 +3,8 @@
 #                                         with it (call it first: "with_own_session_bus "$0" "$@"")
 #   start_accessibility_bus               starts the accessibility bus on that session bus, and has Qt
 #                                         programs started after it expose their widgets on it
+#   start_accessible_display SIZE [DIR]   a virtual display (lib/xvfb.sh) and the accessibility bus, both
+#                                         stopped, and DIR removed, when the script ends
 #   read_fields APPLICATION               prints every edit field of the application: name, tab, text, tab,
 #                                         description (line breaks as " | ")
 
@@ -16,6 +18,14 @@ start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     ACCESSIBILITY_BUS_PID=$!
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+start_accessible_display() {
+    ACCESSIBLE_WORK=${2:-}
+    start_virtual_display "$1"
+    trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null;
+        [ -n "$ACCESSIBLE_WORK" ] && rm -rf "$ACCESSIBLE_WORK"' EXIT
+    start_accessibility_bus
 }
 
 read_fields() {

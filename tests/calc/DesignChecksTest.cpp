@@ -62,7 +62,11 @@ TEST_P(FindingsOfADesign, AreOnTheExpectedFields) {
     const DesignCase& c = GetParam();
     std::vector<Cue> expected = c.expected;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(CuesOf(CheckDesign(Calculated(c.inputs))), expected);
+    const ScreenDesign design = Calculated(c.inputs);
+    EXPECT_EQ(CuesOf(CheckDesign(design)), expected);
+    const auto warnings =
+        std::count_if(expected.begin(), expected.end(), [](const Cue& cue) { return cue.level == L::Warning; });
+    EXPECT_EQ(CountDesignWarnings(design), warnings);
 }
 
 // Expected sets derived from the rules by hand: with Q = 0.2 the default design has n 25.85 (取n 26), B 0.8 m,

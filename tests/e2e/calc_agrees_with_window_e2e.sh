@@ -12,7 +12,6 @@ calculator=$2
 source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 work=$(mktemp -d)
-trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 # Random designs, each as a batch row and as a design file.
 /usr/bin/python3 - "$work" <<'PYTHON'
@@ -32,8 +31,7 @@ with open(f"{work}/designs.csv", "w") as batch:
 PYTHON
 "$calculator" --batch "$work/designs.csv" --output "$work/batch.csv"
 
-start_virtual_display 1280x1024
-start_accessibility_bus
+start_accessible_display 1280x1024 "$work"
 for i in 0 1 2; do
     VELTRUM_CAPTION="$VELTRUM_BASE_CAPTION - design$i.veltrum"
     start_veltrum "$program" "$work/design$i.veltrum"

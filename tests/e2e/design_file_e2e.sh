@@ -14,10 +14,8 @@ source "$here/scripts/lib/xvfb.sh"
 source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
 work=$(mktemp -d)
-trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
-start_virtual_display 1280x1024
-start_accessibility_bus
+start_accessible_display 1280x1024 "$work"
 export HOME=$work
 
 cat >"$work/一期粗格栅.veltrum" <<'DESIGN'

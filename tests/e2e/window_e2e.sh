@@ -23,9 +23,7 @@ case "$scale" in
     2) screen=2400x1300 ;;
     *) fail "no screen size for the scale $scale" ;;
 esac
-start_virtual_display "$screen"
-trap 'stop_virtual_display; [ -n "${ACCESSIBILITY_BUS_PID:-}" ] && kill "$ACCESSIBILITY_BUS_PID" 2>/dev/null' EXIT
-start_accessibility_bus
+start_accessible_display "$screen"
 start_veltrum "$program"
 
 kill -0 "$VELTRUM_PID" || fail "the program is not running"

@@ -1,0 +1,32 @@
+#pragma once
+
+// The console's report of a benchmark run that also keeps each benchmark's time per iteration, so that a
+// benchmark can be set against its baseline of the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class RatioReporter final : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    // The time of `name` over the time of `baseline`, when both ran.
+    std::optional<double> Ratio(const std::string& name, const std::string& baseline) const {
+        if (!m_seconds.contains(name) || !m_seconds.contains(baseline)) return std::nullopt;
+        return m_seconds.at(name) / m_seconds.at(baseline);
+    }
+    std::optional<double> Time(const std::string& name) const {
+        const auto found = m_seconds.find(name);
+        if (found == m_seconds.end()) return std::nullopt;
+        return found->second;
+    }
+
+  private:
+    std::map<std::string, double> m_seconds;
+};
