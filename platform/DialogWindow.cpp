@@ -114,8 +114,8 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
     };
     std::vector<LabelText> labels;
     labels.reserve(dialogTemplate.controls.size());  // lastLabel points into it
-    const LabelText* lastLabel =
-        nullptr;  // the static text that names the next field, as a screen reader pairs them
+    // The static text that names the next field, as a screen reader pairs them.
+    const LabelText* lastLabel = nullptr;
     QWidget* previousTabStop = nullptr;
     for (const ControlTemplate& c : dialogTemplate.controls) {
         const QString text = QString::fromStdString(c.text);
