@@ -42,14 +42,20 @@ type_into_field 228 49 0.25
 xdotool key ctrl+shift+s
 dialog=$(wait_for_window "设计另存为")
 [ -n "$dialog" ] || fail "the save dialog did not appear"
-sleep 0.5
+sleep 1  # the dialog lists its folder
 import -window root "$screenshots/e2e-save-dialog.png"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key ctrl+a
-xdotool type --delay 10 "$work/二期.veltrum"
-xdotool key Return
-for _ in $(seq 1 50); do [ -s "$work/二期.veltrum" ] && break; sleep 0.1; done
-[ -s "$work/二期.veltrum" ] || fail "nothing was saved"
+# The name is typed over what the dialog proposes, in ASCII: xdotool types other characters by remapping a key
+# for a moment, which a slow program may read after the remapping is gone. On a loaded machine the first keys
+# may come before the dialog takes them, so the name is typed again while the dialog is still up.
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$work/stage-2.veltrum"
+    xdotool key Return
+    for _ in $(seq 1 50); do [ -s "$work/stage-2.veltrum" ] && break 2; sleep 0.1; done
+    xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
+done
+[ -s "$work/stage-2.veltrum" ] || { import -window root "$screenshots/e2e-save-failed.png"; fail "nothing was saved"; }
 
 cat >"$work/expected.veltrum" <<'DESIGN'
 {
@@ -80,9 +86,9 @@ cat >"$work/expected.veltrum" <<'DESIGN'
   }
 }
 DESIGN
-diff -u "$work/expected.veltrum" "$work/二期.veltrum" || fail "the saved design differs"
+diff -u "$work/expected.veltrum" "$work/stage-2.veltrum" || fail "the saved design differs"
 caption=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
-[ "$caption" = "$VELTRUM_BASE_CAPTION - 二期.veltrum" ] || fail "the caption is \"$caption\""
+[ "$caption" = "$VELTRUM_BASE_CAPTION - stage-2.veltrum" ] || fail "the caption is \"$caption\""
 cmp -s "$work/一期粗格栅.veltrum" - <<'DESIGN' || fail "the opened file was changed"
 {"format": "veltrum-design", "version": 1, "comment": "kept",
  "inputs": {"Q": ".2", "V": "1.0", "g": "9.8", "B1": "0.45", "W1": "0.05"}}
