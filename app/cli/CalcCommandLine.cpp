@@ -1,6 +1,7 @@
 #include "CalcCommandLine.h"
 
 #include "DesignSymbols.h"
+#include "DrawingFormat.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
             const auto option = valueOf("--output");
             if (!option) return argument + ": 缺少输出的 CSV 文件";
             line.output = option->value;
+        } else if (is("--drawing")) {
+            const auto option = valueOf("--drawing");
+            if (!option) return argument + ": 缺少布置图文件（.dxf 或 .svg）";
+            const DrawingFormat format = DrawingFormatOf(option->value);
+            if (format != DrawingFormat::Dxf && format != DrawingFormat::Svg) {
+                return option->argument + ": 布置图文件应以 .dxf 或 .svg 结尾（PDF 请在窗口中导出）";
+            }
+            line.drawing = option->value;
         } else if (argument.starts_with("-") && argument != "-") {
             return argument + ": 未知的选项（--help 列出全部选项）";
         } else if (line.designFile) {
@@ -80,6 +89,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
     if (batch) {
         if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
         if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
+        if (line.drawing) return "--drawing " + *line.drawing + ": --batch 不与 --drawing 同用";
         line.mode = CalcCommandLine::Mode::Batch;
     } else if (line.output) {
         return "--output " + *line.output + ": 只与 --batch 同用";
@@ -89,7 +99,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
 
 std::string CalcHelpText() {
     return R"(用法 / Usage:
-  veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
+  veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json] [--drawing 布置图.dxf|.svg]
   veltrum-calc --batch 输入.csv [--output 输出.csv]
   veltrum-calc --help | --version
 
@@ -106,6 +116,9 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
                        one line per input and result, then the design checks' findings (the default)
   --format csv         25 个符号的表头和一行数值 / a header of the 25 symbols and a line of values
   --format json        {"inputs": {...}, "results": {...}, "findings": [...]}
+  --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）或 SVG 文件；无法绘制时说明原因，不写文件
+                       also writes the chamber drawing as DXF (AutoCAD 2007, mm) or SVG; when the design cannot be
+                       drawn, says why and writes nothing
 
 批量计算 / Batch:
   --batch 输入.csv     表头为输入符号（任意子集、任意顺序；UTF-8，可带 BOM；逗号分隔，RFC 4180 引号），

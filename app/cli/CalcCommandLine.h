@@ -25,7 +25,8 @@ struct CalcCommandLine {
     std::vector<InputSetting> settings;  // in the order given
     OutputFormat format = OutputFormat::Text;
     std::string batchInput;
-    std::optional<std::string> output;  // of a batch; standard output without it
+    std::optional<std::string> output;   // of a batch; standard output without it
+    std::optional<std::string> drawing;  // of one design: the chamber drawing, DXF or SVG by its extension
 };
 
 // The arguments after the program's name. An error names the argument: "--format xml: 未知的输出格式".

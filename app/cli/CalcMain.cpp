@@ -13,6 +13,7 @@
 #include "DesignChecks.h"
 #include "DesignFile.h"
 #include "DesignOutput.h"
+#include "DrawingOutput.h"
 #include "NumericText.h"
 
 namespace {
@@ -69,6 +70,11 @@ int CalculateOne(const CalcCommandLine& line) {
     }
     CalculateDesign(design);
     const std::vector<Finding> findings = CheckDesign(design);
+    if (line.drawing) {
+        if (const auto failure = WriteDrawingFile(design, *line.drawing)) {
+            return Fail(failure->cannotDraw ? kBadInput : kWriteFailed, failure->message);
+        }
+    }
     switch (line.format) {
         case OutputFormat::Text:
             std::cout << DesignAsText(design, findings);

@@ -1,0 +1,20 @@
+#pragma once
+
+// 格栅间布置图: the screen chamber of a calculated design drawn to scale in two views, the longitudinal
+// section above the plan, with its dimensions in millimetres, the angles, the view names and a title with the
+// scale. Flow runs from left to right; x = 0 is where the inlet channel begins to widen, and the plan's centre
+// line is y = 0.
+
+#include "DrawingModel.h"
+#include "ScreenDesign.h"
+
+// The drawing of a calculated record. When its results cannot be drawn, the model has no paths and no texts
+// and `cannotDraw` says why.
+DrawingModel BuildChamberDrawing(const ScreenDesign& design);
+
+// The smallest usual scale at which a structure of this size, with room for dimensions and titles, fits an A3
+// sheet in landscape; 0 when none up to 1:100000 does.
+int DrawingScaleFor(double widthMetres, double heightMetres);
+
+// A length as a dimension shows it: whole millimetres.
+std::string MillimetreText(double metres);

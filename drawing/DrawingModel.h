@@ -1,0 +1,60 @@
+#pragma once
+
+// A drawing as plain vector data: paths and texts on named layers, in metres of the real structure, y upwards.
+// The writers (SVG, DXF) and the window's painter draw from this and nothing else.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The layers of the chamber drawing; each has its name, colour and line type in DrawingLayers.
+enum class DrawingLayer : std::uint8_t {
+    Outline,     // 轮廓: walls, floor, platform
+    Bars,        // 栅条: the screen's bars, or their hatched field
+    Water,       // 水面: water surfaces, dashed
+    Dimensions,  // 尺寸: dimension lines, ticks and their values
+    Texts,       // 文字: titles, view names, labels, arrows
+};
+
+struct DrawingPoint {
+    double x;
+    double y;
+};
+
+// An open or closed chain of straight segments.
+struct DrawingPath {
+    DrawingLayer layer;
+    std::vector<DrawingPoint> points;
+    bool closed = false;
+};
+
+enum class TextAlign : std::uint8_t { Left, Centre, Right };
+
+// One line of text. `at` is the point of its alignment on its baseline; the angle turns it counterclockwise
+// about that point.
+struct DrawingText {
+    DrawingLayer layer;
+    DrawingPoint at;
+    double height;  // cap height, m of the structure
+    double angleDegrees;
+    TextAlign align;
+    std::string text;  // UTF-8
+};
+
+struct DrawingExtents {
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+    double Width() const { return maxX - minX; }
+    double Height() const { return maxY - minY; }
+};
+
+struct DrawingModel {
+    std::vector<DrawingPath> paths;
+    std::vector<DrawingText> texts;
+    DrawingExtents extents;    // of every path and every text's box, m
+    int scaleDenominator = 1;  // the drawing is meant to be printed at 1 : scaleDenominator
+    double lineWidth = 0;      // the pen of the outlines at that scale, m of the structure
+    std::string cannotDraw;    // when not empty, why there is no drawing, in one Chinese sentence; nothing else
+};

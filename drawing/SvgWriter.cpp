@@ -1,0 +1,115 @@
+#include "SvgWriter.h"
+
+#include <cstdio>
+
+#include "DrawingLayers.h"
+#include "NumberText.h"
+
+namespace {
+
+// The fonts a drawing's Chinese texts are set in, the first one present wins.
+constexpr const char* kFontFamily = "SimSun, 'AR PL UMing CN', 'Noto Serif CJK SC', serif";
+
+std::string Mm(double metres) {
+    return CoordinateText(metres * 1000, 2);
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string Colour(std::uint32_t rgb) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return buffer;
+}
+
+const char* Anchor(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return "start";
+        case TextAlign::Centre:
+            return "middle";
+        case TextAlign::Right:
+            return "end";
+    }
+    return "start";
+}
+
+}  // namespace
+
+std::string WriteSvg(const DrawingModel& model) {
+    const DrawingExtents& e = model.extents;
+    const double scale = model.scaleDenominator;
+    // A margin of 5 mm on paper round the drawing.
+    const double margin = 5 * scale / 1000;
+    const double left = e.minX - margin;
+    const double top = -(e.maxY + margin);
+    const double width = e.Width() + 2 * margin;
+    const double height = e.Height() + 2 * margin;
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+           CoordinateText(width * 1000 / scale, 2) + "mm\" height=\"" + CoordinateText(height * 1000 / scale, 2) +
+           "mm\" viewBox=\"" + Mm(left) + " " + Mm(top) + " " + Mm(width) + " " + Mm(height) + "\">\n";
+    svg += "<title>格栅间布置图</title>\n";
+    svg += "<rect x=\"" + Mm(left) + "\" y=\"" + Mm(top) + "\" width=\"" + Mm(width) + "\" height=\"" +
+           Mm(height) + "\" fill=\"#FFFFFF\"/>\n";
+    for (DrawingLayer layer : kDrawingLayers) {
+        const DrawingLayerStyle& style = StyleOf(layer);
+        const std::string colour = Colour(style.rgb);
+        svg += "<g id=\"" + std::string(style.name) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
+               CoordinateText(style.penMillimetres * scale, 2) +
+               "\" fill=\"none\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+        if (style.lineType == LineType::Dashed) {
+            svg +=
+                " stroke-dasharray=\"" + CoordinateText(6 * scale, 2) + " " + CoordinateText(2 * scale, 2) + "\"";
+        }
+        svg += ">\n";
+        for (const DrawingPath& path : model.paths) {
+            if (path.layer != layer || path.points.empty()) continue;
+            svg += path.closed ? "<polygon" : "<polyline";
+            // The closed marks of the text layer, the arrows' heads, are solid.
+            if (path.closed && layer == DrawingLayer::Texts) svg += " fill=\"" + colour + "\"";
+            svg += " points=\"";
+            for (std::size_t i = 0; i < path.points.size(); ++i) {
+                if (i > 0) svg += ' ';
+                svg += Mm(path.points[i].x) + "," + Mm(-path.points[i].y);
+            }
+            svg += "\"/>\n";
+        }
+        for (const DrawingText& text : model.texts) {
+            if (text.layer != layer) continue;
+            const std::string x = Mm(text.at.x);
+            const std::string y = Mm(-text.at.y);
+            svg += "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + Mm(text.height) + "\" font-family=\"" +
+                   kFontFamily + "\" text-anchor=\"" + Anchor(text.align) + "\" fill=\"" + colour +
+                   "\" stroke=\"none\"";
+            if (text.angleDegrees != 0) {
+                svg += " transform=\"rotate(" + CoordinateText(-text.angleDegrees, 3) + " " + x + " " + y + ")\"";
+            }
+            svg += ">" + Escaped(text.text) + "</text>\n";
+        }
+        svg += "</g>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}
