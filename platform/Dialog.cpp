@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
+#include "CanvasControl.h"
 #include "Controls.h"
 #include "DialogWindow.h"
 #include "MessageBox.h"
@@ -31,6 +33,10 @@ CDialog* CDialog::Active() {
 CDialog::CDialog(int templateId, CDialog* parent) : m_templateId(templateId), m_parent(parent) {}
 
 CDialog::~CDialog() {
+    if (m_modeless && m_window != nullptr) {
+        QObject::disconnect(m_windowGone);
+        delete m_window;
+    }
     if (CWinApp* app = CWinApp::Instance(); app != nullptr && app->MainWindow() == this)
         app->SetMainWindow(nullptr);
 }
@@ -60,11 +66,63 @@ int CDialog::DoModal() {
 
 void CDialog::EndDialog(int result) {
     if (m_window == nullptr) return;
+    if (m_modeless) return DestroyWindow();
     if (m_window->isVisible()) {
         m_window->EndModal(result);
     } else {
         m_earlyResult = result;  // from OnInitDialog, before the window runs
     }
+}
+
+bool CDialog::Create() {
+    if (m_window != nullptr) {
+        m_window->raise();
+        m_window->activateWindow();
+        return true;
+    }
+    const DialogTemplate* dialogTemplate = ResourceModule::Application().Dialog(m_templateId);
+    if (dialogTemplate == nullptr) {
+        std::fprintf(stderr, "dialog template %d is not in the resources\n", m_templateId);
+        return false;
+    }
+    QWidget* owner = m_parent != nullptr ? m_parent->Widget() : Active() != nullptr ? Active()->Widget() : nullptr;
+    auto* window = new DialogWindow(*this, *dialogTemplate, owner);
+    m_window = window;
+    m_modeless = true;
+    // The owner's window takes its owned windows with it when it goes.
+    m_windowGone = QObject::connect(window, &QObject::destroyed, [this] {
+        m_window = nullptr;
+        m_modeless = false;
+    });
+    if (OnInitDialog()) window->FocusFirstTabStop();
+    window->ShowModeless();
+    return true;
+}
+
+void CDialog::DestroyWindow() {
+    if (!m_modeless || m_window == nullptr) return;
+    QObject::disconnect(m_windowGone);
+    DialogWindow* window = std::exchange(m_window, nullptr);
+    m_modeless = false;
+    // Its own handlers may be what called this: it goes once they have returned.
+    window->hide();
+    window->deleteLater();
+}
+
+void CDialog::SetCanvasPainter(int controlId, CanvasPainter painter) {
+    if (m_window == nullptr) return;
+    if (auto* canvas = qobject_cast<CanvasControl*>(m_window->Control(controlId)))
+        canvas->SetPainter(std::move(painter));
+}
+
+void CDialog::RepaintControl(int controlId) {
+    if (m_window == nullptr) return;
+    if (QWidget* control = m_window->Control(controlId)) control->update();
+}
+
+void CDialog::MoveControl(int controlId, int x, int y, int width, int height) {
+    if (m_window == nullptr) return;
+    if (QWidget* control = m_window->Control(controlId)) control->setGeometry(x, y, width, height);
 }
 
 namespace {
@@ -228,6 +286,10 @@ void CDialog::RouteDropFiles(const std::vector<std::string>& files) {
 
 void CDialog::RouteWindowMenu(unsigned commandId) {
     if (!DispatchMessage(Message{MessageKind::WindowMenuCommand, commandId})) DefaultWindowMenuCommand(commandId);
+}
+
+void CDialog::RouteSize(int width, int height) {
+    DispatchMessage(Message{MessageKind::Size, 0, nullptr, width, height});
 }
 
 void CDialog::RoutePaint(QPainter& painter) {

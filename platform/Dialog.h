@@ -13,12 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "Canvas.h"
 #include "CommandTarget.h"
 #include "DataExchange.h"
 #include "FieldCue.h"
 #include "Icon.h"
 #include "StandardIds.h"
 #include "WindowMenu.h"
+
+#include <QMetaObject>
 
 class DialogWindow;
 class QPainter;
@@ -33,7 +36,14 @@ class CDialog : public CommandTarget {
     // Builds the window, runs it modally and returns the result given to EndDialog, or -1 when the template
     // is not in the resources.
     int DoModal();
+    // Ends the modal run with the result; a modeless window is destroyed.
     void EndDialog(int result);
+
+    // Builds the window from the template and shows it without a modal run: it stays open beside its owner
+    // until DestroyWindow, EndDialog or the owner's end. When it is open already, brings it to the front.
+    // False when the template is not in the resources.
+    bool Create();
+    void DestroyWindow();
 
     // One pass of DoDataExchange: from the fields (true) or to the fields (false). False when a field was
     // rejected.
@@ -61,6 +71,11 @@ class CDialog : public CommandTarget {
     bool IsMinimized() const;
     int ClientWidth() const;
     int ClientHeight() const;
+    // The drawing control's painter; it paints whenever the control needs it, and on RepaintControl.
+    void SetCanvasPainter(int controlId, CanvasPainter painter);
+    void RepaintControl(int controlId);
+    // Places a control in the client area, in pixels.
+    void MoveControl(int controlId, int x, int y, int width, int height);
     // The window as a widget, for the platform and for tests; null outside DoModal. Its client area, below the
     // menu bar if it has one, holds the controls.
     QWidget* Widget() const;
@@ -89,6 +104,7 @@ class CDialog : public CommandTarget {
     void RouteDropFiles(const std::vector<std::string>& files);
     void RouteWindowMenu(unsigned commandId);
     void RoutePaint(QPainter& painter);
+    void RouteSize(int width, int height);
 
     const int m_templateId;
     CDialog* const m_parent;
@@ -96,4 +112,6 @@ class CDialog : public CommandTarget {
     bool m_exchanging = false;
     QPainter* m_painter = nullptr;
     std::optional<int> m_earlyResult;  // EndDialog called before the modal loop started
+    bool m_modeless = false;           // m_window was made by Create and is this dialog's to destroy
+    QMetaObject::Connection m_windowGone;
 };

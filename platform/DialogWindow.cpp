@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include "CanvasControl.h"
 #include "Controls.h"
 #include "Dialog.h"
 #include "ResourceModule.h"
@@ -30,7 +31,8 @@ bool Has(std::uint32_t styles, std::uint32_t bit) {
 // close box, a window menu, and minimize and maximize boxes only when the template asks for them.
 Qt::WindowFlags WindowFlagsOf(const DialogTemplate& t, bool owned) {
     Qt::WindowFlags flags = (Has(t.exStyle, style::kExAppWindow) || !owned) ? Qt::Window : Qt::Dialog;
-    flags |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    flags |= Qt::CustomizeWindowHint;
+    if (!Has(t.style, style::kThickFrame)) flags |= Qt::MSWindowsFixedSizeDialogHint;
     if (Has(t.style, style::kCaption)) flags |= Qt::WindowTitleHint;
     if (Has(t.style, style::kSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (Has(t.style, style::kSystemMenu | style::kMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
@@ -82,7 +84,14 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate
     }
     m_client = new QWidget(this);
     m_client->setGeometry(0, menuHeight, frame.width(), frame.height());
-    setFixedSize(frame.width(), frame.height() + menuHeight);
+    if (Has(dialogTemplate.style, style::kThickFrame)) {
+        // A sizing border: the template's size is where it starts and the least it may be made.
+        m_resizable = true;
+        setMinimumSize(frame.width() / 2, frame.height() / 2 + menuHeight);
+        resize(frame.width(), frame.height() + menuHeight);
+    } else {
+        setFixedSize(frame.width(), frame.height() + menuHeight);
+    }
     BuildControls(dialogTemplate);
     // Accelerators and dropped files, before the control under the focus or the mouse has them.
     installEventFilter(this);
@@ -178,6 +187,10 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
                 break;
             case ControlKind::Icon:
                 widget = new IconControl(resources.LoadIcon(c.imageId, StandardIconSize()), m_client);
+                break;
+            case ControlKind::Canvas:
+                widget = new CanvasControl(m_client);
+                widget->setAccessibleName(SpokenText(text));
                 break;
         }
         if (c.kind == ControlKind::Icon) {
@@ -357,6 +370,11 @@ int DialogWindow::RunModal() {
     return exec();
 }
 
+void DialogWindow::ShowModeless() {
+    CenterWindow();
+    show();
+}
+
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Centred once, as the modal run opens the window: a later show, such as the restore after something
@@ -417,6 +435,15 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void DialogWindow::OpenWindowMenu(QPoint globalPosition) {
     if (m_windowMenu) m_menu.exec(globalPosition);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!m_resizable) return;
+    const int menuHeight = m_menuBar != nullptr ? m_menuBar->height() : 0;
+    if (m_menuBar != nullptr) m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    m_dialog.RouteSize(m_client->width(), m_client->height());
 }
 
 void DialogWindow::paintEvent(QPaintEvent*) {

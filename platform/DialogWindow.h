@@ -44,6 +44,8 @@ class DialogWindow final : public QDialog {
     // Centres the window (over its owner, or in the screen's work area), shows it modally and returns the
     // result that EndModal gives.
     int RunModal();
+    // Shows the window without a modal run, centred over its owner.
+    void ShowModeless();
     void EndModal(int result) { done(result); }
 
     void OpenWindowMenu(QPoint globalPosition);
@@ -53,6 +55,7 @@ class DialogWindow final : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +85,7 @@ class DialogWindow final : public QDialog {
     std::unique_ptr<WindowMenu> m_windowMenu;
     Icon m_largeIcon;
     Icon m_smallIcon;
+    bool m_resizable = false;       // the template gives it a sizing border
     bool m_opened = false;          // shown, and centred, for the first time
     bool m_centredInFrame = false;  // centred again once the window manager's frame is known
 };

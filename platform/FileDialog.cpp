@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,6 +42,13 @@ std::optional<std::string> AskSaveFileName(std::string_view title, std::string_v
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(ToQt(defaultSuffix));
+    // A name typed without an extension takes that of the filter chosen: "(*.svg)" gives .svg.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const qsizetype star = chosen.indexOf(QStringLiteral("(*."));
+        if (star < 0) return;
+        const qsizetype end = chosen.indexOf(QRegularExpression(QStringLiteral("[ ;)]")), star + 3);
+        dialog.setDefaultSuffix(chosen.mid(star + 3, end < 0 ? -1 : end - star - 3));
+    });
     dialog.selectFile(proposal.fileName());
     return Run(dialog);
 }

@@ -12,6 +12,7 @@ std::optional<std::string> AskOpenFileName(std::string_view title, std::string_v
                                            const std::string& folder);
 
 // `suggested` is a full path: its folder opens and its name is proposed. A name typed without an extension
-// gets `defaultSuffix`; an existing file is replaced only when the user confirms it.
+// gets `defaultSuffix`, or the extension of the filter the user chose; an existing file is replaced only when
+// the user confirms it.
 std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
                                            const std::string& suggested, std::string_view defaultSuffix);

@@ -25,12 +25,15 @@ enum class MessageKind {
     Command,            // a command without a control: OK, Cancel, Help, a menu item, an accelerator; id: its id
     EditChanged,        // the user or the program changed an edit field's text; id: the control id
     DropFiles,          // files were dropped on the window; files: their paths
+    Size,               // the window's client area was resized; width and height: its new size in pixels
 };
 
 struct Message {
     MessageKind kind;
     unsigned id = 0;
     const std::vector<std::string>* files = nullptr;  // UTF-8 paths, of DropFiles
+    int width = 0;                                    // of Size
+    int height = 0;
 };
 
 class MessageMapBase {
@@ -45,12 +48,14 @@ class MessageMap final : public MessageMapBase {
     using Handler = void (Target::*)();
     using IdHandler = void (Target::*)(unsigned id);
     using FilesHandler = void (Target::*)(const std::vector<std::string>& files);
+    using SizeHandler = void (Target::*)(int width, int height);
 
     MessageMap& OnWindowMenu(IdHandler handler) { return Add(MessageKind::WindowMenuCommand, 0, handler); }
     // Any edit field's change, with the field's id.
     MessageMap& OnEditChanged(IdHandler handler) { return Add(MessageKind::EditChanged, 0, handler); }
     MessageMap& OnDropFiles(FilesHandler handler) { return Add(MessageKind::DropFiles, 0, handler); }
     MessageMap& OnPaint(Handler handler) { return Add(MessageKind::Paint, 0, handler); }
+    MessageMap& OnSize(SizeHandler handler) { return Add(MessageKind::Size, 0, handler); }
     MessageMap& OnClicked(int controlId, Handler handler) {
         return Add(MessageKind::ButtonClicked, static_cast<unsigned>(controlId), handler);
     }
@@ -64,6 +69,10 @@ class MessageMap final : public MessageMapBase {
             Target& self = static_cast<Target&>(target);
             if (const auto* withId = std::get_if<IdHandler>(&entry.handler)) {
                 (self.*(*withId))(message.id);
+                return true;
+            }
+            if (const auto* withSize = std::get_if<SizeHandler>(&entry.handler)) {
+                (self.*(*withSize))(message.width, message.height);
                 return true;
             }
             if (const auto* withFiles = std::get_if<FilesHandler>(&entry.handler)) {
@@ -82,7 +91,7 @@ class MessageMap final : public MessageMapBase {
     struct Entry {
         MessageKind kind;
         unsigned id;
-        std::variant<Handler, IdHandler, FilesHandler> handler;
+        std::variant<Handler, IdHandler, FilesHandler, SizeHandler> handler;
     };
 
     template <typename H>

@@ -422,6 +422,8 @@ class Parser {
             control.kind = ControlKind::PushButton;
         } else if (classToken.text == "Button" && !textIsImage && buttonType == style::kButtonGroupBox) {
             control.kind = ControlKind::GroupBox;
+        } else if (classToken.text == "DrawingCanvas" && !textIsImage) {
+            control.kind = ControlKind::Canvas;
         } else {
             FailAt(classToken.line,
                    "unsupported control: class \"" + classToken.text + "\" with this style and text");

@@ -57,7 +57,8 @@ struct DialogRect {
     friend bool operator==(const DialogRect&, const DialogRect&) = default;
 };
 
-enum class ControlKind { StaticText, Edit, GroupBox, PushButton, Picture, Icon };
+// Canvas: the platform's own drawing control, class "DrawingCanvas", which its dialog paints.
+enum class ControlKind { StaticText, Edit, GroupBox, PushButton, Picture, Icon, Canvas };
 
 struct ControlTemplate {
     ControlKind kind = ControlKind::StaticText;

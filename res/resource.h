@@ -4,6 +4,9 @@
 #define IDD_ABOUT 100
 #define IDS_ABOUT_MENU 101
 #define IDD_MAIN 102
+// The window of the chamber drawing, and its drawing control.
+#define IDD_DRAWING 103
+#define IDC_DRAWING 1030
 #define IDI_MAIN 128
 #define IDB_SKETCH 129
 // The main window's menu bar and its accelerator table.
@@ -21,11 +24,17 @@
 #define IDS_SAVE_CHANGES 146
 #define IDS_BAD_ARGUMENT 147
 #define IDS_CAPTION_WITH_FILE 148
+#define IDS_EXPORT_DRAWING_TITLE 149
+#define IDS_DRAWING_FILTER 150
+#define IDS_DEFAULT_DRAWING_NAME 151
+#define IDS_CANNOT_EXPORT_DRAWING 152
+#define IDS_CANNOT_DRAW 153
+#define IDS_DRAWING_EXTENSION 154
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010
 
-// The menu bar's commands. The calculation sheet's and the drawing's are reserved for those features.
+// The menu bar's commands. The calculation sheet's are reserved for that feature.
 #define IDM_FILE_NEW 32771
 #define IDM_FILE_OPEN 32772
 #define IDM_FILE_SAVE 32773

@@ -4,12 +4,17 @@
 
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
+#include "DrawingFormat.h"
+#include "DrawingPainter.h"
+#include "DxfWriter.h"
 #include "FileAccess.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
+#include "PicturePdf.h"
+#include "SvgWriter.h"
 #include "WinApp.h"
 #include "resource.h"
 
@@ -50,6 +55,8 @@ const MessageMapBase* CMainDlg::GetMessageMap() const {
                                 .OnCommand(IDM_FILE_SAVE, &CMainDlg::OnFileSave)
                                 .OnCommand(IDM_FILE_SAVE_AS, &CMainDlg::OnFileSaveAs)
                                 .OnCommand(IDM_FILE_EXIT, &CMainDlg::OnCancel)
+                                .OnCommand(IDM_DRAWING_EXPORT, &CMainDlg::OnExportDrawing)
+                                .OnCommand(IDM_VIEW_DRAWING, &CMainDlg::OnViewDrawing)
                                 .OnCommand(IDM_HELP_ABOUT, &CMainDlg::OnAbout)
                                 .OnCommand(kOpenStartFile, &CMainDlg::OnOpenStartFile)
                                 .OnEditChanged(&CMainDlg::OnEditChanged)
@@ -103,14 +110,55 @@ void CMainDlg::OnPaint() {
 }
 
 void CMainDlg::OnCalculate() {
+    Calculate();
+}
+
+bool CMainDlg::Calculate() {
     // A rejected field has been reported and focused; calculating anyway and rewriting the fields would replace
     // what the user typed there and in every later field.
     const FieldTexts typed = InputFieldTexts();
-    if (!UpdateData(true)) return;
+    if (!UpdateData(true)) return false;
     CalculateDesign(m_design);
     UpdateData(false);
     m_open.Typed().Calculated(typed, InputFieldTexts());
     m_findingCues.Show(*this, CheckDesign(m_design));
+    m_drawingWindow.Follow(m_design);
+    return true;
+}
+
+void CMainDlg::OnViewDrawing() {
+    if (Calculate()) m_drawingWindow.Open(m_design);
+}
+
+void CMainDlg::OnExportDrawing() {
+    if (!Calculate()) return;
+    const DrawingModel model = BuildChamberDrawing(m_design);
+    if (!model.cannotDraw.empty()) return ShowMessageBox(WithArguments(Text(IDS_CANNOT_DRAW), {model.cannotDraw}));
+    const std::string suggested = DocumentsFolder() + "/" + Text(IDS_DEFAULT_DRAWING_NAME);
+    const auto path = AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(IDS_DRAWING_FILTER), suggested, "dxf");
+    if (!path) return;
+    const auto cannotExport = [&path](const std::string& reason) {
+        ShowMessageBox(WithArguments(Text(IDS_CANNOT_EXPORT_DRAWING), {*path, reason}));
+    };
+    std::string bytes;
+    switch (DrawingFormatOf(*path)) {
+        case DrawingFormat::Dxf:
+            bytes = WriteDxf(model);
+            break;
+        case DrawingFormat::Svg:
+            bytes = WriteSvg(model);
+            break;
+        case DrawingFormat::Pdf: {
+            // One page that prints the drawing at its scale, with a margin of 10 mm.
+            const PageSize page = PageAtScale(model, 10);
+            bytes = RenderPicturePdf(page.width, page.height, Text(IDS_EXPORT_DRAWING_TITLE),
+                                     [&model](Canvas& canvas) { PaintDrawing(model, canvas); });
+            break;
+        }
+        case DrawingFormat::Unknown:
+            return cannotExport(Text(IDS_DRAWING_EXTENSION));
+    }
+    if (const auto failure = WriteFileAtomically(*path, bytes)) cannotExport(failure->reason);
 }
 
 void CMainDlg::OnOK() {
@@ -216,6 +264,7 @@ void CMainDlg::ShowDefaults() {
     m_design = ScreenDesign();
     UpdateData(false);
     m_findingCues.Show(*this, {});
+    m_drawingWindow.Follow(m_design);
 }
 
 CMainDlg::FieldTexts CMainDlg::InputFieldTexts() const {

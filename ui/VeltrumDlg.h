@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dialog.h"
+#include "DrawingDlg.h"
 #include "FindingCues.h"
 #include "Icon.h"
 #include "OpenDesign.h"
@@ -43,6 +44,10 @@ class CMainDlg final : public CDialog {
     void OnWindowMenuCommand(unsigned commandId);
     void OnPaint();
     void OnCalculate();
+    // Reads the fields and calculates; false, with the field reported, when one holds no number.
+    bool Calculate();
+    void OnViewDrawing();
+    void OnExportDrawing();
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
@@ -70,4 +75,5 @@ class CMainDlg final : public CDialog {
     OpenDesign m_open;
     std::string m_caption;  // the template's caption, before a file's name
     std::optional<std::string> m_startFile;
+    CDrawingDlg m_drawingWindow{this};
 };

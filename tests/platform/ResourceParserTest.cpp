@@ -94,6 +94,8 @@ const char* KindName(ControlKind kind) {
             return "picture";
         case ControlKind::Icon:
             return "icon";
+        case ControlKind::Canvas:
+            return "canvas";
     }
     return "?";
 }
@@ -227,6 +229,23 @@ accelerators 130
   key 53 control shift -> 32773 line 23
   key 70 -> 57670 line 24
   key 34 alt -> 32774 line 25
+)dump");
+}
+
+// The platform's own control class, and a window with a sizing border.
+TEST(ResourceParser, ReadsTheDrawingControlOfAResizableWindow) {
+    const auto result = ParseResourceScript("canvas.rc", R"rc(1 DIALOGEX 0, 0, 300, 200
+STYLE WS_POPUP | WS_CAPTION | WS_THICKFRAME
+FONT 9, "宋体"
+BEGIN
+    CONTROL "图", 7, "DrawingCanvas", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200
+END
+)rc",
+                                            ReadIdHeader);
+    ASSERT_TRUE(std::holds_alternative<ResourceScript>(result)) << std::get<ResourceError>(result).ToString();
+    EXPECT_EQ(Dump(std::get<ResourceScript>(result)),
+              R"dump(dialog 1 0,0,300,200 style 80c40000 ex 0 caption "" font 9 "宋体" 0 0 0
+  canvas 7 "图" image 0 at 0,0,300,200 style 50000000 ex 0 line 5
 )dump");
 }
 

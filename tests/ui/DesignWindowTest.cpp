@@ -161,8 +161,8 @@ class DesignWindowTest final : public QObject {
         });
         QCOMPARE(menus,
                  (QStringList{"文件(&F): 新建设计(&N)\tCtrl+N | 打开设计(&O)...\tCtrl+O | 保存设计(&S)\tCtrl+S | "
-                              "设计另存为(&A)...\tCtrl+Shift+S | - | 退出(&Q)",
-                              "帮助(&H): 使用说明(&H)\tF1 | 关于 Veltrum(&A)..."}));
+                              "设计另存为(&A)...\tCtrl+Shift+S | - | 导出布置图(&E)... | - | 退出(&Q)",
+                              "查看(&V): 格栅间布置图(&D)", "帮助(&H): 使用说明(&H)\tF1 | 关于 Veltrum(&A)..."}));
     }
 
     void everyItemWorksByMouseMnemonicAndAccelerator_data() {

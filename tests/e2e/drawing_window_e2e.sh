@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# End to end: the chamber drawing with the real executable, the real file dialog and real input on a virtual
+# display, at a screen scale. Calculates Q = 0.2, opens 查看 > 格栅间布置图 by its mnemonics, screenshots it,
+# calculates Q = 1.0 in the main window and checks that the drawing has followed; then exports it as PDF
+# through 文件 > 导出布置图 and renders the PDF's page, as the README shows them.
+# Usage: drawing_window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY SCALE
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+program=$1
+screenshots=$2
+export QT_SCALE_FACTOR=${3:-1}
+source "$here/scripts/lib/xvfb.sh"
+source "$here/scripts/lib/veltrum-window.sh"
+mkdir -p "$screenshots"
+work=$(mktemp -d)
+trap 'kill "${VELTRUM_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
+export HOME=$work
+
+start_virtual_display 2200x2400
+start_veltrum "$program"
+calculate_flow 0.2
+xdotool key alt+v
+sleep 0.3
+xdotool key d
+drawing=$(wait_for_window "^格栅间布置图$")
+[ -n "$drawing" ] || fail "the drawing window did not appear"
+# It opens over the main window, as an owned window does; moved aside, as a user would, to reach the fields.
+xdotool windowmove --sync "$VELTRUM_WINDOW" 0 0 2>/dev/null || true
+xdotool windowmove --sync "$drawing" 0 "$(client_size 0 640 | cut -d' ' -f2)" 2>/dev/null || true
+sleep 0.5
+shot="$screenshots/drawing-window-${QT_SCALE_FACTOR}x.png"
+import -window "$drawing" "$shot"
+
+# Red ink is the bars; an empty or unpainted window has none.
+red_pixels() {
+    # red minus green above a quarter: only the bars' red and its blends are that red
+    convert "$1" -sample '1052x549!' \( -clone 0 -channel R -separate +channel \) \
+        \( -clone 0 -channel G -separate +channel \) -delete 0 -compose minus_src -composite -threshold 25% \
+        -format '%[fx:mean*w*h]' info:
+}
+first=$(red_pixels "$shot")
+awk -v n="$first" 'BEGIN { exit !(n > 1000) }' || fail "the drawing shows no bars ($first red pixels)"
+read -r width height < <(xwininfo -id "$drawing" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+read -r expected_width expected_height < <(client_size 1052 549)
+[ "$width" = "$expected_width" ] && [ "$height" = "$expected_height" ] ||
+    fail "the drawing window is $width x $height, not $expected_width x $expected_height"
+
+# A calculation in the main window redraws the open drawing: Q = 1.0 has five times the bars.
+xdotool windowactivate --sync "$VELTRUM_WINDOW" 2>/dev/null || xdotool windowfocus --sync "$VELTRUM_WINDOW"
+type_into_field 228 49 1.0
+press_calculate
+sleep 0.5
+import -window "$drawing" "$work/after.png"
+second=$(red_pixels "$work/after.png")
+awk -v a="$first" -v b="$second" 'BEGIN { exit !(b > 1.2 * a) }' ||
+    fail "the drawing did not follow the calculation ($first then $second red pixels)"
+
+# Export as PDF, typing the name into the file dialog (ASCII: see design_file_e2e.sh).
+type_into_field 228 49 0.2
+press_calculate
+xdotool windowactivate --sync "$VELTRUM_WINDOW" 2>/dev/null || true
+xdotool key alt+f
+sleep 0.3
+xdotool key e
+dialog=$(wait_for_window "导出布置图")
+[ -n "$dialog" ] || fail "the export dialog did not appear"
+sleep 1
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$work/chamber.pdf"
+    xdotool key Return
+    for _ in $(seq 1 50); do [ -s "$work/chamber.pdf" ] && break 2; sleep 0.1; done
+    xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
+done
+[ -s "$work/chamber.pdf" ] || fail "nothing was exported"
+pdftotext "$work/chamber.pdf" - | grep -q "格栅间布置图" || fail "the PDF has no selectable title"
+if [ "$QT_SCALE_FACTOR" = 1 ]; then
+    pdftoppm -r 60 -png -singlefile "$work/chamber.pdf" "$screenshots/drawing-pdf"
+fi
+kill "$VELTRUM_PID"
+echo "PASS: the drawing window at scale $QT_SCALE_FACTOR ($first red pixels, $second after Q = 1.0), and its PDF"

@@ -1,0 +1,280 @@
+// The chamber drawing's window and its export on the offscreen platform: the window paints the design, follows
+// each calculation and its own size, at the scale factor the test runs with; the export writes DXF, SVG and PDF
+// that ezdxf and poppler read back, and reports what it cannot do.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "CanvasControl.h"
+#include "DialogWindow.h"
+#include "VeltrumDlg.h"
+#include "resource.h"
+#include "support/DialogTesting.h"
+
+namespace {
+
+TestApplication g_application;
+
+DialogWindow& WindowOf(CMainDlg& dialog) {
+    return *static_cast<DialogWindow*>(dialog.Widget());
+}
+
+QLineEdit* Field(CMainDlg& dialog, int id) {
+    return qobject_cast<QLineEdit*>(WindowOf(dialog).Control(id));
+}
+
+void TriggerMenuItem(CMainDlg& dialog, const QString& item) {
+    for (QAction* top : WindowOf(dialog).MenuBar()->actions()) {
+        for (QAction* action : top->menu()->actions()) {
+            if (action->text().startsWith(item)) return action->trigger();
+        }
+    }
+    QFAIL(qPrintable("no menu item " + item));
+}
+
+DialogWindow* DrawingWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("格栅间布置图"))
+            return qobject_cast<DialogWindow*>(widget);
+    }
+    return nullptr;
+}
+
+// What the drawing control shows, at the screen's density.
+QImage Picture(DialogWindow& window) {
+    auto* canvas = qobject_cast<CanvasControl*>(window.Control(IDC_DRAWING));
+    return canvas != nullptr ? canvas->grab().toImage() : QImage();
+}
+
+// Pixels of the bars' red, and pixels that are not white paper.
+struct Ink {
+    int red = 0;
+    int any = 0;
+};
+Ink InkOf(const QImage& image) {
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c != Qt::white) ++ink.any;
+            // The bars' dark red, or its antialiased blend with the paper.
+            if (c.red() - c.green() > 60 && c.red() - c.blue() > 60) ++ink.red;
+        }
+    }
+    return ink;
+}
+
+void Calculate(CMainDlg& dialog, const char* flow) {
+    Field(dialog, IDC_FLOW)->setText(flow);
+    qobject_cast<QPushButton*>(WindowOf(dialog).Control(IDC_CALCULATE))->click();
+}
+
+// The export's file dialog: its title, filters and proposed name are kept, then it is answered with `path`.
+struct FileDialogSeen {
+    QString title;
+    QStringList filters;
+    QString proposed;
+};
+void AnswerExportDialog(FileDialogSeen& seen, const QString& path) {
+    modal::WhenShown([&seen, path](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY2(dialog != nullptr, "a file dialog");
+        seen.title = dialog->windowTitle();
+        seen.filters = dialog->nameFilters();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        seen.proposed = QDir(dialog->directory()).filePath(name->text());
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return "FAILED: " + QString::fromUtf8(process.readAllStandardError());
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class DrawingWindowTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        m_guard.Start();
+        m_folder.emplace();
+        QVERIFY(m_folder->isValid());
+    }
+    void cleanup() {
+        m_guard.Stop();
+        m_folder.reset();
+    }
+
+    void theWindowFollowsEveryCalculationAndItsSize() {
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            TriggerMenuItem(dialog, "格栅间布置图");  // calculates first
+            QCOMPARE(Field(dialog, IDC_GAP_COUNT_TAKEN)->text(), QStringLiteral("26"));
+            DialogWindow* window = DrawingWindow();
+            QVERIFY(window != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QImage first = Picture(*window);
+            QCOMPARE(first.devicePixelRatio(), window->devicePixelRatioF());
+            QCOMPARE(first.size(), window->Client()->size() * window->devicePixelRatioF());
+            const Ink ink = InkOf(first);
+            QVERIFY2(ink.red > 200, "the bars in red");
+            QVERIFY(ink.any > 5000);
+
+            Calculate(dialog, "1.0");
+            QTRY_VERIFY(Picture(*window) != first);
+            QVERIFY(InkOf(Picture(*window)).red > 200);
+
+            // Nothing to draw: the reason instead of the chamber, and no bars.
+            Calculate(dialog, "0");
+            QTRY_COMPARE(InkOf(Picture(*window)).red, 0);
+            QVERIFY(InkOf(Picture(*window)).any > 100);
+
+            // The drawing fills the window at any size.
+            Calculate(dialog, "0.2");
+            window->resize(800, 400);
+            QTRY_COMPARE(window->Control(IDC_DRAWING)->size(), QSize(800, 400));
+            QVERIFY(InkOf(Picture(*window)).red > 100);
+
+            // Opening it again brings the same window to the front; Escape closes it, the main window stays.
+            TriggerMenuItem(dialog, "格栅间布置图");
+            QCOMPARE(DrawingWindow(), window);
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(DrawingWindow() == nullptr);
+            QVERIFY(dialog.Widget()->isVisible());
+            Calculate(dialog, "0.3");  // with the window closed
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    void aRejectedFieldOpensNoWindow() {
+        CMainDlg dialog;
+        MessageBoxSeen seen;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("abc");
+            ExpectMessageBox(seen);
+            TriggerMenuItem(dialog, "格栅间布置图");
+            QVERIFY(seen.shown);
+            QCOMPARE(seen.text, QStringLiteral("请键入一个数。"));
+            QCOMPARE(DrawingWindow(), nullptr);
+            QCOMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("abc"));
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    void exportWritesWhatRealReadersRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("DXF") << "格栅间布置图.dxf";
+        QTest::newRow("SVG") << "chamber.SVG";
+        QTest::newRow("PDF") << "chamber.pdf";
+    }
+    void exportWritesWhatRealReadersRead() {
+        QFETCH(QString, name);
+        const QString path = m_folder->filePath(name);
+        CMainDlg dialog;
+        FileDialogSeen seen;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            AnswerExportDialog(seen, path);
+            TriggerMenuItem(dialog, "导出布置图");
+            dialog.EndDialog(IDOK);
+        });
+        QCOMPARE(seen.title, QStringLiteral("导出布置图"));
+        QCOMPARE(seen.filters, (QStringList{"DXF 图形 (*.dxf)", "SVG 图形 (*.svg)", "PDF 文件 (*.pdf)"}));
+        QVERIFY2(seen.proposed.endsWith(QStringLiteral("/格栅间布置图.dxf")), qPrintable(seen.proposed));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
+        if (name.endsWith(".dxf")) {
+            const QString read =
+                Run("/usr/bin/python3", {"-c",
+                                         "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                         "print(len(d.audit().errors), sorted(t.dxf.text for t in "
+                                         "d.modelspace().query('TEXT') if t.dxf.layer == '尺寸' and t.dxf.text in "
+                                         "('206', '404', '2213')))",
+                                         path});
+            QCOMPARE(read.trimmed(), QStringLiteral("0 ['206', '2213', '404']"));
+        } else if (name.endsWith(".SVG")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().startsWith("<?xml"));
+        } else {
+            // Text, not a picture of it, in an embedded Chinese font; one page at 1:10 with a 10 mm margin.
+            const QString text = Run("pdftotext", {path, "-"});
+            QVERIFY2(text.contains(QStringLiteral("格栅间布置图")) && text.contains("2213"), qPrintable(text));
+            const QString fonts = Run("pdffonts", {path});
+            QVERIFY2(fonts.contains(QRegularExpression("(UMing|CJK|SimSun).* yes ")), qPrintable(fonts));
+            QVERIFY(Run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+1\\n")));
+        }
+    }
+
+    void whatCannotBeExportedIsReported_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing to draw")
+            << "0" << QString() << "无法导出布置图：取用间隙数 取n 小于 1，没有可以绘制的栅条。";
+        QTest::newRow("unknown format") << "0.2"
+                                        << "drawing.dwg"
+                                        << "无法导出布置图“%1”：文件名应以 .dxf、.svg 或 .pdf 结尾";
+        // /proc takes no new files, not even from root: a read-only folder on every machine.
+        QTest::newRow("read-only folder") << "0.2"
+                                          << "/proc/1/布置图.dxf"
+                                          << "无法导出布置图“%1”：";
+    }
+    void whatCannotBeExportedIsReported() {
+        QFETCH(QString, flow);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        const QString target = path.startsWith('/') || path.isEmpty() ? path : m_folder->filePath(path);
+        CMainDlg dialog;
+        MessageBoxSeen box;
+        FileDialogSeen seen;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText(flow);
+            if (target.isEmpty()) {
+                ExpectMessageBox(box);
+            } else {
+                AnswerExportDialog(seen, target);
+                modal::WhenShown([&](QWidget*) { ExpectMessageBox(box); }, nullptr);
+            }
+            TriggerMenuItem(dialog, "导出布置图");
+            QTRY_VERIFY(box.shown);
+            QCOMPARE(Field(dialog, IDC_FLOW)->text(), flow);
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY2(box.text.startsWith(message.contains("%1") ? message.arg(target) : message),
+                 qPrintable(box.text));
+        QCOMPARE(box.title,
+                 QFileInfo(QCoreApplication::applicationFilePath()).fileName());  // the executable's name
+        if (!target.isEmpty()) QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});
+    }
+
+  private:
+    modal::TestGuard m_guard;
+    std::optional<QTemporaryDir> m_folder;
+};
+
+int main(int argc, char** argv) {
+    DrawingWindowTest test;
+    return RunWindowTests(argc, argv, g_application, test);
+}
+
+#include "DrawingWindowTest.moc"
