@@ -77,6 +77,7 @@ struct CheckRow {
     std::string_view rule;
     std::string_view source;
     bool showsSubject = false;  // the text shows the subject's own value, not the derived one that is checked
+    std::string_view requirement = {};  // what a met criterion satisfies, as a sheet's table states it
 };
 
 // Velocity through the screen with the taken gap count, V′ = Q·√sinα/(e·h·取n), m/s.
@@ -127,6 +128,11 @@ constexpr CheckRow Criterion(FindingLevel level, MemberSet on, MemberSet formedO
             quantity,           rule,  source};
 }
 
+constexpr CheckRow Requiring(std::string_view requirement, CheckRow row) {
+    row.requirement = requirement;
+    return row;
+}
+
 constexpr CheckRow ShowingSubject(CheckRow row) {
     row.showsSubject = true;
     return row;
@@ -145,32 +151,47 @@ constexpr auto In = Trigger::Inside;
 
 // The checks, in the order their findings are listed.
 const std::array kChecks = {
-    Criterion(W, {M::ScreenVelocity}, {M::ScreenVelocity}, M::ScreenVelocity, nullptr, nullptr, Between(0.6, 1.0),
-              Out, 1, " m/s", "过栅流速 V", "宜为 0.6—1.0 m/s", kCode733),
-    Criterion(W, {M::GapCountTaken}, kGapCountInputs, M::GapCountTaken, TakenGapVelocity, nullptr,
-              Between(0.6, 1.0), Out, 1, " m/s", "按取 n = {n_taken} 计的过栅流速 V′", "宜为 0.6—1.0 m/s",
-              kCode733),
-    Criterion(W, {M::ChannelWidth}, {M::Flow, M::ChannelWidth, M::WaterDepth}, M::ChannelWidth, ChannelVelocity,
-              nullptr, Between(0.4, 0.9), Out, 1, " m/s", "栅前渠道流速 v1 = Q/(B1·h)", "超出推荐范围",
-              "设计手册：栅前渠道流速 0.4—0.9 m/s"),
-    Criterion(N, {M::DailyScreenings}, kScreeningsInputs, M::DailyScreenings, nullptr, nullptr, AtMost(0.2), Out,
-              1, " m³/d", "每日栅渣量 W", "大于 0.2 m³/d，宜采用机械清渣", "设计手册"),
-    Criterion(W, {M::ScreenAngle}, {M::ScreenAngle}, M::ScreenAngle, nullptr, CleanedByHand, Between(30, 90), Out,
-              1, "°", "格栅倾角 α", "宜为 30°—90°（人工清除 30°—60°，机械清除 60°—90°）", kCode733),
-    Criterion(W, {M::ScreenAngle}, {M::ScreenAngle}, M::ScreenAngle, nullptr, CleanedMechanically, Between(60, 90),
-              Out, 1, "°", "格栅倾角 α", "每日栅渣量 W = {W} m³/d，宜机械清渣，机械清除时宜为 60°—90°", kCode733),
-    Criterion(W, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, Between(0.0015, 0.1), Out, 1000, " mm",
-              "栅条间隙 e", "宜为 1.5—100 mm", kCode732),
-    Criterion(N, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, StrictlyBetween(0.010, 0.016), In, 1000,
-              " mm", "栅条间隙 e", "介于细格栅（1.5—10 mm）与粗格栅（不小于 16 mm）的间隙之间，请确认格栅类别",
-              kCode732),
-    Criterion(W, {M::HeadLoss}, kHeadLossInputs, M::HeadLoss, nullptr, nullptr, AtMost(0.15), Out, 1, " m",
-              "过栅水头损失 h1", "大于 0.15 m：栅后渠底须降低 h1，栅前壅水", "设计手册：一般 0.08—0.15 m"),
-    ShowingSubject(Criterion(W, {M::ScreenWidth, M::InletLength}, kWideningInputs, M::ScreenWidth, Widening,
-                             nullptr, kWider, Out, 1, " m", "格栅宽度 B",
-                             "不大于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 ≤ 0），宜加大 B 或减小 B1", {})),
-    Criterion(N, {M::ExpansionAngle}, {M::ExpansionAngle}, M::ExpansionAngle, nullptr, nullptr, AtMost(20), Out, 1,
-              "°", "进水渠道展开角 α1", "大于 20°", "设计手册：渐宽段展开角宜不大于 20°"),
+    Requiring("0.6—1.0 m/s",
+              Criterion(W, {M::ScreenVelocity}, {M::ScreenVelocity}, M::ScreenVelocity, nullptr, nullptr,
+                        Between(0.6, 1.0), Out, 1, " m/s", "过栅流速 V", "宜为 0.6—1.0 m/s", kCode733)),
+    Requiring("0.6—1.0 m/s", Criterion(W, {M::GapCountTaken}, kGapCountInputs, M::GapCountTaken, TakenGapVelocity,
+                                       nullptr, Between(0.6, 1.0), Out, 1, " m/s",
+                                       "按取 n = {n_taken} 计的过栅流速 V′", "宜为 0.6—1.0 m/s", kCode733)),
+    Requiring("0.4—0.9 m/s",
+              Criterion(W, {M::ChannelWidth}, {M::Flow, M::ChannelWidth, M::WaterDepth}, M::ChannelWidth,
+                        ChannelVelocity, nullptr, Between(0.4, 0.9), Out, 1, " m/s", "栅前渠道流速 v1 = Q/(B1·h)",
+                        "超出推荐范围", "设计手册：栅前渠道流速 0.4—0.9 m/s")),
+    Requiring(
+        "不大于 0.2 m³/d 时可人工清渣",
+        Criterion(N, {M::DailyScreenings}, kScreeningsInputs, M::DailyScreenings, nullptr, nullptr, AtMost(0.2),
+                  Out, 1, " m³/d", "每日栅渣量 W", "大于 0.2 m³/d，宜采用机械清渣", "设计手册")),
+    Requiring(
+        "人工清除：30°—90°（宜 30°—60°）",
+        Criterion(W, {M::ScreenAngle}, {M::ScreenAngle}, M::ScreenAngle, nullptr, CleanedByHand, Between(30, 90),
+                  Out, 1, "°", "格栅倾角 α", "宜为 30°—90°（人工清除 30°—60°，机械清除 60°—90°）", kCode733)),
+    Requiring("机械清除：60°—90°",
+              Criterion(W, {M::ScreenAngle}, {M::ScreenAngle}, M::ScreenAngle, nullptr, CleanedMechanically,
+                        Between(60, 90), Out, 1, "°", "格栅倾角 α",
+                        "每日栅渣量 W = {W} m³/d，宜机械清渣，机械清除时宜为 60°—90°", kCode733)),
+    Requiring("1.5—100 mm",
+              Criterion(W, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, Between(0.0015, 0.1), Out, 1000,
+                        " mm", "栅条间隙 e", "宜为 1.5—100 mm", kCode732)),
+    Requiring("细格栅 1.5—10 mm 或粗格栅不小于 16 mm",
+              Criterion(N, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, StrictlyBetween(0.010, 0.016),
+                        In, 1000, " mm", "栅条间隙 e",
+                        "介于细格栅（1.5—10 mm）与粗格栅（不小于 16 mm）的间隙之间，请确认格栅类别", kCode732)),
+    Requiring(
+        "不大于 0.15 m",
+        Criterion(W, {M::HeadLoss}, kHeadLossInputs, M::HeadLoss, nullptr, nullptr, AtMost(0.15), Out, 1, " m",
+                  "过栅水头损失 h1", "大于 0.15 m：栅后渠底须降低 h1，栅前壅水", "设计手册：一般 0.08—0.15 m")),
+    Requiring("大于栅前渠宽 B1 = {B1} m",
+              ShowingSubject(
+                  Criterion(W, {M::ScreenWidth, M::InletLength}, kWideningInputs, M::ScreenWidth, Widening,
+                            nullptr, kWider, Out, 1, " m", "格栅宽度 B",
+                            "不大于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 ≤ 0），宜加大 B 或减小 B1", {}))),
+    Requiring("不大于 20°", Criterion(N, {M::ExpansionAngle}, {M::ExpansionAngle}, M::ExpansionAngle, nullptr,
+                                      nullptr, AtMost(20), Out, 1, "°", "进水渠道展开角 α1", "大于 20°",
+                                      "设计手册：渐宽段展开角宜不大于 20°")),
     Input(M::Flow, Positive(), "应大于 0"),
     Input(M::PeakFactor, Positive(), "应大于 0"),
     Input(M::ScreenVelocity, Positive(), "应大于 0"),
@@ -364,8 +385,10 @@ std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design) {
     for (const CheckRow& row : kChecks) {
         if (row.kind != RowKind::Criterion) continue;
         const Evaluated e = Evaluate(row, design, unusable);
-        outcomes.push_back(
-            CheckOutcome{row.quantity, row.rule, row.source, e.verdict, TextOf(row, design, e.value)});
+        const double shown = row.showsSubject ? ValueOf(design, row.subject) : e.value;
+        outcomes.push_back(CheckOutcome{row.quantity, row.rule, row.source, e.verdict,
+                                        TextOf(row, design, e.value), Filled(row.quantity, design),
+                                        WithUnit(shown * row.scale, row.unit), Filled(row.requirement, design)});
     }
     return outcomes;
 }

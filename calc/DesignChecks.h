@@ -36,6 +36,11 @@ struct CheckOutcome {
     std::string_view source;    // "GB 50014—2021 第7.3.3条", or empty
     CheckVerdict verdict;
     std::string text;  // the finding's text, filled in even when the check is met
+    // The parts of a table's row: "过栅流速 V", "0.9 m/s", and what the criterion asks, "0.6—1.0 m/s", with
+    // placeholders filled in.
+    std::string quantityText;
+    std::string valueText;
+    std::string requirementText;
 };
 
 // The findings of a calculated record, in the order of the checks. Empty when nothing is out of range.

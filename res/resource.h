@@ -7,6 +7,12 @@
 // The window of the chamber drawing, and its drawing control.
 #define IDD_DRAWING 103
 #define IDC_DRAWING 1030
+// The calculation sheet's title block: 计算书信息.
+#define IDD_SHEET_INFO 104
+#define IDC_SHEET_PROJECT 1041
+#define IDC_SHEET_STRUCTURE 1042
+#define IDC_SHEET_CALCULATED_BY 1043
+#define IDC_SHEET_CHECKED_BY 1044
 #define IDI_MAIN 128
 #define IDB_SKETCH 129
 // The main window's menu bar and its accelerator table.
@@ -30,11 +36,19 @@
 #define IDS_CANNOT_EXPORT_DRAWING 152
 #define IDS_CANNOT_DRAW 153
 #define IDS_DRAWING_EXTENSION 154
+#define IDS_SAVE_SHEET_TITLE 155
+#define IDS_SHEET_FILTER 156
+#define IDS_DEFAULT_SHEET_NAME 157
+#define IDS_CANNOT_SAVE_SHEET 158
+#define IDS_SHEET_EXTENSION 159
+#define IDS_SHEET_FOOTER 160
+#define IDS_PRINT_SHEET_TITLE 161
+#define IDS_SHEET_TITLE 162
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010
 
-// The menu bar's commands. The calculation sheet's are reserved for that feature.
+// The menu bar's commands.
 #define IDM_FILE_NEW 32771
 #define IDM_FILE_OPEN 32772
 #define IDM_FILE_SAVE 32773

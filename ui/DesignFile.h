@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "DesignMember.h"
+#include "SheetTitleBlock.h"
 
 // Why bytes are not a design: the reason in Chinese, and where in the file for a syntax error (0 elsewhere).
 struct DesignFileError {
@@ -25,15 +26,6 @@ struct DesignFileError {
     std::string reason;  // "JSON 语法错误", "“version”应为整数"
     // The reason as a sentence for a message box: "第 3 行第 7 列：JSON 语法错误".
     std::string Describe() const;
-};
-
-// The title block of the calculation sheet: 工程名称, 构筑物名称, 计算 and 校核.
-struct SheetTitleBlock {
-    std::string project;
-    std::string structure;
-    std::string calculatedBy;
-    std::string checkedBy;
-    bool operator==(const SheetTitleBlock&) const = default;
 };
 
 class DesignFile {

@@ -4,12 +4,14 @@ void OpenDesign::Close() {
     m_path.reset();
     m_file = DesignFile();
     m_typed.Reset(TextsOf(m_file));
+    m_sheet = m_file.Sheet();
 }
 
 void OpenDesign::Opened(std::string path, DesignFile file) {
     m_path = std::move(path);
     m_file = std::move(file);
     m_typed.Reset(TextsOf(m_file));
+    m_sheet = m_file.Sheet();
 }
 
 void OpenDesign::Saved(std::string path, DesignFile file) {
@@ -19,6 +21,7 @@ void OpenDesign::Saved(std::string path, DesignFile file) {
 
 DesignFile OpenDesign::ToSave(const FieldTexts& shown) const {
     DesignFile design = m_file;
+    design.SetSheet(m_sheet);
     for (DesignMember member : DesignFileInputOrder()) {
         design.SetInputText(member, m_typed.Typed(member, shown[static_cast<std::size_t>(member)]));
     }

@@ -25,6 +25,9 @@ class OpenDesign {
     const std::string& Path() const { return *m_path; }
     const DesignFile& File() const { return m_file; }
     TypedInputTexts& Typed() { return m_typed; }
+    // The calculation sheet's title block as it stands: the file's, or what 计算书信息 made of it since.
+    const SheetTitleBlock& Sheet() const { return m_sheet; }
+    void SetSheet(SheetTitleBlock sheet) { m_sheet = std::move(sheet); }
 
     // The design to write, given what the fields show now: the texts as typed, the rest of the file kept.
     DesignFile ToSave(const FieldTexts& shown) const;
@@ -38,4 +41,5 @@ class OpenDesign {
     std::optional<std::string> m_path;
     DesignFile m_file;
     TypedInputTexts m_typed;
+    SheetTitleBlock m_sheet;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base64.h"
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
 #include "DrawingFormat.h"
@@ -14,6 +15,10 @@
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
 #include "PicturePdf.h"
+#include "RichDocument.h"
+#include "SheetFormat.h"
+#include "SheetInfoDlg.h"
+#include "SheetRendering.h"
 #include "SvgWriter.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -25,6 +30,23 @@ constexpr unsigned kOpenStartFile = IDM_HELP_ABOUT + 1;
 
 std::string Text(int stringId) {
     return CWinApp::Instance()->LoadString(stringId);
+}
+
+// The sheet's drawing for the documents that draw it themselves; none when the design cannot be drawn.
+std::vector<DocumentPicture> SheetPictures(const CalculationSheetContents& sheet) {
+    if (!sheet.drawing.cannotDraw.empty()) return {};
+    for (const SheetBlock& block : sheet.document.blocks) {
+        if (block.kind != SheetBlock::Kind::Picture) continue;
+        const DrawingModel* model = &sheet.drawing;
+        return {DocumentPicture{kSheetDrawingName, block.picture.widthMillimetres, block.picture.heightMillimetres,
+                                [model](Canvas& canvas) { PaintDrawing(*model, canvas); }}};
+    }
+    return {};
+}
+
+// A4 with 20 mm margins, and "第 N 页 共 M 页" at the foot of every page.
+PageLayout SheetPages() {
+    return PageLayout{20, Text(IDS_SHEET_FOOTER)};
 }
 
 bool IsDesignFileName(const std::string& path) {
@@ -57,6 +79,10 @@ const MessageMapBase* CMainDlg::GetMessageMap() const {
                                 .OnCommand(IDM_FILE_EXIT, &CMainDlg::OnCancel)
                                 .OnCommand(IDM_DRAWING_EXPORT, &CMainDlg::OnExportDrawing)
                                 .OnCommand(IDM_VIEW_DRAWING, &CMainDlg::OnViewDrawing)
+                                .OnCommand(IDM_SHEET_INFO, &CMainDlg::OnSheetInfo)
+                                .OnCommand(IDM_SHEET_COPY, &CMainDlg::OnSheetCopy)
+                                .OnCommand(IDM_SHEET_SAVE, &CMainDlg::OnSheetSave)
+                                .OnCommand(IDM_SHEET_PRINT, &CMainDlg::OnSheetPrint)
                                 .OnCommand(IDM_HELP_ABOUT, &CMainDlg::OnAbout)
                                 .OnCommand(kOpenStartFile, &CMainDlg::OnOpenStartFile)
                                 .OnEditChanged(&CMainDlg::OnEditChanged)
@@ -167,6 +193,71 @@ void CMainDlg::OnOK() {
 
 void CMainDlg::OnCancel() {
     if (ConfirmDiscard()) EndDialog(IDCANCEL);
+}
+
+void CMainDlg::OnSheetInfo() {
+    CSheetInfoDlg info(this, m_open.Sheet());
+    if (info.DoModal() != IDOK) return;
+    m_open.SetSheet(info.TitleBlock());
+    UpdateCaption();
+}
+
+std::optional<CalculationSheetContents> CMainDlg::MakeSheet() {
+    if (!Calculate()) return std::nullopt;
+    return MakeCalculationSheet(m_design, m_open.Sheet(), TodayText());
+}
+
+void CMainDlg::OnSheetCopy() {
+    const auto sheet = MakeSheet();
+    if (!sheet) return;
+    // A word processor takes a pasted image from a data URI; the drawing goes as a PNG at 200 dots per inch.
+    std::string source;
+    if (const auto pictures = SheetPictures(*sheet); !pictures.empty()) {
+        const DocumentPicture& p = pictures.front();
+        const auto dots = [](double millimetres) { return static_cast<int>(millimetres * 200 / 25.4); };
+        source = "data:image/png;base64," +
+                 Base64(RenderPicturePng(p, dots(p.widthMillimetres), dots(p.heightMillimetres)));
+    }
+    CopyDocument(RenderSheetHtml(sheet->document, source), RenderSheetText(sheet->document));
+}
+
+void CMainDlg::OnSheetSave() {
+    const auto sheet = MakeSheet();
+    if (!sheet) return;
+    std::string name = Text(IDS_DEFAULT_SHEET_NAME);
+    if (m_open.HasFile()) {
+        const std::string file = FileNameOf(m_open.Path());
+        name = file.substr(0, file.rfind('.')) + ".pdf";
+    }
+    const auto path =
+        AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(IDS_SHEET_FILTER), DocumentsFolder() + "/" + name, "pdf");
+    if (!path) return;
+    const auto cannotSave = [&path](const std::string& reason) {
+        ShowMessageBox(WithArguments(Text(IDS_CANNOT_SAVE_SHEET), {*path, reason}));
+    };
+    const std::string html = RenderSheetHtml(sheet->document, kSheetDrawingName);
+    std::string bytes;
+    switch (SheetFormatOf(*path)) {
+        case SheetFormat::Pdf:
+            bytes = RenderDocumentPdf(html, SheetPictures(*sheet), SheetPages(), Text(IDS_SHEET_TITLE));
+            break;
+        case SheetFormat::Odt:
+            bytes = RenderDocumentOdt(html, SheetPictures(*sheet));
+            break;
+        case SheetFormat::Html:
+            bytes = SelfContainedSheetHtml(*sheet);
+            break;
+        case SheetFormat::Unknown:
+            return cannotSave(Text(IDS_SHEET_EXTENSION));
+    }
+    if (const auto failure = WriteFileAtomically(*path, bytes)) cannotSave(failure->reason);
+}
+
+void CMainDlg::OnSheetPrint() {
+    const auto sheet = MakeSheet();
+    if (!sheet) return;
+    PrintDocument(RenderSheetHtml(sheet->document, kSheetDrawingName), SheetPictures(*sheet), SheetPages(),
+                  Text(IDS_PRINT_SHEET_TITLE));
 }
 
 void CMainDlg::OnFileNew() {

@@ -13,6 +13,7 @@
 #include "Icon.h"
 #include "OpenDesign.h"
 #include "ScreenDesign.h"
+#include "SheetContents.h"
 
 class CAboutBox final : public CDialog {
   public:
@@ -48,6 +49,12 @@ class CMainDlg final : public CDialog {
     bool Calculate();
     void OnViewDrawing();
     void OnExportDrawing();
+    void OnSheetInfo();
+    void OnSheetCopy();
+    void OnSheetSave();
+    void OnSheetPrint();
+    // The calculation sheet of the fields on screen, calculated first; nothing when a field holds no number.
+    std::optional<CalculationSheetContents> MakeSheet();
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();

@@ -2,6 +2,7 @@
 
 #include "DesignSymbols.h"
 #include "DrawingFormat.h"
+#include "SheetOutput.h"
 
 namespace {
 
@@ -78,6 +79,13 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
                 return option->argument + ": 布置图文件应以 .dxf 或 .svg 结尾（PDF 请在窗口中导出）";
             }
             line.drawing = option->value;
+        } else if (is("--sheet")) {
+            const auto option = valueOf("--sheet");
+            if (!option) return argument + ": 缺少计算书文件（.html 或 .txt）";
+            if (!IsSheetFileName(option->value)) {
+                return option->argument + ": 计算书文件应以 .html 或 .txt 结尾（PDF、ODT 请在窗口中保存）";
+            }
+            line.sheet = option->value;
         } else if (argument.starts_with("-") && argument != "-") {
             return argument + ": 未知的选项（--help 列出全部选项）";
         } else if (line.designFile) {
@@ -90,6 +98,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
         if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
         if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
         if (line.drawing) return "--drawing " + *line.drawing + ": --batch 不与 --drawing 同用";
+        if (line.sheet) return "--sheet " + *line.sheet + ": --batch 不与 --sheet 同用";
         line.mode = CalcCommandLine::Mode::Batch;
     } else if (line.output) {
         return "--output " + *line.output + ": 只与 --batch 同用";
@@ -99,7 +108,8 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
 
 std::string CalcHelpText() {
     return R"(用法 / Usage:
-  veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json] [--drawing 布置图.dxf|.svg]
+  veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
+               [--drawing 布置图.dxf|.svg] [--sheet 计算书.html|.txt]
   veltrum-calc --batch 输入.csv [--output 输出.csv]
   veltrum-calc --help | --version
 
@@ -119,6 +129,9 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
   --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）或 SVG 文件；无法绘制时说明原因，不写文件
                        also writes the chamber drawing as DXF (AutoCAD 2007, mm) or SVG; when the design cannot be
                        drawn, says why and writes nothing
+  --sheet 文件         另将格栅设计计算书写入 HTML（自含，布置图内嵌）或纯文本文件；标题栏取自设计文件
+                       also writes the calculation sheet as self-contained HTML or plain text; its title block
+                       comes from the design file
 
 批量计算 / Batch:
   --batch 输入.csv     表头为输入符号（任意子集、任意顺序；UTF-8，可带 BOM；逗号分隔，RFC 4180 引号），

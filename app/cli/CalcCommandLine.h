@@ -27,6 +27,7 @@ struct CalcCommandLine {
     std::string batchInput;
     std::optional<std::string> output;   // of a batch; standard output without it
     std::optional<std::string> drawing;  // of one design: the chamber drawing, DXF or SVG by its extension
+    std::optional<std::string> sheet;    // of one design: the calculation sheet, HTML or text by its extension
 };
 
 // The arguments after the program's name. An error names the argument: "--format xml: 未知的输出格式".

@@ -15,6 +15,7 @@
 #include "DesignOutput.h"
 #include "DrawingOutput.h"
 #include "NumericText.h"
+#include "SheetOutput.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ int CalculateOne(const CalcCommandLine& line) {
     }
     CalculateDesign(design);
     const std::vector<Finding> findings = CheckDesign(design);
+    if (line.sheet) {
+        if (const auto failure = WriteSheetFile(design, texts.Sheet(), *line.sheet))
+            return Fail(kWriteFailed, *failure);
+    }
     if (line.drawing) {
         if (const auto failure = WriteDrawingFile(design, *line.drawing)) {
             return Fail(failure->cannotDraw ? kBadInput : kWriteFailed, failure->message);

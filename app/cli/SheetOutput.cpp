@@ -1,0 +1,36 @@
+#include "SheetOutput.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "AtomicOutput.h"
+#include "SheetContents.h"
+#include "SheetFormat.h"
+#include "SheetRendering.h"
+
+namespace {
+
+bool IsTextFileName(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string tail(path.substr(path.size() - 4));
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".txt";
+}
+
+}  // namespace
+
+bool IsSheetFileName(const std::string& path) {
+    return SheetFormatOf(path) == SheetFormat::Html || IsTextFileName(path);
+}
+
+std::optional<std::string> WriteSheetFile(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
+                                          const std::string& path) {
+    const CalculationSheetContents sheet = MakeCalculationSheet(design, titleBlock, TodayText());
+    const std::string bytes =
+        IsTextFileName(path) ? RenderSheetText(sheet.document) : SelfContainedSheetHtml(sheet);
+    AtomicOutput out(path);
+    if (out.OpenError()) return path + ": 无法创建输出文件：" + *out.OpenError();
+    out.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (const auto failure = out.Commit()) return path + ": 无法写入：" + *failure;
+    return std::nullopt;
+}

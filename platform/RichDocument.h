@@ -1,0 +1,44 @@
+#pragma once
+
+// A document written in HTML (the subset that Qt's rich text engine renders: headings, paragraphs, tables with
+// borders, images), laid out on pages and made into the files and prints a report needs. Its pictures are
+// vector drawings: an image whose src is a picture's name is drawn by that picture's painter, on a canvas in
+// millimetres.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Canvas.h"
+
+struct DocumentPicture {
+    std::string name;  // the src of the <img> it stands for
+    double widthMillimetres = 0;
+    double heightMillimetres = 0;
+    CanvasPainter painter;
+};
+
+// A4 pages with margins all round and a footer in the bottom margin on every page; in the footer's text, %1
+// is the page's number and %2 the number of pages.
+struct PageLayout {
+    double marginMillimetres = 20;
+    std::string footer;
+};
+
+// PDF: the text selectable, the fonts embedded as subsets, the pictures as vectors.
+std::string RenderDocumentPdf(std::string_view html, const std::vector<DocumentPicture>& pictures,
+                              const PageLayout& pages, std::string_view title);
+
+// OpenDocument text, through Qt's own ODF writer; the pictures as images at print resolution.
+std::string RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures);
+
+// A picture as a PNG image of `width` × `height` pixels, for a reader that takes only images.
+std::string RenderPicturePng(const DocumentPicture& picture, int width, int height);
+
+// The system's print dialog over the active window, then the printer. False when the user cancelled.
+bool PrintDocument(std::string_view html, const std::vector<DocumentPicture>& pictures, const PageLayout& pages,
+                   std::string_view title);
+
+// Puts the document on the clipboard as HTML and as plain text, so that a word processor pastes its tables.
+void CopyDocument(std::string_view html, std::string_view text);

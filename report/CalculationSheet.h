@@ -1,0 +1,31 @@
+#pragma once
+
+// 格栅设计计算书: the calculation sheet of a calculated design, laid out as design institutes write it — the
+// title block, 一、设计依据, 二、设计参数, 三、设计计算 (one numbered step per result, each with its formula in
+// symbols, the same with the values put in and the result), 四、校核 (every design criterion with its verdict),
+// 五、计算结果汇总 and the drawing of the chamber.
+
+#include <array>
+#include <string>
+
+#include "DesignMember.h"
+#include "ScreenDesign.h"
+#include "SheetDocument.h"
+#include "SheetTitleBlock.h"
+
+struct SheetFacts {
+    ScreenDesign design;  // calculated
+    // Every member's text as the window's field shows it, in the record's order: the inputs in the parameters'
+    // table and the formulas, the results in the summary.
+    std::array<std::string, kDesignMemberCount> shown;
+    SheetTitleBlock titleBlock;
+    std::string date;      // YYYY-MM-DD
+    std::string program;   // "Veltrum 1.0.0.1"
+    SheetPicture picture;  // the drawing's size on the page and its caption, or why there is none
+};
+
+SheetDocument BuildCalculationSheet(const SheetFacts& facts);
+
+// A result as the steps give it for reading: rounded to `decimals`, trailing zeros dropped, locale-free; what
+// is not finite as the window shows it ("1.#INF").
+std::string StepNumber(double value, int decimals);

@@ -1,0 +1,38 @@
+#pragma once
+
+// A calculation sheet as a document: a title and blocks in reading order, each a heading, a paragraph, a
+// table, a numbered step of the calculation or a picture. The renderers turn it into HTML and plain text.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class CellAlign : std::uint8_t { Left, Centre, Right };
+
+struct SheetTable {
+    std::vector<std::string> header;
+    std::vector<CellAlign> align;  // one per column
+    std::vector<std::vector<std::string>> rows;
+    bool headerColumn = false;  // the first column names each row, as in a title block
+};
+
+struct SheetPicture {
+    double widthMillimetres = 0;
+    double heightMillimetres = 0;
+    std::string caption;
+    std::string missing;  // when the picture cannot be drawn: why, shown in its place
+};
+
+struct SheetBlock {
+    enum class Kind : std::uint8_t { Heading, Paragraph, Table, Step, Picture };
+    Kind kind;
+    std::string text;                // a heading's or a paragraph's text; a step's title, "1. 格栅间隙数 n"
+    std::vector<std::string> lines;  // a step's lines: the formula with symbols, values and result
+    SheetTable table;
+    SheetPicture picture;
+};
+
+struct SheetDocument {
+    std::string title;
+    std::vector<SheetBlock> blocks;
+};

@@ -1,0 +1,244 @@
+#include "SheetRendering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+const char* AlignAttribute(CellAlign align) {
+    switch (align) {
+        case CellAlign::Left:
+            return "left";
+        case CellAlign::Centre:
+            return "center";
+        case CellAlign::Right:
+            return "right";
+    }
+    return "left";
+}
+
+// Millimetres as CSS pixels (96 per inch), the size an image is laid out at.
+int Pixels(double millimetres) {
+    return static_cast<int>(std::lround(millimetres / 25.4 * 96));
+}
+
+void HtmlTable(std::string& html, const SheetTable& table) {
+    html +=
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+        "style=\"border-collapse: collapse; margin-bottom: 6pt\">\n";
+    const auto alignOf = [&table](std::size_t column) {
+        return column < table.align.size() ? table.align[column] : CellAlign::Left;
+    };
+    if (!table.header.empty()) {
+        html += "<thead><tr>";
+        for (std::size_t c = 0; c < table.header.size(); ++c) {
+            html += "<th align=\"center\" bgcolor=\"#EEEEEE\">" + Escaped(table.header[c]) + "</th>";
+        }
+        html += "</tr></thead>\n";
+    }
+    html += "<tbody>\n";
+    for (const auto& row : table.rows) {
+        html += "<tr>";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const bool names = table.headerColumn && c % 2 == 0;
+            html += std::string(names ? "<th" : "<td") + " align=\"" + AlignAttribute(alignOf(c)) + "\"" +
+                    (names ? " bgcolor=\"#EEEEEE\"" : "") + ">" + Escaped(row[c]) + (names ? "</th>" : "</td>");
+        }
+        html += "</tr>\n";
+    }
+    html += "</tbody></table>\n";
+}
+
+// The columns a character takes in a fixed-width font: two for the wide characters of East Asian scripts and
+// the full-width forms, one for the rest.
+int ColumnsOf(char32_t c) {
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+    return wide ? 2 : 1;
+}
+
+int DisplayWidth(std::string_view text) {
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0xF0) {
+            length = 4;
+            c = lead & 0x07u;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            c = lead & 0x0Fu;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            c = lead & 0x1Fu;
+        }
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        }
+        width += ColumnsOf(c);
+        i += length;
+    }
+    return width;
+}
+
+std::string Padded(const std::string& text, int width, CellAlign align) {
+    const int gap = std::max(0, width - DisplayWidth(text));
+    switch (align) {
+        case CellAlign::Right:
+            return std::string(static_cast<std::size_t>(gap), ' ') + text;
+        case CellAlign::Centre: {
+            const int left = gap / 2;
+            return std::string(static_cast<std::size_t>(left), ' ') + text +
+                   std::string(static_cast<std::size_t>(gap - left), ' ');
+        }
+        case CellAlign::Left:
+            break;
+    }
+    return text + std::string(static_cast<std::size_t>(gap), ' ');
+}
+
+std::string RightTrimmed(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+void TextTable(std::string& text, const SheetTable& table) {
+    std::size_t columns = table.header.size();
+    for (const auto& row : table.rows) columns = std::max(columns, row.size());
+    std::vector<int> widths(columns, 0);
+    const auto measure = [&widths](const std::vector<std::string>& row) {
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+    };
+    measure(table.header);
+    for (const auto& row : table.rows) measure(row);
+    const auto line = [&](const std::vector<std::string>& row, bool header) {
+        std::string out = "  ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const CellAlign align = header                   ? CellAlign::Left
+                                    : c < table.align.size() ? table.align[c]
+                                                             : CellAlign::Left;
+            out += Padded(row[c], widths[c], align == CellAlign::Centre ? CellAlign::Left : align);
+            if (c + 1 < row.size()) out += "  ";
+        }
+        text += RightTrimmed(out) + "\n";
+    };
+    if (!table.header.empty()) {
+        line(table.header, true);
+        std::string rule = "  ";
+        for (std::size_t c = 0; c < columns; ++c) {
+            rule += std::string(static_cast<std::size_t>(widths[c]), '-');
+            if (c + 1 < columns) rule += "  ";
+        }
+        text += rule + "\n";
+    }
+    for (const auto& row : table.rows) line(row, false);
+}
+
+}  // namespace
+
+std::string RenderSheetHtml(const SheetDocument& sheet, std::string_view pictureSource) {
+    std::string html;
+    html.reserve(16384);
+    html += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+            Escaped(sheet.title) + "</title>\n";
+    html +=
+        "<style>\nbody { font-family: 'SimSun', 'AR PL UMing CN', 'Noto Serif CJK SC', serif; font-size: 10.5pt; "
+        "}\n"
+        "h1 { font-size: 18pt; text-align: center; }\nh2 { font-size: 13pt; margin-top: 12pt; }\n"
+        "th, td { border: 1px solid #000000; }\np.formula { margin-left: 2em; }\n</style>\n</head>\n<body>\n";
+    html += "<h1 align=\"center\">" + Escaped(sheet.title) + "</h1>\n";
+    for (const SheetBlock& block : sheet.blocks) {
+        switch (block.kind) {
+            case SheetBlock::Kind::Heading:
+                html += "<h2>" + Escaped(block.text) + "</h2>\n";
+                break;
+            case SheetBlock::Kind::Paragraph:
+                html += "<p>" + Escaped(block.text) + "</p>\n";
+                break;
+            case SheetBlock::Kind::Table:
+                HtmlTable(html, block.table);
+                break;
+            case SheetBlock::Kind::Step:
+                html += "<p><b>" + Escaped(block.text) + "</b></p>\n";
+                for (const std::string& line : block.lines) {
+                    html += "<p class=\"formula\" style=\"margin-left: 2em\">" + Escaped(line) + "</p>\n";
+                }
+                break;
+            case SheetBlock::Kind::Picture: {
+                const SheetPicture& p = block.picture;
+                if (!p.missing.empty()) {
+                    html += "<p align=\"center\">" + Escaped(p.missing) + "</p>\n";
+                } else {
+                    html += "<p align=\"center\"><img src=\"" + Escaped(pictureSource) + "\" width=\"" +
+                            std::to_string(Pixels(p.widthMillimetres)) + "\" height=\"" +
+                            std::to_string(Pixels(p.heightMillimetres)) + "\" alt=\"" + Escaped(p.caption) +
+                            "\"></p>\n";
+                }
+                html += "<p align=\"center\">" + Escaped(p.caption) + "</p>\n";
+                break;
+            }
+        }
+    }
+    html += "</body>\n</html>\n";
+    return html;
+}
+
+std::string RenderSheetText(const SheetDocument& sheet) {
+    std::string text;
+    text.reserve(8192);
+    text += sheet.title + "\n" + std::string(static_cast<std::size_t>(DisplayWidth(sheet.title)), '=') + "\n";
+    for (const SheetBlock& block : sheet.blocks) {
+        switch (block.kind) {
+            case SheetBlock::Kind::Heading:
+                text += "\n" + block.text + "\n";
+                break;
+            case SheetBlock::Kind::Paragraph:
+                text += "  " + block.text + "\n";
+                break;
+            case SheetBlock::Kind::Table:
+                text += "\n";
+                TextTable(text, block.table);
+                break;
+            case SheetBlock::Kind::Step:
+                text += "  " + block.text + "\n";
+                for (const std::string& line : block.lines) text += "     " + line + "\n";
+                break;
+            case SheetBlock::Kind::Picture:
+                if (block.picture.missing.empty()) {
+                    text += "  （" + block.picture.caption + "：见 PDF 或网页版计算书）\n";
+                } else {
+                    text += "  （" + block.picture.caption + "：" + block.picture.missing + "）\n";
+                }
+                break;
+        }
+    }
+    return text;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// 计算书信息: the four texts of the calculation sheet's title block, edited in a small modal dialog.
+
+#include "Dialog.h"
+#include "SheetTitleBlock.h"
+
+class CSheetInfoDlg final : public CDialog {
+  public:
+    CSheetInfoDlg(CDialog* parent, SheetTitleBlock titleBlock);
+    // What the fields held when OK closed the dialog; the texts given, otherwise.
+    const SheetTitleBlock& TitleBlock() const { return m_titleBlock; }
+
+  protected:
+    void DoDataExchange(DataExchange& exchange) override;
+
+  private:
+    SheetTitleBlock m_titleBlock;
+};
