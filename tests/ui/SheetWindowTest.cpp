@@ -1,0 +1,321 @@
+// The calculation sheet's commands on the offscreen platform: 计算书信息 into the design file, 复制计算书 onto
+// the clipboard, 保存计算书 as PDF, ODT and HTML read back by poppler, odt2txt and Python's HTML parser,
+// 打印计算书 through the print dialog to Qt's print-to-file, and what each does with a field that holds no number
+// or a folder that takes no file.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "DialogWindow.h"
+#include "VeltrumDlg.h"
+#include "resource.h"
+#include "support/DialogTesting.h"
+
+namespace {
+
+TestApplication g_application;
+
+DialogWindow& WindowOf(CDialog& dialog) {
+    return *static_cast<DialogWindow*>(dialog.Widget());
+}
+
+QLineEdit* Field(CMainDlg& dialog, int id) {
+    return qobject_cast<QLineEdit*>(WindowOf(dialog).Control(id));
+}
+
+void TriggerMenuItem(CMainDlg& dialog, const QString& item) {
+    for (QAction* top : WindowOf(dialog).MenuBar()->actions()) {
+        for (QAction* action : top->menu()->actions()) {
+            if (action->text().startsWith(item)) return action->trigger();
+        }
+    }
+    QFAIL(qPrintable("no menu item " + item));
+}
+
+struct FileDialogSeen {
+    bool shown = false;
+    QString title;
+    QStringList filters;
+    QString proposed;
+};
+void AnswerSaveDialog(FileDialogSeen& seen, const QString& path) {
+    modal::WhenShown([&seen, path](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY2(dialog != nullptr, "a file dialog");
+        seen.shown = true;
+        seen.title = dialog->windowTitle();
+        seen.filters = dialog->nameFilters();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        seen.proposed = name->text();
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return "FAILED: " + QString::fromUtf8(process.readAllStandardError());
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What every form of the Q = 0.2 sheet must say.
+const QStringList kSheetSays = {"格栅设计计算书",   "一、设计依据",     "二、设计参数",
+                                "三、设计计算",     "取 n = 26",        "四、校核",
+                                "五、计算结果汇总", "25.8501348417574", "某污水处理厂"};
+
+void ExpectSheetText(const QString& text) {
+    for (const QString& words : kSheetSays) QVERIFY2(text.contains(words), qPrintable(words + " in:\n" + text));
+}
+
+}  // namespace
+
+class SheetWindowTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        m_guard.Start();
+        m_folder.emplace();
+        QVERIFY(m_folder->isValid());
+    }
+    void cleanup() {
+        m_guard.Stop();
+        m_folder.reset();
+    }
+
+    void theTitleBlockGoesIntoTheDesignFile() {
+        const QString path = m_folder->filePath("一期.veltrum");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
+        file.close();
+        CMainDlg dialog;
+        dialog.OpenOnStart(path.toStdString());
+        RunWith(dialog, [&] {
+            QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
+            // Cancelled: nothing changes.
+            modal::WhenShown([](QWidget* info) {
+                QCOMPARE(info->windowTitle(), QStringLiteral("计算书信息"));
+                auto* project =
+                    qobject_cast<QLineEdit*>(static_cast<DialogWindow*>(info)->Control(IDC_SHEET_PROJECT));
+                project->setText("不要");
+                QTest::keyClick(project, Qt::Key_Escape);
+            });
+            TriggerMenuItem(dialog, "计算书信息");
+            QVERIFY(!dialog.Widget()->windowTitle().endsWith("*"));
+            modal::WhenShown([](QWidget* info) {
+                auto& window = *static_cast<DialogWindow*>(info);
+                const std::pair<int, const char*> texts[] = {{IDC_SHEET_PROJECT, "某污水处理厂"},
+                                                             {IDC_SHEET_STRUCTURE, "粗格栅间"},
+                                                             {IDC_SHEET_CALCULATED_BY, "张三"},
+                                                             {IDC_SHEET_CHECKED_BY, "李四"}};
+                for (const auto& [id, text] : texts) qobject_cast<QLineEdit*>(window.Control(id))->setText(text);
+                QTest::keyClick(window.Control(IDC_SHEET_CHECKED_BY), Qt::Key_Return);
+            });
+            TriggerMenuItem(dialog, "计算书信息");
+            QVERIFY2(dialog.Widget()->windowTitle().endsWith("一期.veltrum*"),
+                     qPrintable(dialog.Widget()->windowTitle()));
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!dialog.Widget()->windowTitle().endsWith("*"));
+            // The dialog opens with what the design holds.
+            modal::WhenShown([](QWidget* info) {
+                auto& window = *static_cast<DialogWindow*>(info);
+                QCOMPARE(qobject_cast<QLineEdit*>(window.Control(IDC_SHEET_STRUCTURE))->text(),
+                         QStringLiteral("粗格栅间"));
+                QTest::keyClick(info, Qt::Key_Escape);
+            });
+            TriggerMenuItem(dialog, "计算书信息");
+            dialog.EndDialog(IDOK);
+        });
+        const QByteArray saved = Contents(path);
+        QVERIFY2(saved.contains(R"("project": "某污水处理厂")") && saved.contains(R"("checked_by": "李四")"),
+                 saved.constData());
+    }
+
+    void copyPutsTheSheetOnTheClipboardAsHtmlAndText() {
+        CMainDlg dialog;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            SetTitle(dialog);
+            QApplication::clipboard()->clear();
+            TriggerMenuItem(dialog, "复制计算书");
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            QVERIFY(data != nullptr && data->hasHtml() && data->hasText());
+            ExpectSheetText(data->html());
+            ExpectSheetText(data->text());
+            QVERIFY(data->html().contains("<table") && data->html().contains("data:image/png;base64,"));
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    void saveWritesWhatRealReadersRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PDF") << "计算书.pdf";
+        QTest::newRow("ODT") << "计算书.odt";
+        QTest::newRow("HTML") << "计算书.html";
+    }
+    void saveWritesWhatRealReadersRead() {
+        QFETCH(QString, name);
+        const QString path = m_folder->filePath(name);
+        CMainDlg dialog;
+        FileDialogSeen seen;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            SetTitle(dialog);
+            AnswerSaveDialog(seen, path);
+            TriggerMenuItem(dialog, "保存计算书");
+            dialog.EndDialog(IDOK);
+        });
+        QCOMPARE(seen.title, QStringLiteral("保存计算书"));
+        QCOMPARE(seen.filters, (QStringList{"PDF 文件 (*.pdf)", "OpenDocument 文本 (*.odt)", "网页 (*.html)"}));
+        QCOMPARE(seen.proposed, QStringLiteral("格栅设计计算书.pdf"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
+        if (name.endsWith(".pdf")) {
+            const QString text = Run("pdftotext", {"-layout", path, "-"});
+            ExpectSheetText(text);
+            QVERIFY2(text.contains(QRegularExpression("第 1 页 共 [23] 页")), qPrintable(text));
+            const QString fonts = Run("pdffonts", {path});
+            QVERIFY2(fonts.contains(QRegularExpression("(UMing|CJK).*CID TrueType.* yes ")), qPrintable(fonts));
+            QVERIFY2(Run("pdfinfo", {path}).contains("A4"), "A4 pages");
+        } else if (name.endsWith(".odt")) {
+            ExpectSheetText(Run("odt2txt", {path}));
+        } else {
+            const QByteArray html = Contents(path);
+            QVERIFY(html.contains("data:image/svg+xml;base64,"));  // self-contained
+            const QString parsed =
+                Run("/usr/bin/python3", {"-c",
+                                         "import html.parser, sys\n"
+                                         "class P(html.parser.HTMLParser):\n"
+                                         "    text = []\n"
+                                         "    def handle_data(self, d): self.text.append(d)\n"
+                                         "p = P(); p.feed(open(sys.argv[1], encoding='utf-8').read()); p.close()\n"
+                                         "print(''.join(p.text))",
+                                         path});
+            ExpectSheetText(parsed);
+        }
+    }
+
+    void printGoesThroughThePrintDialog() {
+        const QString path = m_folder->filePath("printed.pdf");
+        CMainDlg dialog;
+        QString title;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            SetTitle(dialog);
+            modal::WhenShown([&](QWidget* widget) {
+                auto* print = qobject_cast<QPrintDialog*>(widget);
+                QVERIFY2(print != nullptr, "the print dialog");
+                title = print->windowTitle();
+                // As a user chooses Qt's print-to-file in the dialog's printer list and names the file.
+                auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+                QVERIFY2(printers != nullptr && file != nullptr, "the print dialog's printer list and file name");
+                printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)", always the last
+                file->setText(path);
+                print->accept();
+            });
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_P, Qt::ControlModifier);
+            dialog.EndDialog(IDOK);
+        });
+        QCOMPARE(title, QStringLiteral("打印计算书"));
+        ExpectSheetText(Run("pdftotext", {path, "-"}));
+    }
+
+    void everyCommandCalculatesFirst_data() {
+        QTest::addColumn<QString>("item");
+        for (const char* item : {"复制计算书", "保存计算书", "打印计算书"}) QTest::newRow(item) << QString(item);
+    }
+    void everyCommandCalculatesFirst() {
+        QFETCH(QString, item);
+        CMainDlg dialog;
+        MessageBoxSeen box;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.3");
+            Field(dialog, IDC_SCREEN_VELOCITY)->setText("快");
+            QApplication::clipboard()->clear();
+            ExpectMessageBox(box);
+            TriggerMenuItem(dialog, item);
+            QVERIFY(box.shown);
+            QCOMPARE(box.text, QStringLiteral("请键入一个数。"));
+            const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+            QVERIFY(clipboard == nullptr || !clipboard->hasHtml());
+            QCOMPARE(Field(dialog, IDC_SCREEN_VELOCITY)->text(), QStringLiteral("快"));
+            QCOMPARE(Field(dialog, IDC_GAP_COUNT)->text(), QStringLiteral("0"));  // not calculated
+            dialog.EndDialog(IDOK);
+        });
+    }
+
+    void aSheetThatCannotBeSavedIsReported_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        // /proc takes no new files, not even from root: a read-only folder on every machine.
+        QTest::newRow("read-only folder") << "/proc/1/计算书.pdf"
+                                          << "";
+        QTest::newRow("unknown format") << "计算书.doc"
+                                        << "文件名应以 .pdf、.odt 或 .html 结尾";
+    }
+    void aSheetThatCannotBeSavedIsReported() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        const QString target = path.startsWith('/') ? path : m_folder->filePath(path);
+        CMainDlg dialog;
+        FileDialogSeen seen;
+        MessageBoxSeen box;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            AnswerSaveDialog(seen, target);
+            modal::WhenShown([&](QWidget*) { ExpectMessageBox(box); }, nullptr);
+            TriggerMenuItem(dialog, "保存计算书");
+            QTRY_VERIFY(box.shown);
+            QCOMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY2(box.text.startsWith(QStringLiteral("无法保存计算书“%1”：%2").arg(target, reason)),
+                 qPrintable(box.text));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});
+    }
+
+  private:
+    // 计算书信息 as a user fills it in.
+    static void SetTitle(CMainDlg& dialog) {
+        modal::WhenShown([](QWidget* info) {
+            auto& window = *static_cast<DialogWindow*>(info);
+            qobject_cast<QLineEdit*>(window.Control(IDC_SHEET_PROJECT))->setText("某污水处理厂");
+            QTest::keyClick(window.Control(IDC_SHEET_PROJECT), Qt::Key_Return);
+        });
+        TriggerMenuItem(dialog, "计算书信息");
+    }
+
+    modal::TestGuard m_guard;
+    std::optional<QTemporaryDir> m_folder;
+};
+
+int main(int argc, char** argv) {
+    SheetWindowTest test;
+    return RunWindowTests(argc, argv, g_application, test);
+}
+
+#include "SheetWindowTest.moc"
