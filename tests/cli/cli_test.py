@@ -40,6 +40,8 @@ def run(args, cwd):
 # Files the invocations name, made in a scratch folder.
 FILES = {
     "q03.veltrum": '{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.3", "V": "1.0"}}',
+    "titled.veltrum": ('{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}, '
+                       '"sheet": {"project": "某污水处理厂", "checked_by": "李四"}}'),
     "abc.veltrum": '{"format": "veltrum-design", "version": 1, "inputs": {"e": "abc"}}',
     "broken.veltrum": '{"format": "veltrum-design",\n "version": 1,,\n}',
     "designs.csv": '\ufeffV,Q\r\n0.9,0.2\r\n"1.2",0.2\r\n,\r\n',
@@ -73,8 +75,14 @@ CASES = [
     ("an unknown symbol", ["--set", "X=1"], 2, "", "veltrum-calc: --set X=1: 未知的符号“X”" + USAGE),
     ("a result", ["--set", "n=26"], 2, "", "veltrum-calc: --set n=26: “n”是计算结果，不能设置" + USAGE),
     ("--set without =", ["--set", "Q"], 2, "", "veltrum-calc: --set Q: 应为 SYMBOL=TEXT" + USAGE),
-    ("an unknown option", ["--sheet", "a.pdf"], 2, "",
-     "veltrum-calc: --sheet: 未知的选项（--help 列出全部选项）" + USAGE),
+    ("an unknown option", ["--pdf", "a.pdf"], 2, "",
+     "veltrum-calc: --pdf: 未知的选项（--help 列出全部选项）" + USAGE),
+    ("a sheet the calculator does not write", ["--sheet", "a.pdf"], 2, "",
+     "veltrum-calc: --sheet a.pdf: 计算书文件应以 .html 或 .txt 结尾（PDF、ODT 请在窗口中保存）" + USAGE),
+    ("a drawing the calculator does not write", ["--drawing=a.pdf"], 2, "",
+     "veltrum-calc: --drawing=a.pdf: 布置图文件应以 .dxf 或 .svg 结尾（PDF 请在窗口中导出）" + USAGE),
+    ("a sheet of a batch", ["--batch", "designs.csv", "--sheet", "s.html"], 2, "",
+     "veltrum-calc: --sheet s.html: --batch 不与 --sheet 同用" + USAGE),
     ("an unknown format", ["--format", "xml"], 2, "",
      "veltrum-calc: --format xml: 未知的输出格式，应为 text、csv 或 json" + USAGE),
     ("two design files", ["a.veltrum", "b.veltrum"], 2, "", "veltrum-calc: b.veltrum: 只能给出一个设计文件" + USAGE),
@@ -162,6 +170,38 @@ class Invocations(unittest.TestCase):
         status, _, err = run(["--batch", "designs.csv", "--output", "/proc/1/out.csv"], self.folder.name)
         self.assertEqual(status, 1)
         self.assertTrue(err.startswith("veltrum-calc: /proc/1/out.csv: 无法创建输出文件："), err)
+
+    def test_sheet_files_read_back(self):
+        # HTML, self-contained, as Python's HTML parser reads it; text as written. The title block comes from the
+        # design file.
+        import html.parser
+
+        class Text(html.parser.HTMLParser):
+            def __init__(self):
+                super().__init__()
+                self.parts, self.images = [], []
+
+            def handle_data(self, data):
+                self.parts.append(data)
+
+            def handle_starttag(self, tag, attrs):
+                if tag == "img":
+                    self.images.append(dict(attrs)["src"][:26])
+
+        for name in ("s.html", "s.txt"):
+            status, _, err = run(["titled.veltrum", "--sheet", name], self.folder.name)
+            self.assertEqual(status, 0, err)
+        reader = Text()
+        with open(os.path.join(self.folder.name, "s.html"), encoding="utf-8") as f:
+            reader.feed(f.read())
+        reader.close()
+        html_text = "".join(reader.parts)
+        with open(os.path.join(self.folder.name, "s.txt"), encoding="utf-8") as f:
+            plain = f.read()
+        for text in (html_text, plain):
+            for words in ["格栅设计计算书", "某污水处理厂", "李四", "取 n = 26", "四、校核", "2.21323644508462"]:
+                self.assertIn(words, text)
+        self.assertEqual(reader.images, ["data:image/svg+xml;base64"])
 
     def test_random_batches_read_back_by_a_csv_reader(self):
         rng = random.Random(20261216)

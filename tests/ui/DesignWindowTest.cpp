@@ -161,7 +161,9 @@ class DesignWindowTest final : public QObject {
         });
         QCOMPARE(menus,
                  (QStringList{"文件(&F): 新建设计(&N)\tCtrl+N | 打开设计(&O)...\tCtrl+O | 保存设计(&S)\tCtrl+S | "
-                              "设计另存为(&A)...\tCtrl+Shift+S | - | 导出布置图(&E)... | - | 退出(&Q)",
+                              "设计另存为(&A)...\tCtrl+Shift+S | - | 导出布置图(&E)... | 保存计算书(&R)... | "
+                              "打印计算书(&P)...\tCtrl+P | - | 退出(&Q)",
+                              "编辑(&E): 复制计算书(&C)\tCtrl+Shift+C | 计算书信息(&I)...",
                               "查看(&V): 格栅间布置图(&D)", "帮助(&H): 使用说明(&H)\tF1 | 关于 Veltrum(&A)..."}));
     }
 
