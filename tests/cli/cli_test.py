@@ -201,7 +201,7 @@ class Invocations(unittest.TestCase):
         for text in (html_text, plain):
             for words in ["格栅设计计算书", "某污水处理厂", "李四", "取 n = 26", "四、校核", "2.21323644508462"]:
                 self.assertIn(words, text)
-        self.assertEqual(reader.images, ["data:image/svg+xml;base64"])
+        self.assertEqual(reader.images, ["data:image/svg+xml;base64,"])
 
     def test_random_batches_read_back_by_a_csv_reader(self):
         rng = random.Random(20261216)
