@@ -19,7 +19,7 @@ test_packages=(
     strace
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian
-    python3-ezdxf librecad poppler-utils odt2txt
+    python3-ezdxf librecad poppler-utils odt2txt xclip
 )
 
 case "$purpose" in

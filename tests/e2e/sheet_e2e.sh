@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End to end: the calculation sheet with the real executable and real input on a virtual display. Calculates
+# Q = 0.2, copies the sheet with Ctrl+Shift+C and reads the clipboard with xclip, as another program on the
+# display does, while Veltrum still runs and owns it; then saves the sheet as PDF through 文件 > 保存计算书 and
+# the real file dialog, reads it back with pdftotext and pdffonts and renders its first page.
+# Usage: sheet_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+program=$1
+screenshots=$2
+source "$here/scripts/lib/xvfb.sh"
+source "$here/scripts/lib/veltrum-window.sh"
+mkdir -p "$screenshots"
+work=$(mktemp -d)
+trap 'kill "${VELTRUM_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
+export HOME=$work
+
+start_virtual_display 1400x1000
+start_veltrum "$program"
+calculate_flow 0.2
+xdotool key ctrl+shift+c
+html=""
+for _ in $(seq 1 30); do
+    html=$(timeout 5 xclip -o -selection clipboard -t text/html 2>/dev/null || true)
+    [ -n "$html" ] && break
+    sleep 0.2
+done
+[ -n "$html" ] || fail "the clipboard holds no HTML"
+for words in "<table" "格栅设计计算书" "取 n = 26" "四、校核" "2.21323644508462" "data:image/png;base64,"; do
+    grep -qF -- "$words" <<<"$html" || fail "the clipboard's HTML lacks $words"
+done
+text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+grep -qF "取 n = 26" <<<"$text" || fail "the clipboard's text lacks 取 n = 26"
+
+xdotool key alt+f
+sleep 0.3
+xdotool key r
+dialog=$(wait_for_window "保存计算书")
+[ -n "$dialog" ] || fail "the save dialog did not appear"
+sleep 1
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$work/sheet.pdf"
+    xdotool key Return
+    for _ in $(seq 1 50); do [ -s "$work/sheet.pdf" ] && break 2; sleep 0.1; done
+    xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
+done
+[ -s "$work/sheet.pdf" ] || fail "no sheet was saved"
+pdftotext -layout "$work/sheet.pdf" "$work/sheet.txt"
+for words in "格栅设计计算书" "一、设计依据" "二、设计参数" "取 n = 26" "四、校核" "五、计算结果汇总" "第 1 页 共"; do
+    grep -qF "$words" "$work/sheet.txt" || fail "the PDF's text lacks $words"
+done
+pdffonts "$work/sheet.pdf" | grep -E "(UMing|CJK).* yes " >/dev/null || fail "no embedded Chinese font"
+pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$work/sheet.pdf" "$screenshots/sheet-page-1"
+kill "$VELTRUM_PID"
+echo "PASS: the sheet on the clipboard as HTML and text, and saved as PDF"
