@@ -9,6 +9,7 @@
 #   client_size W H               a size in pixels at scale 1, scaled for QT_SCALE_FACTOR
 #   client_point X Y              a point of the client area in its own pixels at scale 1, as a point of the
 #                                 window scaled for QT_SCALE_FACTOR
+#   save_through_dialog ID PATH   types PATH into the file dialog ID and presses Enter until PATH is written
 #   wait_for_exit                 waits up to 5 s for the program to end; its status, or fails
 #   fail MESSAGE                  ends a test script with FAIL: MESSAGE
 
@@ -70,6 +71,22 @@ press_calculate() {
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+save_through_dialog() {
+    local dialog=$1 path=$2 _
+    # The name is typed over what the dialog proposes, in ASCII: xdotool types other characters by remapping a
+    # key for a moment, which a slow program may read after the remapping is gone. On a loaded machine the first
+    # keys may come before the dialog takes them, so the name is typed again while the dialog is still up.
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        xdotool key ctrl+a
+        xdotool type --delay 10 "$path"
+        xdotool key Return
+        for _ in $(seq 1 50); do [ -s "$path" ] && return 0; sleep 0.1; done
+        xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
+    done
+    [ -s "$path" ]
 }
 
 wait_for_exit() {

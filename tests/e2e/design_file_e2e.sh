@@ -44,17 +44,7 @@ dialog=$(wait_for_window "设计另存为")
 [ -n "$dialog" ] || fail "the save dialog did not appear"
 sleep 1  # the dialog lists its folder
 import -window root "$screenshots/e2e-save-dialog.png"
-# The name is typed over what the dialog proposes, in ASCII: xdotool types other characters by remapping a key
-# for a moment, which a slow program may read after the remapping is gone. On a loaded machine the first keys
-# may come before the dialog takes them, so the name is typed again while the dialog is still up.
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$work/stage-2.veltrum"
-    xdotool key Return
-    for _ in $(seq 1 50); do [ -s "$work/stage-2.veltrum" ] && break 2; sleep 0.1; done
-    xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
-done
+save_through_dialog "$dialog" "$work/stage-2.veltrum" || true
 [ -s "$work/stage-2.veltrum" ] || { import -window root "$screenshots/e2e-save-failed.png"; fail "nothing was saved"; }
 
 cat >"$work/expected.veltrum" <<'DESIGN'

@@ -65,14 +65,7 @@ xdotool key e
 dialog=$(wait_for_window "导出布置图")
 [ -n "$dialog" ] || fail "the export dialog did not appear"
 sleep 1
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$work/chamber.pdf"
-    xdotool key Return
-    for _ in $(seq 1 50); do [ -s "$work/chamber.pdf" ] && break 2; sleep 0.1; done
-    xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
-done
+save_through_dialog "$dialog" "$work/chamber.pdf" || true
 [ -s "$work/chamber.pdf" ] || fail "nothing was exported"
 pdftotext "$work/chamber.pdf" - | grep -q "格栅间布置图" || fail "the PDF has no selectable title"
 if [ "$QT_SCALE_FACTOR" = 1 ]; then

@@ -38,14 +38,7 @@ xdotool key r
 dialog=$(wait_for_window "保存计算书")
 [ -n "$dialog" ] || fail "the save dialog did not appear"
 sleep 1
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$work/sheet.pdf"
-    xdotool key Return
-    for _ in $(seq 1 50); do [ -s "$work/sheet.pdf" ] && break 2; sleep 0.1; done
-    xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
-done
+save_through_dialog "$dialog" "$work/sheet.pdf" || true
 [ -s "$work/sheet.pdf" ] || fail "no sheet was saved"
 pdftotext -layout "$work/sheet.pdf" "$work/sheet.txt"
 for words in "格栅设计计算书" "一、设计依据" "二、设计参数" "取 n = 26" "四、校核" "五、计算结果汇总" "第 1 页 共"; do

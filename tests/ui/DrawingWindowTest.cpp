@@ -18,27 +18,11 @@
 #include "VeltrumDlg.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
+#include "support/MainWindowTesting.h"
 
 namespace {
 
 TestApplication g_application;
-
-DialogWindow& WindowOf(CMainDlg& dialog) {
-    return *static_cast<DialogWindow*>(dialog.Widget());
-}
-
-QLineEdit* Field(CMainDlg& dialog, int id) {
-    return qobject_cast<QLineEdit*>(WindowOf(dialog).Control(id));
-}
-
-void TriggerMenuItem(CMainDlg& dialog, const QString& item) {
-    for (QAction* top : WindowOf(dialog).MenuBar()->actions()) {
-        for (QAction* action : top->menu()->actions()) {
-            if (action->text().startsWith(item)) return action->trigger();
-        }
-    }
-    QFAIL(qPrintable("no menu item " + item));
-}
 
 DialogWindow* DrawingWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -75,35 +59,6 @@ Ink InkOf(const QImage& image) {
 void Calculate(CMainDlg& dialog, const char* flow) {
     Field(dialog, IDC_FLOW)->setText(flow);
     qobject_cast<QPushButton*>(WindowOf(dialog).Control(IDC_CALCULATE))->click();
-}
-
-// The export's file dialog: its title, filters and proposed name are kept, then it is answered with `path`.
-struct FileDialogSeen {
-    QString title;
-    QStringList filters;
-    QString proposed;
-};
-void AnswerExportDialog(FileDialogSeen& seen, const QString& path) {
-    modal::WhenShown([&seen, path](QWidget* widget) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        QVERIFY2(dialog != nullptr, "a file dialog");
-        seen.title = dialog->windowTitle();
-        seen.filters = dialog->nameFilters();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name != nullptr);
-        seen.proposed = QDir(dialog->directory()).filePath(name->text());
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-}
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return "FAILED: " + QString::fromUtf8(process.readAllStandardError());
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace
@@ -192,7 +147,7 @@ class DrawingWindowTest final : public QObject {
         FileDialogSeen seen;
         RunWith(dialog, [&] {
             Field(dialog, IDC_FLOW)->setText("0.2");
-            AnswerExportDialog(seen, path);
+            AnswerSaveDialog(seen, path);
             TriggerMenuItem(dialog, "导出布置图");
             dialog.EndDialog(IDOK);
         });
@@ -251,7 +206,7 @@ class DrawingWindowTest final : public QObject {
             if (target.isEmpty()) {
                 ExpectMessageBox(box);
             } else {
-                AnswerExportDialog(seen, target);
+                AnswerSaveDialog(seen, target);
                 modal::WhenShown([&](QWidget*) { ExpectMessageBox(box); }, nullptr);
             }
             TriggerMenuItem(dialog, "导出布置图");

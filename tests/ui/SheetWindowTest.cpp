@@ -23,57 +23,11 @@
 #include "VeltrumDlg.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
+#include "support/MainWindowTesting.h"
 
 namespace {
 
 TestApplication g_application;
-
-DialogWindow& WindowOf(CDialog& dialog) {
-    return *static_cast<DialogWindow*>(dialog.Widget());
-}
-
-QLineEdit* Field(CMainDlg& dialog, int id) {
-    return qobject_cast<QLineEdit*>(WindowOf(dialog).Control(id));
-}
-
-void TriggerMenuItem(CMainDlg& dialog, const QString& item) {
-    for (QAction* top : WindowOf(dialog).MenuBar()->actions()) {
-        for (QAction* action : top->menu()->actions()) {
-            if (action->text().startsWith(item)) return action->trigger();
-        }
-    }
-    QFAIL(qPrintable("no menu item " + item));
-}
-
-struct FileDialogSeen {
-    bool shown = false;
-    QString title;
-    QStringList filters;
-    QString proposed;
-};
-void AnswerSaveDialog(FileDialogSeen& seen, const QString& path) {
-    modal::WhenShown([&seen, path](QWidget* widget) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        QVERIFY2(dialog != nullptr, "a file dialog");
-        seen.shown = true;
-        seen.title = dialog->windowTitle();
-        seen.filters = dialog->nameFilters();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name != nullptr);
-        seen.proposed = name->text();
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-}
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return "FAILED: " + QString::fromUtf8(process.readAllStandardError());
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -190,7 +144,7 @@ class SheetWindowTest final : public QObject {
         });
         QCOMPARE(seen.title, QStringLiteral("保存计算书"));
         QCOMPARE(seen.filters, (QStringList{"PDF 文件 (*.pdf)", "OpenDocument 文本 (*.odt)", "网页 (*.html)"}));
-        QCOMPARE(seen.proposed, QStringLiteral("格栅设计计算书.pdf"));
+        QVERIFY2(seen.proposed.endsWith(QStringLiteral("/格栅设计计算书.pdf")), qPrintable(seen.proposed));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
         if (name.endsWith(".pdf")) {
             const QString text = Run("pdftotext", {"-layout", path, "-"});
