@@ -11,7 +11,9 @@ build_packages=(
     libgtest-dev libbenchmark-dev
 )
 # Song-style Chinese fonts for the dialogs' "新宋体" and "宋体"; Qt's own texts in Chinese, for its file dialog;
-# xvfb and friends so that the run command can show the window on a machine without a display.
+# xvfb and friends so that the run command can show the window on a machine without a display. The tests also
+# read the exported files with real readers (ezdxf, LibreCAD, poppler, odt2txt, xclip) and cross-build the
+# plain C++ layers for Windows (MinGW-w64) to run their tests under Wine.
 run_packages=(fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
 test_packages=(
     locales clang-format
@@ -20,6 +22,7 @@ test_packages=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian
     python3-ezdxf librecad poppler-utils odt2txt xclip
+    g++-mingw-w64-x86-64 wine64
 )
 
 case "$purpose" in

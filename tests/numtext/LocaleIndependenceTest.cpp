@@ -13,7 +13,11 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr const char* kCommaLocale = "German_Germany.1252";
+#else
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
+#endif
 
 class CommaLocale : public ::testing::Test {
   protected:

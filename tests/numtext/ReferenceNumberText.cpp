@@ -100,7 +100,11 @@ std::string ReferenceFormat(double value, int precision) {
 std::optional<double> ReferenceParse(const std::string& text) {
     static const std::regex grammar(
         R"(^([ \t]*)([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eEdD][+-]?[0-9]+)?)?([ \t]*)(.*)$)");
+#ifdef _WIN32
+    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+#else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+#endif
     std::smatch match;
     if (!std::regex_match(text, match, grammar)) return std::nullopt;  // a line break; the dot matches none
     if (match[4].length() != 0) return std::nullopt;
@@ -114,7 +118,11 @@ std::optional<double> ReferenceParse(const std::string& text) {
             if (c == 'd' || c == 'D') c = 'e';
         }
         errno = 0;
+#ifdef _WIN32
+        value = _strtod_l(number.c_str(), nullptr, cLocale);
+#else
         value = strtod_l(number.c_str(), nullptr, cLocale);  // ERANGE: infinity above, tiny or 0 below
+#endif
     }
     if (std::fabs(value) < DBL_MIN) value = 0;
     if (value == 0 && first != '0') return std::nullopt;
