@@ -72,7 +72,8 @@ class ChamberSheet {
         DrawBarsInPlan();
 
         // Widths across the channel, and the angle of the widening's wall.
-        m_draw.Dimension({start / 2, -b1}, {start / 2, b1}, 0, MillimetreText(g.channelWidth));
+        // The inlet's width clear of the flow arrow, which takes the channel piece's upstream part.
+        m_draw.Dimension({start * 0.25, -b1}, {start * 0.25, b1}, 0, MillimetreText(g.channelWidth));
         m_draw.Dimension({g.narrowEnd + g.channelPiece / 2, -b1}, {g.narrowEnd + g.channelPiece / 2, b1}, 0,
                          MillimetreText(g.channelWidth));
         const double middleBehind = (g.barsEnd + g.narrowStart) / 2;
@@ -89,7 +90,7 @@ class ChamberSheet {
                              fixed[i] != nullptr ? fixed[i] : MillimetreText(length));
         }
         m_draw.Dimension({0, -b}, {g.narrowEnd, -b}, -kTotalOffset, MillimetreText(g.narrowEnd));
-        m_draw.Arrow(DrawingLayer::Texts, {start * 0.85, 0}, {start * 0.15, 0}, 3);
+        m_draw.Arrow(DrawingLayer::Texts, {start * 0.85, 0}, {start * 0.4, 0}, 3);
         m_draw.Text(DrawingLayer::Texts, {(g.barsStart + g.barsEnd) / 2, b + m_draw.Paper(2)}, kLabelHeight,
                     "栅条 " + std::to_string(g.bars) + " 根");
         m_draw.Text(DrawingLayer::Texts, {g.narrowEnd / 2, -b - m_draw.Paper(kTotalOffset + 9)}, kLabelHeight,
