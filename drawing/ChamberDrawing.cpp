@@ -245,6 +245,5 @@ DrawingModel BuildChamberDrawing(const ScreenDesign& design) {
         return model;
     }
     ChamberSheet(model, g, scale).Draw();
-    model.lineWidth = static_cast<double>(scale) * StyleOf(DrawingLayer::Outline).penMillimetres / 1000;
     return model;
 }

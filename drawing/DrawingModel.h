@@ -55,6 +55,5 @@ struct DrawingModel {
     std::vector<DrawingText> texts;
     DrawingExtents extents;    // of every path and every text's box, m
     int scaleDenominator = 1;  // the drawing is meant to be printed at 1 : scaleDenominator
-    double lineWidth = 0;      // the pen of the outlines at that scale, m of the structure
     std::string cannotDraw;    // when not empty, why there is no drawing, in one Chinese sentence; nothing else
 };

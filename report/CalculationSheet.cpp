@@ -161,7 +161,8 @@ class SheetWriter {
         SheetTable table;
         table.header = {"校核项目", "计算值", "要求", "结论", "依据"};
         table.align = {CellAlign::Left, CellAlign::Right, CellAlign::Left, CellAlign::Centre, CellAlign::Left};
-        for (const CheckOutcome& outcome : EvaluateDesignCriteria(m_d)) {
+        const std::vector<CheckOutcome> outcomes = EvaluateDesignCriteria(m_d);
+        for (const CheckOutcome& outcome : outcomes) {
             table.rows.push_back({outcome.quantityText, outcome.valueText, outcome.requirementText,
                                   VerdictText(outcome.verdict),
                                   outcome.source.empty() ? "—" : std::string(outcome.source)});
@@ -171,8 +172,7 @@ class SheetWriter {
         // number.
         for (const Finding& finding : CheckDesign(m_d)) {
             bool ofACriterion = false;
-            for (const CheckOutcome& outcome : EvaluateDesignCriteria(m_d))
-                ofACriterion |= outcome.text == finding.text;
+            for (const CheckOutcome& outcome : outcomes) ofACriterion |= outcome.text == finding.text;
             if (!ofACriterion) Add(Paragraph("注意：" + finding.text));
         }
     }

@@ -15,7 +15,6 @@ class CDrawingDlg final : public CDialog {
     void Open(const ScreenDesign& design);
     // Draws this design when the window is open; nothing otherwise.
     void Follow(const ScreenDesign& design);
-    const DrawingModel& Model() const { return m_model; }
 
   protected:
     const MessageMapBase* GetMessageMap() const override;
