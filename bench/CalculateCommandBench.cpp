@@ -33,7 +33,7 @@ CMainDlg* g_dialog = nullptr;
 const QString kVelocities[] = {QStringLiteral("0.9"), QStringLiteral("1.2")};
 
 void BM_CalculateCommand(benchmark::State& state) {
-    auto* window = static_cast<DialogWindow*>(g_dialog->Widget());
+    auto* window = g_dialog->Window();
     qobject_cast<QLineEdit*>(window->Control(IDC_FLOW))->setText(QStringLiteral("0.2"));
     auto* velocity = qobject_cast<QLineEdit*>(window->Control(IDC_SCREEN_VELOCITY));
     auto* calculate = qobject_cast<QPushButton*>(window->Control(IDC_CALCULATE));

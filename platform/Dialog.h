@@ -8,6 +8,7 @@
 // button; Escape is IDCANCEL, and so are the close box and Alt+F4 through the window menu's close item; F1 is
 // the Help command. Alt+Space, or a right-click on the window's background, opens the window menu.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,8 @@
 #include "StandardIds.h"
 #include "WindowMenu.h"
 
-#include <QMetaObject>
-
-class DialogWindow;
-class QPainter;
-class QWidget;
+class DialogWindow;  // the window as the backend builds it
+class PaintSurface;  // what a paint handler draws on, while it runs
 
 class CDialog : public CommandTarget {
   public:
@@ -76,9 +74,8 @@ class CDialog : public CommandTarget {
     void RepaintControl(int controlId);
     // Places a control in the client area, in pixels.
     void MoveControl(int controlId, int x, int y, int width, int height);
-    // The window as a widget, for the platform and for tests; null outside DoModal. Its client area, below the
-    // menu bar if it has one, holds the controls.
-    QWidget* Widget() const;
+    // The window as the backend builds it, for the platform and for tests; null while there is none.
+    DialogWindow* Window() const { return m_window; }
 
   protected:
     // Before the window is shown: writes the data into the fields. True lets the dialog manager focus the first
@@ -103,15 +100,24 @@ class CDialog : public CommandTarget {
     void RouteEditChanged(int controlId);
     void RouteDropFiles(const std::vector<std::string>& files);
     void RouteWindowMenu(unsigned commandId);
-    void RoutePaint(QPainter& painter);
+    void RoutePaint(PaintSurface& surface);
     void RouteSize(int width, int height);
+    // The modal runs under way, for Active().
+    void EnterModalRun();
+    void LeaveModalRun();
+    // The window is gone, taken by its owner's end.
+    void WindowDestroyed();
+
+    // The backend's side of a data exchange: the window's edit fields, and a field focused with its whole text
+    // selected.
+    std::unique_ptr<FieldAccess> WindowFields() const;
+    void SelectField(int controlId);
 
     const int m_templateId;
     CDialog* const m_parent;
     DialogWindow* m_window = nullptr;
     bool m_exchanging = false;
-    QPainter* m_painter = nullptr;
+    PaintSurface* m_paint = nullptr;
     std::optional<int> m_earlyResult;  // EndDialog called before the modal loop started
     bool m_modeless = false;           // m_window was made by Create and is this dialog's to destroy
-    QMetaObject::Connection m_windowGone;
 };

@@ -1,27 +1,28 @@
 #pragma once
 
-// An icon image loaded from the resources, at one size. A cheap value: copies share the image, as QImage
-// itself does.
+// An icon loaded from the resources, at one size. A cheap value: copies share the backend's images.
 
-#include <QImage>
+#include <memory>
+
+struct IconImages;  // the backend's renderings of the icon
 
 class Icon {
   public:
     Icon() = default;
-    bool IsNull() const { return m_image.isNull(); }
-    int Width() const;
-    int Height() const;
+    Icon(std::shared_ptr<const IconImages> images, int width, int height)
+        : m_images(std::move(images)), m_width(width), m_height(height) {}
 
-    // The images behind the icon, for the platform's own drawing: the picture at its size, and the one
-    // rendered at twice the size for high-density screens (null when the resources have none).
-    const QImage* Image() const { return m_image.isNull() ? nullptr : &m_image; }
-    const QImage* DoubleDensityImage() const { return m_doubleDensity.isNull() ? nullptr : &m_doubleDensity; }
+    bool IsNull() const { return m_images == nullptr; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // For the platform's own drawing; null for a null icon.
+    const IconImages* Images() const { return m_images.get(); }
 
   private:
-    friend class ResourceModule;
-    QImage m_image;
-    QImage m_doubleDensity;
+    std::shared_ptr<const IconImages> m_images;
+    int m_width = 0;
+    int m_height = 0;
 };
 
-// The size of a standard icon on this platform, in pixels (32).
+// The size of a standard icon on this platform, in pixels.
 int StandardIconSize();

@@ -4,7 +4,7 @@
 
 class CDialog;
 class Icon;
-class QPainter;
+class PaintSurface;
 
 class PaintContext {
   public:
@@ -19,5 +19,5 @@ class PaintContext {
 
   private:
     CDialog& m_dialog;
-    QPainter* m_painter;
+    PaintSurface* m_surface;
 };

@@ -1,26 +1,20 @@
 #pragma once
 
-// The menu of a dialog's window: the platform's own close item, and whatever the dialog appends. A chosen item
+// The menu of a dialog's window: the platform's own items, and whatever the dialog appends. A chosen item
 // reaches the dialog's window-menu handler with its command id.
 
-#include <functional>
 #include <string_view>
-
-class QMenu;
 
 class WindowMenu {
   public:
     WindowMenu(const WindowMenu&) = delete;
     WindowMenu& operator=(const WindowMenu&) = delete;
+    virtual ~WindowMenu() = default;
 
-    void AppendSeparator();
+    virtual void AppendSeparator() = 0;
     // Appends an item with its text (UTF-8, & before the mnemonic letter).
-    void AppendItem(unsigned commandId, std::string_view text);
+    virtual void AppendItem(unsigned commandId, std::string_view text) = 0;
 
-  private:
-    friend class DialogWindow;
-    WindowMenu(QMenu& menu, std::function<void(unsigned)> chosen) : m_menu(menu), m_chosen(std::move(chosen)) {}
-
-    QMenu& m_menu;
-    std::function<void(unsigned)> m_chosen;
+  protected:
+    WindowMenu() = default;
 };

@@ -72,7 +72,7 @@ class MenuDialog final : public CDialog {
 };
 
 DialogWindow& WindowOf(CDialog& dialog) {
-    return *static_cast<DialogWindow*>(dialog.Widget());
+    return *dialog.Window();
 }
 
 template <typename Widget = QWidget>
@@ -308,11 +308,11 @@ class DialogPlatformTest final : public QObject {
         RunWith(owner, [&] {
             OwnedDialog owned(&owner);
             modal::WhenShown([&](QWidget* window) {
-                QCOMPARE(window->parentWidget(), owner.Widget());  // kept above its owner
+                QCOMPARE(window->parentWidget(), owner.Window());  // kept above its owner
                 QCOMPARE(window->windowModality(), Qt::WindowModal);
                 QCOMPARE(window->windowType(), Qt::Dialog);
                 const QPoint offCentre =
-                    window->frameGeometry().center() - owner.Widget()->frameGeometry().center();
+                    window->frameGeometry().center() - owner.Window()->frameGeometry().center();
                 QVERIFY2(offCentre.manhattanLength() <= 2, "centred over the owner, to a pixel");
                 QCOMPARE(window->size(), QSize(150, 60));  // 宋体 9: base units 6 x 12
                 QTest::keyClick(window, Qt::Key_Return);

@@ -15,7 +15,7 @@
 #include "support/ModalDriver.h"
 
 inline DialogWindow& WindowOf(CDialog& dialog) {
-    return *static_cast<DialogWindow*>(dialog.Widget());
+    return *dialog.Window();
 }
 
 inline QLineEdit* Field(CDialog& dialog, int id) {

@@ -29,7 +29,7 @@ namespace {
 TestApplication g_application;
 
 DialogWindow& WindowOf(CMainDlg& dialog) {
-    return *static_cast<DialogWindow*>(dialog.Widget());
+    return *dialog.Window();
 }
 
 QLineEdit* Field(CMainDlg& dialog, int id) {
@@ -37,7 +37,7 @@ QLineEdit* Field(CMainDlg& dialog, int id) {
 }
 
 QString Caption(CMainDlg& dialog) {
-    return dialog.Widget()->windowTitle();
+    return dialog.Window()->windowTitle();
 }
 
 QByteArray Contents(const QString& path) {
@@ -435,11 +435,11 @@ class DesignWindowTest final : public QObject {
             if (road == "打开设计" && answer != "取消")
                 modal::WhenShown([&](QWidget*) { AnswerFileDialog(&title, std::nullopt); }, nullptr);
             if (road == "Escape") QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Escape);
-            if (road == "close box") dialog.Widget()->close();
+            if (road == "close box") dialog.Window()->close();
             if (road == "退出") MenuItem(dialog, "文件(&F)", "退出")->trigger();
             if (road == "新建设计") QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_N, Qt::ControlModifier);
             if (road == "打开设计") QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_O, Qt::ControlModifier);
-            if (dialog.HasWindow() && dialog.Widget()->isVisible()) {
+            if (dialog.HasWindow() && dialog.Window()->isVisible()) {
                 stillOpen = true;
                 shownAfter = Field(dialog, IDC_FLOW)->text();
                 dialog.EndDialog(IDOK);
@@ -483,10 +483,10 @@ class DesignWindowTest final : public QObject {
                 QMimeData data;
                 data.setUrls({QUrl::fromLocalFile(file)});
                 QDragEnterEvent enter(QPoint(500, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(dialog.Widget(), &enter);
+                QApplication::sendEvent(dialog.Window(), &enter);
                 QVERIFY(enter.isAccepted());
                 QDropEvent event(QPointF(500, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(dialog.Widget(), &event);
+                QApplication::sendEvent(dialog.Window(), &event);
             };
             drop(m_folder->filePath("notes.txt"));
             QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION));

@@ -113,7 +113,7 @@ class DrawingWindowTest final : public QObject {
             QCOMPARE(DrawingWindow(), window);
             QTest::keyClick(window, Qt::Key_Escape);
             QTRY_VERIFY(DrawingWindow() == nullptr);
-            QVERIFY(dialog.Widget()->isVisible());
+            QVERIFY(dialog.Window()->isVisible());
             Calculate(dialog, "0.3");  // with the window closed
             dialog.EndDialog(IDOK);
         });

@@ -67,7 +67,7 @@ const FieldTexts kOpeningTexts = {
 };
 
 QLineEdit* Field(CMainDlg& dialog, int id) {
-    return qobject_cast<QLineEdit*>(static_cast<DialogWindow*>(dialog.Widget())->Control(id));
+    return qobject_cast<QLineEdit*>(dialog.Window()->Control(id));
 }
 
 FieldTexts AllTexts(CMainDlg& dialog) {
@@ -81,7 +81,7 @@ void Type(CMainDlg& dialog, const FieldTexts& typed) {
 }
 
 void PressCalculate(CMainDlg& dialog) {
-    QTest::mouseClick(static_cast<DialogWindow*>(dialog.Widget())->Control(IDC_CALCULATE), Qt::LeftButton);
+    QTest::mouseClick(dialog.Window()->Control(IDC_CALCULATE), Qt::LeftButton);
 }
 
 // A field's background as painted: inside its frame, above its text.
@@ -135,7 +135,7 @@ class MainWindowTest final : public QObject {
     void opensWithTheDefaults() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            QWidget* window = dialog.Widget();
+            QWidget* window = dialog.Window();
             QCOMPARE(window->windowTitle(), QStringLiteral(VELTRUM_CAPTION));
             QCOMPARE(AllTexts(dialog), kOpeningTexts);
             QCOMPARE(window->focusWidget(), Field(dialog, IDC_FLOW));
@@ -151,7 +151,7 @@ class MainWindowTest final : public QObject {
     void windowIsCentredOnceNotOnEveryShow() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            QWidget* window = dialog.Widget();
+            QWidget* window = dialog.Window();
             // The user moves it; something outside minimizes it and it is shown again.
             window->move(10, 20);
             QShowEvent shown;
@@ -177,10 +177,10 @@ class MainWindowTest final : public QObject {
         QFETCH(QRect, pixels);
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            auto* window = static_cast<DialogWindow*>(dialog.Widget());
+            auto* window = dialog.Window();
             QCOMPARE(window->Client()->size(), QSize(1052, 549));  // 601 x 338 units, below the menu bar
             QCOMPARE(window->size(), QSize(1052, 549 + window->MenuBar()->height()));
-            QCOMPARE(static_cast<DialogWindow*>(dialog.Widget())->Control(id)->geometry(), pixels);
+            QCOMPARE(dialog.Window()->Control(id)->geometry(), pixels);
             dialog.EndDialog(IDCANCEL);
         });
     }
@@ -204,7 +204,7 @@ class MainWindowTest final : public QObject {
         CMainDlg dialog;
         RunWith(dialog, [&] {
             QLabel* found = nullptr;
-            for (QLabel* label : dialog.Widget()->findChildren<QLabel*>()) {
+            for (QLabel* label : dialog.Window()->findChildren<QLabel*>()) {
                 if (label->text() == text) found = label;
             }
             QVERIFY2(found != nullptr, qPrintable(text));
@@ -218,7 +218,7 @@ class MainWindowTest final : public QObject {
         RunWith(dialog, [&] {
             const int order[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
                                  1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1027, 1001};
-            auto* window = static_cast<DialogWindow*>(dialog.Widget());
+            auto* window = dialog.Window();
             for (int id : order) {
                 QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
                 QCOMPARE(window->focusWidget(), window->Control(id));
@@ -265,7 +265,7 @@ class MainWindowTest final : public QObject {
         QFETCH(QString, name);
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            QWidget* control = static_cast<DialogWindow*>(dialog.Widget())->Control(id);
+            QWidget* control = dialog.Window()->Control(id);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY(accessible != nullptr);
             QCOMPARE(accessible->text(QAccessible::Name), name);
@@ -373,7 +373,7 @@ class MainWindowTest final : public QObject {
         CMainDlg dialog;
         MessageBoxSeen seen;
         RunWith(dialog, [&] {
-            QWidget* focused = dialog.Widget()->focusWidget();
+            QWidget* focused = dialog.Window()->focusWidget();
             Type(dialog, typed);
             if (calculate) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Return);
             for (const auto& [id, opening] : kOpeningTexts) {
@@ -382,7 +382,7 @@ class MainWindowTest final : public QObject {
                 QVERIFY2(cue.description.isEmpty() == (expected == cues.end()), qPrintable(QString::number(id)));
                 QCOMPARE(cue.tinted, expected != cues.end() && expected->second);
             }
-            QCOMPARE(dialog.Widget()->focusWidget(), focused);  // no finding moves the focus
+            QCOMPARE(dialog.Window()->focusWidget(), focused);  // no finding moves the focus
             dialog.EndDialog(IDCANCEL);
         });
         QVERIFY(!seen.shown);  // and none is shown in a message box
@@ -416,7 +416,7 @@ class MainWindowTest final : public QObject {
                 QCOMPARE(PaintedBackground(Field(dialog, id)), Field(dialog, id)->palette().color(QPalette::Base));
             }
             QCOMPARE(Field(dialog, IDC_HEAD_LOSS)->palette().color(QPalette::Base),
-                     dialog.Widget()->palette().color(QPalette::Window));
+                     dialog.Window()->palette().color(QPalette::Window));
             dialog.EndDialog(IDCANCEL);
         });
     }
@@ -496,7 +496,7 @@ class MainWindowTest final : public QObject {
             ExpectMessageBox(seen);
             PressCalculate(dialog);
             QCOMPARE(AllTexts(dialog), typed);  // every field keeps what the user typed
-            QCOMPARE(dialog.Widget()->focusWidget(), Field(dialog, IDC_FLOW));
+            QCOMPARE(dialog.Window()->focusWidget(), Field(dialog, IDC_FLOW));
             QCOMPARE(Field(dialog, IDC_FLOW)->selectedText(), text);
             // Nothing was calculated: the results are the previous ones. α, read before the flow, took 45.
             QCOMPARE(dialog.Design().m_gapCount, before.m_gapCount);
@@ -523,10 +523,10 @@ class MainWindowTest final : public QObject {
         CMainDlg dialog;
         const int ended = RunWith(dialog, [&] {
             Type(dialog, {{IDC_FLOW, "0.2"}});
-            QWidget* target = static_cast<DialogWindow*>(dialog.Widget())->Control(focus);
+            QWidget* target = dialog.Window()->Control(focus);
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Return);
-            QVERIFY(dialog.Widget()->isVisible());
+            QVERIFY(dialog.Window()->isVisible());
             QCOMPARE(Field(dialog, IDC_GAP_COUNT_TAKEN)->text(), QStringLiteral("26"));
             dialog.EndDialog(IDCANCEL);
         });
@@ -548,7 +548,7 @@ class MainWindowTest final : public QObject {
             ExpectMessageBox(seen);
             if (way == 0) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Escape);
             if (way == 1) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F4, Qt::AltModifier);
-            if (way == 2) dialog.Widget()->close();
+            if (way == 2) dialog.Window()->close();
         });
         QCOMPARE(ended, IDCANCEL);
         QVERIFY(!seen.shown);
@@ -563,7 +563,7 @@ class MainWindowTest final : public QObject {
         RunWith(dialog, [&] {
             Type(dialog, {{IDC_FLOW, "0.2"}});
             const FieldTexts before = AllTexts(dialog);
-            auto* window = static_cast<DialogWindow*>(dialog.Widget());
+            auto* window = dialog.Window();
             QMenu* menu = window->MenuWidget();
             for (const QAction* action : menu->actions())
                 menuItems << (action->isSeparator() ? "-" : action->text());
@@ -645,7 +645,7 @@ class MainWindowTest final : public QObject {
             QCOMPARE(help->windowTitle(), QStringLiteral("Veltrum 使用说明"));
             QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("格栅间隙数 n = Q·√sinα /(e·h·V)")));
             // Beside the main window, not blocked by its modal run, and resizable.
-            QVERIFY(help->isEnabled() && help->parentWidget() == dialog.Widget());
+            QVERIFY(help->isEnabled() && help->parentWidget() == dialog.Window());
             QVERIFY(help->minimumSize() != help->maximumSize());
             // F1 again brings the same window to the front.
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
@@ -729,7 +729,7 @@ class MainWindowTest final : public QObject {
     void minimizedWindowShowsTheIconCentred() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            QWidget* window = dialog.Widget();
+            QWidget* window = dialog.Window();
             window->setWindowState(Qt::WindowMinimized);
             QImage painted(window->size(), QImage::Format_ARGB32);
             painted.fill(Qt::white);

@@ -78,7 +78,7 @@ class SheetWindowTest final : public QObject {
                 QTest::keyClick(project, Qt::Key_Escape);
             });
             TriggerMenuItem(dialog, "计算书信息");
-            QVERIFY(!dialog.Widget()->windowTitle().endsWith("*"));
+            QVERIFY(!dialog.Window()->windowTitle().endsWith("*"));
             modal::WhenShown([](QWidget* info) {
                 auto& window = *static_cast<DialogWindow*>(info);
                 const std::pair<int, const char*> texts[] = {{IDC_SHEET_PROJECT, "某污水处理厂"},
@@ -89,10 +89,10 @@ class SheetWindowTest final : public QObject {
                 QTest::keyClick(window.Control(IDC_SHEET_CHECKED_BY), Qt::Key_Return);
             });
             TriggerMenuItem(dialog, "计算书信息");
-            QVERIFY2(dialog.Widget()->windowTitle().endsWith("一期.veltrum*"),
-                     qPrintable(dialog.Widget()->windowTitle()));
+            QVERIFY2(dialog.Window()->windowTitle().endsWith("一期.veltrum*"),
+                     qPrintable(dialog.Window()->windowTitle()));
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_S, Qt::ControlModifier);
-            QVERIFY(!dialog.Widget()->windowTitle().endsWith("*"));
+            QVERIFY(!dialog.Window()->windowTitle().endsWith("*"));
             // The dialog opens with what the design holds.
             modal::WhenShown([](QWidget* info) {
                 auto& window = *static_cast<DialogWindow*>(info);

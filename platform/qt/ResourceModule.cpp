@@ -1,5 +1,7 @@
 #include "ResourceModule.h"
 
+#include "IconImages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -154,14 +156,13 @@ QImage ResourceModule::DoubleDensityBitmap(int id) const {
 }
 
 Icon ResourceModule::LoadIcon(int id, int size) const {
-    Icon icon;
     const auto found = m_icons.find(id);
-    if (found == m_icons.end()) return icon;
+    if (found == m_icons.end()) return {};
     const auto sized = found->second.find(size);
-    if (sized == found->second.end()) return icon;
-    icon.m_image = sized->second.normal;
-    icon.m_doubleDensity = sized->second.doubleDensity;
-    return icon;
+    if (sized == found->second.end()) return {};
+    const QImage& image = sized->second.normal;
+    return Icon(std::make_shared<IconImages>(IconImages{image, sized->second.doubleDensity}), image.width(),
+                image.height());
 }
 
 std::optional<std::string> ResourceModule::Html(int id) const {

@@ -9,16 +9,15 @@
 #include <QStyleOptionFrame>
 #include <utility>
 
+#include "IconImages.h"
 #include "ResourceModule.h"
 #include "res/PlatformStrings.h"
 
 void DrawIconImage(QPainter& painter, QPoint topLeft, const Icon& icon) {
     if (icon.IsNull()) return;
-    const QImage* image = icon.Image();
-    if (icon.DoubleDensityImage() != nullptr && painter.device()->devicePixelRatioF() > 1.0) {
-        image = icon.DoubleDensityImage();
-    }
-    painter.drawImage(topLeft, *image);
+    const IconImages& images = *icon.Images();
+    const bool dense = !images.doubleDensity.isNull() && painter.device()->devicePixelRatioF() > 1.0;
+    painter.drawImage(topLeft, dense ? images.doubleDensity : images.normal);
 }
 
 PictureControl::PictureControl(QImage image, QImage doubleDensity, QWidget* parent)

@@ -17,6 +17,9 @@
 #include "CanvasControl.h"
 #include "Controls.h"
 #include "Dialog.h"
+#include "IconImages.h"
+#include "PaintSurface.h"
+#include "QtWindowMenu.h"
 #include "ResourceModule.h"
 #include "StandardIds.h"
 #include "res/PlatformStrings.h"
@@ -112,7 +115,10 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate
     }
 }
 
-DialogWindow::~DialogWindow() = default;
+DialogWindow::~DialogWindow() {
+    // Going with its owner, a modeless window tells its dialog.
+    if (m_dialog.Window() == this) m_dialog.WindowDestroyed();
+}
 
 void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
     const ResourceModule& resources = ResourceModule::Application();
@@ -326,7 +332,7 @@ void DialogWindow::BuildWindowMenu() {
         m_menu.addAction(PlatformText(IDS_MENU_CLOSE) + QLatin1Char('\t') + PlatformText(IDS_MENU_CLOSE_KEY));
     connect(close, &QAction::triggered, this, [this] { m_dialog.RouteWindowMenu(kWindowMenuClose); });
     m_windowMenu.reset(
-        new WindowMenu(m_menu, [this](unsigned commandId) { m_dialog.RouteWindowMenu(commandId); }));
+        new QtWindowMenu(m_menu, [this](unsigned commandId) { m_dialog.RouteWindowMenu(commandId); }));
 }
 
 QWidget* DialogWindow::Control(int controlId) const {
@@ -339,8 +345,9 @@ void DialogWindow::SetIcon(const Icon& icon, bool large) {
     QIcon windowIcon;
     for (const Icon* i : {&m_largeIcon, &m_smallIcon}) {
         if (i->IsNull()) continue;
-        windowIcon.addPixmap(QPixmap::fromImage(*i->Image()));
-        if (i->DoubleDensityImage() != nullptr) windowIcon.addPixmap(QPixmap::fromImage(*i->DoubleDensityImage()));
+        windowIcon.addPixmap(QPixmap::fromImage(i->Images()->normal));
+        if (!i->Images()->doubleDensity.isNull())
+            windowIcon.addPixmap(QPixmap::fromImage(i->Images()->doubleDensity));
     }
     setWindowIcon(windowIcon);
 }
@@ -449,5 +456,6 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
 void DialogWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.translate(m_client->pos());  // the dialog paints its client area
-    m_dialog.RoutePaint(painter);
+    PaintSurface surface(painter);
+    m_dialog.RoutePaint(surface);
 }

@@ -82,7 +82,7 @@ class DialogWindow final : public QDialog {
     QPushButton* m_defaultButton = nullptr;
     int m_defaultButtonId = 0;
     QMenu m_menu;
-    std::unique_ptr<WindowMenu> m_windowMenu;
+    std::unique_ptr<WindowMenu> m_windowMenu;  // on m_menu
     Icon m_largeIcon;
     Icon m_smallIcon;
     bool m_resizable = false;       // the template gives it a sizing border

@@ -1,0 +1,5 @@
+#include "Icon.h"
+
+int StandardIconSize() {
+    return 32;
+}
