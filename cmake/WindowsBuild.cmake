@@ -1,13 +1,22 @@
-# The Windows build, cross-built with MinGW-w64: the plain C++ layers (the calculation and its checks, the
-# number texts, the calculation sheet and the drawing) and their unit tests, run under Wine. The windows and
-# the Win32 backend of the platform come later.
+# The Windows build, cross-built with MinGW-w64: Veltrum.exe on the Win32 backend of the platform, with the same
+# calculation, checks, number texts, sheet and drawing as on Linux, and their unit tests, run under Wine.
+enable_language(RC)
+# The resource scripts are UTF-8.
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+
+# nlohmann/json is header-only: Debian's headers serve the cross compiler too, through a folder that holds
+# only them (the whole of /usr/include would bring the Linux C library's headers).
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/thirdparty)
+file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/thirdparty/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/thirdparty)
+
 add_subdirectory(calc)
 add_subdirectory(drawing)
 add_subdirectory(report)
-add_library(veltrum_numtext STATIC ui/NumericText.cpp)
-target_include_directories(veltrum_numtext PUBLIC ${PROJECT_SOURCE_DIR}/ui)
-target_link_libraries(veltrum_numtext PUBLIC veltrum_calc)
-veltrum_strict_warnings(veltrum_numtext)
+add_subdirectory(platform)
+add_subdirectory(ui)
+add_subdirectory(app)
 
 if(VELTRUM_BUILD_TESTS)
     enable_testing()

@@ -12,6 +12,11 @@
 
 #include "Canvas.h"
 
+// Whether this platform lays documents out on pages: PDF and OpenDocument files, PNG pictures, printing, and
+// the one-page PDF of a picture. Only where it does may those be asked for; HTML and the clipboard are
+// everywhere.
+bool PlatformLaysOutPages();
+
 struct DocumentPicture {
     std::string name;  // the src of the <img> it stands for
     double widthMillimetres = 0;

@@ -3,8 +3,13 @@
 // Command ids that every dialog and application of this platform knows.
 
 // The commands of a dialog's OK and Cancel: Enter gives the first, Escape and closing the window the second.
+// The system's headers, where there are any, define the same two ids.
+#ifndef IDOK
 inline constexpr int IDOK = 1;
+#endif
+#ifndef IDCANCEL
 inline constexpr int IDCANCEL = 2;
+#endif
 
 // The Help command that F1 issues, routed to the application's help handler.
 inline constexpr unsigned kHelpCommand = 57670;

@@ -216,3 +216,7 @@ void CopyDocument(std::string_view html, std::string_view text) {
 }
 
 #include "RichDocument.moc"
+
+bool PlatformLaysOutPages() {
+    return true;
+}

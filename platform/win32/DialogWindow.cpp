@@ -1,0 +1,233 @@
+#include "DialogWindow.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "Dialog.h"
+#include "PaintSurface.h"
+#include "StandardIds.h"
+#include "Win32Text.h"
+#include "Win32WindowMenu.h"
+
+namespace {
+
+// A warning's tint under dark text on the window's light fields: a light amber.
+constexpr COLORREF kWarningTint = RGB(0xFF, 0xE8, 0xB0);
+
+// The id of the menu that a compiled dialog template names, or 0. The template is a DLGTEMPLATEEX (a version
+// word of 1 and the signature 0xFFFF) or the older DLGTEMPLATE; the menu follows the header either way, as 0
+// for none, 0xFFFF and an ordinal, or a name.
+int TemplateMenuId(int templateId) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));  // RT_DIALOG
+    if (found == nullptr) return 0;
+    const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+    if (words == nullptr) return 0;
+    const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+    const WORD* menu = words + (extended ? 13 : 9);
+    return menu[0] == 0xFFFF ? menu[1] : 0;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog& dialog, HWND handle) : m_dialog(dialog), m_handle(handle) {
+    SetWindowLongPtrW(handle, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
+    if (const int menuId = TemplateMenuId(dialog.TemplateId()); menuId != 0)
+        m_accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+    if ((GetWindowLongW(handle, GWL_STYLE) & WS_SYSMENU) != 0)
+        m_windowMenu = std::make_unique<Win32WindowMenu>(handle);
+    DragAcceptFiles(handle, TRUE);
+}
+
+DialogWindow::~DialogWindow() {
+    SetWindowLongPtrW(m_handle, DWLP_USER, 0);
+    if (m_warningBrush != nullptr) DeleteObject(m_warningBrush);
+}
+
+DialogWindow* DialogWindow::Of(HWND handle) {
+    if (handle == nullptr) return nullptr;
+    // Only the platform's dialogs run its procedure; any other window's DWLP_USER is not ours to read.
+    if (reinterpret_cast<DLGPROC>(GetWindowLongPtrW(handle, DWLP_DLGPROC)) != &DialogWindow::Procedure)
+        return nullptr;
+    return reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(handle, DWLP_USER));
+}
+
+bool DialogWindow::PreTranslate(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    DialogWindow* window = Of(GetAncestor(message.hwnd, GA_ROOT));
+    if (window == nullptr) return false;
+    if (window->m_accelerators != nullptr &&
+        TranslateAcceleratorW(window->m_handle, window->m_accelerators, &message) != 0)
+        return true;
+    // A modeless window's keys, when the modal loop that fetched them is another dialog's.
+    return window->m_dialog.m_modeless && IsDialogMessageW(window->m_handle, &message) != 0;
+}
+
+INT_PTR CALLBACK DialogWindow::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto& dialog = *reinterpret_cast<CDialog*>(lParam);
+        auto* window = new DialogWindow(dialog, handle);
+        dialog.m_window = window;
+        window->Centre();
+        return dialog.OnInitDialog() ? TRUE : FALSE;  // TRUE: the dialog manager focuses the first tab stop
+    }
+    DialogWindow* window = Of(handle);
+    if (window == nullptr) return FALSE;
+    if (message == WM_NCDESTROY) {
+        if (window->m_dialog.m_window == window) window->m_dialog.WindowDestroyed();
+        delete window;
+        return FALSE;
+    }
+    return window->Respond(message, wParam, lParam);
+}
+
+INT_PTR DialogWindow::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            return OnCommand(wParam, lParam);
+        case WM_SYSCOMMAND: {
+            const auto command = static_cast<unsigned>(wParam & kWindowMenuCommandMask);
+            if (command == kWindowMenuClose) {
+                m_dialog.RouteWindowMenu(kWindowMenuClose);
+                return TRUE;
+            }
+            const auto* menu = static_cast<const Win32WindowMenu*>(m_windowMenu.get());
+            if (menu == nullptr || !menu->Appended(static_cast<unsigned>(wParam))) return FALSE;
+            m_dialog.RouteWindowMenu(static_cast<unsigned>(wParam));
+            return TRUE;
+        }
+        case WM_HELP:
+            m_dialog.RouteCommand(kHelpCommand);
+            return TRUE;
+        case WM_APP:  // a command posted by PostCommand
+            m_dialog.RouteCommand(static_cast<unsigned>(wParam));
+            return TRUE;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(m_handle, &paint);
+            PaintSurface surface{dc, m_handle};
+            m_dialog.RoutePaint(surface);
+            EndPaint(m_handle, &paint);
+            return TRUE;
+        }
+        case WM_SIZE:
+            m_dialog.RouteSize(LOWORD(lParam), HIWORD(lParam));
+            return TRUE;
+        case WM_DROPFILES: {
+            auto* drop = reinterpret_cast<HDROP>(wParam);
+            std::vector<std::string> files;
+            const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+            for (UINT i = 0; i < count; ++i) {
+                std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+                path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+                files.push_back(Utf8(path));
+            }
+            DragFinish(drop);
+            m_dialog.RouteDropFiles(files);
+            return TRUE;
+        }
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:  // a read-only field asks for the colours of a static text
+            return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        default:
+            return FALSE;
+    }
+}
+
+INT_PTR DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (lParam == 0) {
+        // A menu item (0), an accelerator (1), or the dialog manager's Enter and Escape without their buttons.
+        m_dialog.RouteCommand(static_cast<unsigned>(id));
+    } else if (code == BN_CLICKED) {
+        m_dialog.RouteButtonClicked(id);
+    } else if (code == EN_CHANGE) {
+        m_dialog.RouteEditChanged(id);
+    } else {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+INT_PTR DialogWindow::OnControlColour(HDC dc, HWND control) {
+    const auto found = m_cues.find(GetDlgCtrlID(control));
+    if (found == m_cues.end() || found->second != FieldCueLevel::Warning) return FALSE;
+    if (m_warningBrush == nullptr) m_warningBrush = CreateSolidBrush(kWarningTint);
+    SetBkColor(dc, kWarningTint);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<INT_PTR>(m_warningBrush);
+}
+
+HWND DialogWindow::ToolTip() {
+    if (m_toolTip == nullptr) {
+        m_toolTip = CreateWindowExW(
+            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_handle, nullptr, GetModuleHandleW(nullptr), nullptr);
+        // Wide enough for a remark, and broken at its newlines.
+        SendMessageW(m_toolTip, TTM_SETMAXTIPWIDTH, 0, 480);
+    }
+    return m_toolTip;
+}
+
+void DialogWindow::SetCue(int controlId, FieldCueLevel level, std::string_view text) {
+    HWND field = GetDlgItem(m_handle, controlId);
+    if (field == nullptr) return;
+    const std::wstring wide = level == FieldCueLevel::None ? std::wstring() : Wide(text);
+    const auto level0 = m_cues.find(controlId);
+    const FieldCueLevel before = level0 == m_cues.end() ? FieldCueLevel::None : level0->second;
+    if (before == level && m_cueTexts[controlId] == wide) return;  // an unchanged cue is not set again
+
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_handle;
+    tool.uId = reinterpret_cast<UINT_PTR>(field);
+    if (before != FieldCueLevel::None) SendMessageW(ToolTip(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (level == FieldCueLevel::None) {
+        m_cues.erase(controlId);
+        m_cueTexts.erase(controlId);
+    } else {
+        m_cues[controlId] = level;
+        m_cueTexts[controlId] = wide;
+        tool.lpszText = m_cueTexts[controlId].data();
+        SendMessageW(ToolTip(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    InvalidateRect(field, nullptr, TRUE);  // the tint, or its end
+}
+
+void DialogWindow::SetPainter(int controlId, CanvasPainter painter) {
+    m_painters[controlId] = std::move(painter);
+    if (HWND control = GetDlgItem(m_handle, controlId)) InvalidateRect(control, nullptr, FALSE);
+}
+
+const CanvasPainter* DialogWindow::Painter(int controlId) const {
+    const auto found = m_painters.find(controlId);
+    return found == m_painters.end() ? nullptr : &found->second;
+}
+
+void DialogWindow::Centre() {
+    RECT window;
+    GetWindowRect(m_handle, &window);
+    RECT area;
+    HWND owner = GetWindow(m_handle, GW_OWNER);
+    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) {
+        GetWindowRect(owner, &area);
+    } else {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST), &monitor);
+        area = monitor.rcWork;
+    }
+    const LONG width = window.right - window.left;
+    const LONG height = window.bottom - window.top;
+    LONG x = area.left + (area.right - area.left - width) / 2;
+    LONG y = area.top + (area.bottom - area.top - height) / 2;
+    // Never off the top or the left of the screen, where the caption could not be reached.
+    x = x < 0 ? 0 : x;
+    y = y < 0 ? 0 : y;
+    SetWindowPos(m_handle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

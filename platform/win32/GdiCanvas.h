@@ -1,0 +1,24 @@
+#pragma once
+
+// A canvas on a GDI device context, in its pixels.
+
+#include "SystemApi.h"
+
+#include "Canvas.h"
+
+class GdiCanvas final : public Canvas {
+  public:
+    GdiCanvas(HDC dc, int width, int height) : m_dc(dc), m_width(width), m_height(height) {}
+
+    double Width() const override { return m_width; }
+    double Height() const override { return m_height; }
+    void Fill(std::uint32_t rgb) override;
+    void Polyline(const std::vector<CanvasPoint>& points, bool closed, bool filled, const CanvasPen& pen) override;
+    void Text(CanvasPoint at, double height, double angleDegrees, CanvasAlign align, std::string_view text,
+              std::uint32_t rgb) override;
+
+  private:
+    HDC m_dc;
+    int m_width;
+    int m_height;
+};

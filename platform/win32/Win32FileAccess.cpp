@@ -1,0 +1,157 @@
+#include "FileAccess.h"
+
+#include "SystemApi.h"
+
+#include <shlobj.h>
+
+#include "Win32Text.h"
+
+namespace {
+
+std::wstring SystemPath(const std::string& path) {
+    std::wstring wide = Wide(path);
+    for (wchar_t& c : wide)
+        if (c == L'/') c = L'\\';
+    return wide;
+}
+
+// The system's error number after our words, for the rare failure that we cannot name.
+std::string WithDetail(const char* reason, DWORD error) {
+    return std::string(reason) + "（系统错误 " + std::to_string(error) + "）";
+}
+
+class FileHandle {
+  public:
+    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
+    ~FileHandle() {
+        if (Valid()) CloseHandle(m_handle);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_handle; }
+    void Close() {
+        if (Valid()) CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+
+  private:
+    HANDLE m_handle;
+};
+
+bool IsFolder(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    const std::wstring file = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileFailure{"文件不存在"};
+        if (error == ERROR_ACCESS_DENIED) return FileFailure{"没有读取该文件的权限"};
+        return FileFailure{WithDetail("无法打开", error)};
+    }
+    if (IsFolder(attributes)) return FileFailure{"这是一个文件夹，不是文件"};
+    FileHandle handle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.Valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_ACCESS_DENIED) return FileFailure{"没有读取该文件的权限"};
+        if (error == ERROR_SHARING_VIOLATION) return FileFailure{"该文件正被另一个程序使用"};
+        return FileFailure{WithDetail("无法打开", error)};
+    }
+    // One byte past the limit tells the caller that the file is too large.
+    std::string bytes(maxBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        DWORD read = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1 << 20));
+        if (!ReadFile(handle.Get(), bytes.data() + got, want, &read, nullptr))
+            return FileFailure{WithDetail("读取失败", GetLastError())};
+        if (read == 0) break;
+        got += read;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::wstring file = SystemPath(path);
+    const std::size_t slash = file.find_last_of(L'\\');
+    const std::wstring folder = slash == std::wstring::npos ? L"." : file.substr(0, slash);
+    if (!IsFolder(GetFileAttributesW(folder.c_str()))) return FileFailure{"文件夹“" + Utf8(folder) + "”不存在"};
+    const DWORD target = GetFileAttributesW(file.c_str());
+    if (IsFolder(target)) return FileFailure{"这是一个文件夹，不是文件"};
+    if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY) != 0)
+        return FileFailure{"该文件是只读的"};
+
+    // A new file beside the target, named so that no other writer's can be it.
+    const std::wstring temporary =
+        file + L"." + std::to_wstring(GetCurrentProcessId()) + L"." + std::to_wstring(GetTickCount64()) + L".tmp";
+    FileHandle handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    if (!handle.Valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_ACCESS_DENIED) return FileFailure{"没有写入该文件夹的权限"};
+        return FileFailure{WithDetail("无法创建文件", error)};
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        DWORD wrote = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1 << 20));
+        if (!WriteFile(handle.Get(), bytes.data() + written, want, &wrote, nullptr) || wrote == 0) {
+            const DWORD error = GetLastError();
+            handle.Close();
+            DeleteFileW(temporary.c_str());
+            return FileFailure{WithDetail("写入失败，磁盘可能已满", error)};
+        }
+        written += wrote;
+    }
+    const bool flushed = FlushFileBuffers(handle.Get()) != 0;
+    const DWORD flushError = GetLastError();
+    handle.Close();
+    if (!flushed ||
+        !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = flushed ? GetLastError() : flushError;
+        DeleteFileW(temporary.c_str());
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+            return FileFailure{"该文件正被另一个程序使用，原文件保持不变"};
+        return FileFailure{WithDetail("无法完成写入，原文件保持不变", error)};
+    }
+    return std::nullopt;
+}
+
+std::string DocumentsFolder() {
+    wchar_t* folder = nullptr;
+    std::string result;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &folder)) && folder != nullptr)
+        result = Utf8(folder);
+    CoTaskMemFree(folder);
+    if (result.empty() || !IsFolder(GetFileAttributesW(Wide(result).c_str()))) {
+        wchar_t profile[MAX_PATH];
+        const DWORD length = GetEnvironmentVariableW(L"USERPROFILE", profile, MAX_PATH);
+        result = length > 0 && length < MAX_PATH ? Utf8(profile) : std::string("C:\\");
+    }
+    return result;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::wstring file = SystemPath(path);
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD length = GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    full.resize(length);
+    const std::size_t slash = full.find_last_of(L'\\');
+    return Utf8(slash == std::wstring::npos ? full : full.substr(0, slash));
+}
