@@ -216,6 +216,7 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
             widget->setFocusPolicy(Qt::NoFocus);
         }
         if (c.id != -1) m_controls[c.id] = widget;
+        m_ordered.push_back(widget);
     }
     for (const LabelText& label : labels) SetLabelText(*label.label, label.text, label.showsAmpersands);
 }

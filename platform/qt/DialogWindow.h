@@ -29,6 +29,9 @@ class DialogWindow final : public QDialog {
 
     // A control by its template id; null when the template has none.
     QWidget* Control(int controlId) const;
+    // Every control, in template order, and the dialog units they were placed in.
+    const std::vector<QWidget*>& ControlsInTemplateOrder() const { return m_ordered; }
+    BaseUnits Units() const { return m_units; }
     // The window menu, or null when the template gives the window none.
     WindowMenu* Menu() const { return m_windowMenu.get(); }
     QMenu* MenuWidget() { return m_windowMenu ? &m_menu : nullptr; }
@@ -78,6 +81,7 @@ class DialogWindow final : public QDialog {
     const AcceleratorTable* m_accelerators = nullptr;
     BaseUnits m_units;
     std::map<int, QWidget*> m_controls;
+    std::vector<QWidget*> m_ordered;
     std::vector<QWidget*> m_tabStops;  // in template order
     QPushButton* m_defaultButton = nullptr;
     int m_defaultButtonId = 0;

@@ -1,0 +1,56 @@
+# Shell helpers for running the Windows build under Wine on a virtual display; source this file after xvfb.sh.
+#   make_wine_prefix DIR      makes a fresh Wine prefix in DIR and exports WINEPREFIX: Chinese fonts in place of
+#                             the Windows ones, and one virtual desktop, drawn by Wine, for every program
+#   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
+#   wine_desktop              prints the X window of the virtual desktop, once mapped
+#   stop_wine                 ends every program of the prefix and its server (also on exit)
+
+WINE=${WINE:-/usr/lib/wine/wine64}
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+export WINEDEBUG=-all
+# Wine's Mono and Gecko installers would be downloaded on the first start: nothing here needs them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+make_wine_prefix() {
+    export WINEPREFIX=$1
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot --init </dev/null >/dev/null 2>&1
+    # The dialog fonts of the templates and the system's, as the Song face that Debian has.
+    local reg="$WINEPREFIX/veltrum-test.reg"
+    iconv -f UTF-8 -t UTF-16 >"$reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"新宋体"="AR PL UMing CN"
+"宋体"="AR PL UMing CN"
+"NSimSun"="AR PL UMing CN"
+"SimSun"="AR PL UMing CN"
+"MS Shell Dlg"="AR PL UMing CN"
+"MS Shell Dlg 2"="AR PL UMing CN"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1280x1024"
+REG
+    "$WINE" regedit /S "$reg" </dev/null >/dev/null 2>&1
+    "$WINESERVER" -w
+    trap 'stop_wine; stop_virtual_display' EXIT
+}
+
+wine_run() {
+    "$WINE" "$@"
+}
+
+wine_desktop() {
+    timeout 30 xdotool search --sync --onlyvisible --name "Wine" 2>/dev/null | head -n 1
+}
+
+stop_wine() {
+    if [ -n "${WINEPREFIX:-}" ]; then
+        "$WINESERVER" -k 2>/dev/null || true
+        "$WINESERVER" -w 2>/dev/null || true
+    fi
+}

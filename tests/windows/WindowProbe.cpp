@@ -1,0 +1,157 @@
+// window-probe.exe: reads a Win32 program's windows from outside it, as a test sees them, and lays out its
+// dialog templates with the system's dialog manager.
+//
+//   window-probe texts CAPTION [SECONDS]   waits for a visible window with exactly this caption, then prints its
+//                                          controls in order, one per line: id, class and text, tab-separated
+//   window-probe gone CAPTION [SECONDS]    waits until no window has this caption; fails if one still does
+//   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
+//                                          control's rectangle in dialog units: template, index, x, y, width,
+//                                          height, and "icon" for an icon (sized in pixels) or "control"
+//
+// Output is UTF-8. Fails (exit 1) with the reason on the error stream.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr,
+                        nullptr);
+    return text;
+}
+
+void Print(const std::string& line) {
+    const std::string withEnd = line + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), withEnd.data(), static_cast<DWORD>(withEnd.size()), &written,
+              nullptr);
+}
+
+// A control's text through WM_GETTEXT, which the system carries across processes.
+std::wstring TextOf(HWND window) {
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto got =
+        SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(got));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+struct Search {
+    const wchar_t* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchCaption(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<Search*>(parameter);
+    if (IsWindowVisible(window) && TextOf(window) == search->caption) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindByCaption(const wchar_t* caption) {
+    Search search{caption, nullptr};
+    EnumWindows(&MatchCaption, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+int Texts(const wchar_t* caption, double seconds) {
+    HWND window = nullptr;
+    for (double waited = 0; (window = FindByCaption(caption)) == nullptr && waited < seconds; waited += 0.1)
+        Sleep(100);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        Print(std::to_string(GetDlgCtrlID(child)) + "\t" + Utf8(ClassOf(child)) + "\t" + Utf8(TextOf(child)));
+    }
+    return 0;
+}
+
+int Gone(const wchar_t* caption, double seconds) {
+    for (double waited = 0; FindByCaption(caption) != nullptr; waited += 0.1) {
+        if (waited >= seconds) {
+            std::fprintf(stderr, "a window with the caption \"%s\" is still there\n", Utf8(caption).c_str());
+            return 1;
+        }
+        Sleep(100);
+    }
+    return 0;
+}
+
+INT_PTR CALLBACK Quiet(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+// Pixels back to dialog units, rounded as the dialog manager rounds the other way.
+int Units(int pixels, int base, int per) {
+    return MulDiv(pixels, per, base);
+}
+
+int Layout(const wchar_t* executable, const std::vector<int>& templates) {
+    HMODULE module = LoadLibraryExW(executable, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) {
+        std::fprintf(stderr, "cannot load \"%s\" (error %lu)\n", Utf8(executable).c_str(), GetLastError());
+        return 1;
+    }
+    for (const int id : templates) {
+        HWND dialog = CreateDialogParamW(module, MAKEINTRESOURCEW(id), nullptr, &Quiet, 0);
+        if (dialog == nullptr) {
+            std::fprintf(stderr, "template %d cannot be laid out (error %lu)\n", id, GetLastError());
+            return 1;
+        }
+        ShowWindow(dialog, SW_HIDE);
+        RECT base{0, 0, 4, 8};
+        MapDialogRect(dialog, &base);
+        int index = 0;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT area;
+            GetWindowRect(child, &area);
+            MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+            const bool icon =
+                ClassOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+            Print(std::to_string(id) + "\t" + std::to_string(index++) + "\t" +
+                  std::to_string(Units(area.left, base.right, 4)) + "\t" +
+                  std::to_string(Units(area.top, base.bottom, 8)) + "\t" +
+                  std::to_string(Units(area.right - area.left, base.right, 4)) + "\t" +
+                  std::to_string(Units(area.bottom - area.top, base.bottom, 8)) + "\t" +
+                  (icon ? "icon" : "control"));
+        }
+        DestroyWindow(dialog);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"texts" && argc >= 3) return Texts(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
+    if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
+    if (command == L"layout" && argc >= 4) {
+        std::vector<int> templates;
+        for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
+        return Layout(argv[2], templates);
+    }
+    std::fputs("usage: window-probe texts CAPTION [SECONDS] | gone CAPTION [SECONDS] | layout EXE TEMPLATE...\n",
+               stderr);
+    return 1;
+}

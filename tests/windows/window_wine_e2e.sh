@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Veltrum.exe end to end under Wine on Xvfb, in a fresh Wine prefix, with xdotool's real keys and the texts read
+# back from outside the program by window-probe.exe: the 25 texts at the start; Q = 0.2 and Enter calculates;
+# a flow that is not a number and the Calculate button give the message box, and nothing typed is lost; typing
+# 0.2 and pressing Calculate gives the results; the About box from the window menu; Escape ends the program.
+# Usage: window_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
+set -euo pipefail
+exe=$1
+probe=$2
+work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/wine.sh"
+caption=${VELTRUM_CAPTION:?the window caption is not set}
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$work/wine-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+mkdir -p "$work"
+start_virtual_display
+make_wine_prefix "$work/prefix"
+
+# The texts of a window, as "id=text" for its edit fields, or every control's text with --all.
+texts() {
+    wine_run "$probe" texts "$1" 20 | tr -d '\r' >"$work/probe.txt" || return 1
+    if [ "${2:-}" = --all ]; then cut -f3 "$work/probe.txt"; else awk -F '\t' '$2 == "Edit" {print $1 "=" $3}' "$work/probe.txt"; fi
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
+
+wine_run "$exe" >"$work/veltrum.log" 2>&1 &
+veltrum=$!
+texts "$caption" >"$work/start.txt" || fail "the window did not open"
+desktop=$(wine_desktop)
+[ -n "$desktop" ] || fail "no Wine desktop"
+xdotool windowfocus --sync "$desktop"
+sleep 0.5
+
+inputs="1001=0 1002=1.5 1003=0.9 1004=0.02 1005=60 1006=0.01 1007=0.4 1008=9.81 1009=3 1010=2.42 1011=20 1012=0.07
+1013=0.3 1017=0.65"
+inputs_q02=${inputs/1001=0/1001=0.2}
+zero_results="1015=0 1016=0 1018=0 1019=0 1020=0 1021=0 1022=0 1023=0 1024=0 1025=0 1027=0"
+results_q02="1015=25.8501348417574 1016=0.8 1018=0.0343367112364251 1019=0.103010133709275 1020=0.803010133709275
+1021=0.206060826653 1022=0.1030304133265 1023=0.7 1024=2.21323644508462 1025=0.8064 1027=26"
+same() { diff <(tr ' ' '\n' <<<"$1" | sort) <(sort "$2"); }
+
+same "$inputs $zero_results" "$work/start.txt" || fail "the 25 texts at the start are not the defaults"
+
+# The flow field has the focus with its text selected: typing replaces it, and Enter calculates.
+xdotool type --delay 80 0.2
+keys Return
+texts "$caption" >"$work/enter.txt"
+same "$inputs_q02 $results_q02" "$work/enter.txt" || fail "Enter did not give the results of a flow of 0.2"
+import -window root "$work/wine-after-calculate.png"
+
+# Not a number: the message box, and the flow's text is kept as typed.
+keys shift+Tab
+keys Tab
+xdotool type --delay 80 abc
+for _ in $(seq 13); do xdotool key Tab; sleep 0.1; done
+keys space
+texts Veltrum --all >"$work/message.txt" || fail "no message box titled Veltrum"
+grep -qx "请键入一个数。" "$work/message.txt" || fail "the message box does not say 请键入一个数。"
+import -window root "$work/wine-message-box.png"
+keys Return
+wine_run "$probe" gone Veltrum 10 || fail "the message box did not close on Enter"
+texts "$caption" >"$work/kept.txt"
+same "${inputs_q02/1001=0.2/1001=abc} $results_q02" "$work/kept.txt" || fail "a text was lost after the message box"
+
+# The flow field is selected again: 0.2, then the Calculate button (the tab stop after the last input).
+xdotool type --delay 80 0.2
+for _ in $(seq 13); do xdotool key Tab; sleep 0.1; done
+keys space
+texts "$caption" >"$work/button.txt"
+same "$inputs_q02 $results_q02" "$work/button.txt" || fail "Calculate did not give the results of a flow of 0.2"
+
+# The About box from the window menu, and Escape closes it.
+# Its item is the menu's last: Up from the first reaches it (Wine's own About item also takes the letter A).
+keys alt+space
+keys Up
+import -window root "$work/wine-window-menu.png"
+keys Return
+texts "关于 Veltrum" --all >"$work/about.txt" || fail "the About box did not open from the window menu"
+grep -qx "格栅水力计算程序" "$work/about.txt" || fail "the About box lacks its text"
+import -window root "$work/wine-about.png"
+keys Escape
+wine_run "$probe" gone "关于 Veltrum" 10 || fail "Escape did not close the About box"
+
+# Escape ends the program.
+keys Escape
+for _ in $(seq 100); do kill -0 "$veltrum" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$veltrum" 2>/dev/null && fail "Escape did not end the program"
+wait "$veltrum" || fail "the program ended with a failure"
+echo "PASS: screenshots in $work"
