@@ -44,6 +44,12 @@
 #define IDS_SHEET_FOOTER 160
 #define IDS_PRINT_SHEET_TITLE 161
 #define IDS_SHEET_TITLE 162
+// Where the platform lays out no pages (Windows, for now): no PDF, ODT or printing.
+#define IDS_DRAWING_FILTER_PLAIN 163
+#define IDS_DRAWING_EXTENSION_PLAIN 164
+#define IDS_SHEET_FILTER_WEB 165
+#define IDS_SHEET_EXTENSION_WEB 166
+#define IDS_CANNOT_PRINT 167
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010

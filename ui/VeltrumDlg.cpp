@@ -156,18 +156,43 @@ void CMainDlg::OnViewDrawing() {
     if (Calculate()) m_drawingWindow.Open(m_design);
 }
 
+namespace {
+
+// What the program offers to make of the drawing and the sheet: where the platform lays out pages, PDF (and
+// ODT) besides DXF, SVG and HTML.
+struct OutputChoices {
+    int drawingFilter;
+    int drawingExtension;
+    int sheetFilter;
+    int sheetExtension;
+    const char* sheetSuffix;
+};
+
+const OutputChoices& Choices() {
+    static const OutputChoices withPages{IDS_DRAWING_FILTER, IDS_DRAWING_EXTENSION, IDS_SHEET_FILTER,
+                                         IDS_SHEET_EXTENSION, "pdf"};
+    static const OutputChoices withoutPages{IDS_DRAWING_FILTER_PLAIN, IDS_DRAWING_EXTENSION_PLAIN,
+                                            IDS_SHEET_FILTER_WEB, IDS_SHEET_EXTENSION_WEB, "html"};
+    return PlatformLaysOutPages() ? withPages : withoutPages;
+}
+
+}  // namespace
+
 void CMainDlg::OnExportDrawing() {
     if (!Calculate()) return;
     const DrawingModel model = BuildChamberDrawing(m_design);
     if (!model.cannotDraw.empty()) return ShowMessageBox(WithArguments(Text(IDS_CANNOT_DRAW), {model.cannotDraw}));
     const std::string suggested = DocumentsFolder() + "/" + Text(IDS_DEFAULT_DRAWING_NAME);
-    const auto path = AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(IDS_DRAWING_FILTER), suggested, "dxf");
+    const auto path =
+        AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(Choices().drawingFilter), suggested, "dxf");
     if (!path) return;
     const auto cannotExport = [&path](const std::string& reason) {
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_EXPORT_DRAWING), {*path, reason}));
     };
     std::string bytes;
-    switch (DrawingFormatOf(*path)) {
+    DrawingFormat format = DrawingFormatOf(*path);
+    if (format == DrawingFormat::Pdf && !PlatformLaysOutPages()) format = DrawingFormat::Unknown;
+    switch (format) {
         case DrawingFormat::Dxf:
             bytes = WriteDxf(model);
             break;
@@ -182,7 +207,7 @@ void CMainDlg::OnExportDrawing() {
             break;
         }
         case DrawingFormat::Unknown:
-            return cannotExport(Text(IDS_DRAWING_EXTENSION));
+            return cannotExport(Text(Choices().drawingExtension));
     }
     if (const auto failure = WriteFileAtomically(*path, bytes)) cannotExport(failure->reason);
 }
@@ -210,6 +235,8 @@ std::optional<CalculationSheetContents> CMainDlg::MakeSheet() {
 void CMainDlg::OnSheetCopy() {
     const auto sheet = MakeSheet();
     if (!sheet) return;
+    if (!PlatformLaysOutPages())
+        return CopyDocument(SelfContainedSheetHtml(*sheet), RenderSheetText(sheet->document));
     // A word processor takes a pasted image from a data URI; the drawing goes as a PNG at 200 dots per inch.
     std::string source;
     if (const auto pictures = SheetPictures(*sheet); !pictures.empty()) {
@@ -227,17 +254,21 @@ void CMainDlg::OnSheetSave() {
     std::string name = Text(IDS_DEFAULT_SHEET_NAME);
     if (m_open.HasFile()) {
         const std::string file = FileNameOf(m_open.Path());
-        name = file.substr(0, file.rfind('.')) + ".pdf";
+        name = file.substr(0, file.rfind('.')) + "." + Choices().sheetSuffix;
+    } else if (!PlatformLaysOutPages()) {
+        name = name.substr(0, name.rfind('.')) + "." + Choices().sheetSuffix;
     }
-    const auto path =
-        AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(IDS_SHEET_FILTER), DocumentsFolder() + "/" + name, "pdf");
+    const auto path = AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(Choices().sheetFilter),
+                                      DocumentsFolder() + "/" + name, Choices().sheetSuffix);
     if (!path) return;
     const auto cannotSave = [&path](const std::string& reason) {
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_SAVE_SHEET), {*path, reason}));
     };
     const std::string html = RenderSheetHtml(sheet->document, kSheetDrawingName);
     std::string bytes;
-    switch (SheetFormatOf(*path)) {
+    SheetFormat format = SheetFormatOf(*path);
+    if (format != SheetFormat::Html && !PlatformLaysOutPages()) format = SheetFormat::Unknown;
+    switch (format) {
         case SheetFormat::Pdf:
             bytes = RenderDocumentPdf(html, SheetPictures(*sheet), SheetPages(), Text(IDS_SHEET_TITLE));
             break;
@@ -248,12 +279,13 @@ void CMainDlg::OnSheetSave() {
             bytes = SelfContainedSheetHtml(*sheet);
             break;
         case SheetFormat::Unknown:
-            return cannotSave(Text(IDS_SHEET_EXTENSION));
+            return cannotSave(Text(Choices().sheetExtension));
     }
     if (const auto failure = WriteFileAtomically(*path, bytes)) cannotSave(failure->reason);
 }
 
 void CMainDlg::OnSheetPrint() {
+    if (!PlatformLaysOutPages()) return ShowMessageBox(Text(IDS_CANNOT_PRINT));
     const auto sheet = MakeSheet();
     if (!sheet) return;
     PrintDocument(RenderSheetHtml(sheet->document, kSheetDrawingName), SheetPictures(*sheet), SheetPages(),
