@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The landed features in Veltrum.exe under Wine, through its menus, the system's file dialogs and xdotool's real
+# keys, each result read by the client a user would use: a design saved (read back as JSON) and opened again
+# from the command line; the drawing window opened from the menu; the drawing exported as DXF (read by ezdxf);
+# the calculation sheet saved as HTML (read by Python's HTML parser).
+# Usage: features_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
+set -euo pipefail
+exe=$1
+probe=$2
+work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/wine.sh"
+caption=${VELTRUM_CAPTION:?the window caption is not set}
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$work/features-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+mkdir -p "$work"
+start_virtual_display
+make_wine_prefix "$work/features-prefix"
+out="$work/out"
+rm -rf "$out"
+mkdir -p "$out"
+windows_path() { echo "Z:${1//\//\\}"; }
+keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
+field() { wine_run "$probe" texts "$1" 20 | tr -d '\r' | awk -F '\t' -v id="$2" '$1 == id {print $3}'; }
+# Answers the file dialog titled $1 with the path $2 (ASCII: xdotool types no other).
+save_as() {
+    wine_run "$probe" texts "$1" 20 >/dev/null || fail "no file dialog titled $1"
+    sleep 0.5
+    keys ctrl+a
+    xdotool type --delay 40 "$(windows_path "$2")"
+    keys Return
+    for _ in $(seq 50); do [ -s "$2" ] && return 0; sleep 0.2; done
+    fail "nothing was written to $2"
+}
+# Starts the program with the arguments after $1, the caption its window is to have.
+start() {
+    local want=$1
+    shift
+    wine_run "$exe" "$@" >"$work/veltrum.log" 2>&1 &
+    veltrum=$!
+    wine_run "$probe" texts "$want" 30 >/dev/null || fail "no window with the caption $want"
+    xdotool windowfocus --sync "$(wine_desktop)"
+    sleep 0.5
+}
+finish() {
+    keys Escape
+    for _ in $(seq 100); do kill -0 "$veltrum" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$veltrum" 2>/dev/null && fail "Escape did not end the program"
+    wait "$veltrum" || fail "the program ended with a failure"
+}
+
+start "$caption"
+xdotool type --delay 80 0.2
+keys Return
+
+# 文件 > 保存设计 (Ctrl+S) for a design that has no file yet asks for a name.
+keys ctrl+s
+save_as "设计另存为" "$out/design.veltrum"
+/usr/bin/python3 - "$out/design.veltrum" <<'PY' || fail "the saved design is not the typed one"
+import json, sys
+design = json.load(open(sys.argv[1], encoding="utf-8"))
+text = json.dumps(design, ensure_ascii=False)
+assert "0.2" in text, text
+PY
+
+# 查看 > 格栅间布置图: the drawing's own window.
+keys alt+v
+keys d
+wine_run "$probe" texts "格栅间布置图" 20 | grep -q "DrawingCanvas" || fail "the drawing window did not open"
+sleep 1
+import -window root "$work/wine-drawing-window.png"
+keys Escape
+wine_run "$probe" gone "格栅间布置图" 10 || fail "Escape did not close the drawing window"
+
+# 文件 > 导出布置图 as DXF, read by ezdxf.
+keys alt+f
+keys e
+save_as "导出布置图" "$out/drawing.dxf"
+/usr/bin/python3 - "$out/drawing.dxf" <<'PY' || fail "ezdxf cannot read the exported drawing"
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+texts = [e.dxf.text for e in doc.modelspace().query("TEXT")]
+assert any(t.startswith("格栅间布置图") for t in texts), texts
+assert doc.layers.has_entry("栅条")
+PY
+
+# 文件 > 保存计算书 as HTML, read by Python's HTML parser.
+keys alt+f
+keys r
+save_as "保存计算书" "$out/sheet.html"
+/usr/bin/python3 - "$out/sheet.html" <<'PY' || fail "the saved sheet is not the calculation sheet"
+import sys
+from html.parser import HTMLParser
+class Text(HTMLParser):
+    def __init__(self):
+        super().__init__(); self.text = []; self.images = []
+    def handle_data(self, data): self.text.append(data)
+    def handle_starttag(self, tag, attrs):
+        if tag == "img": self.images.append(dict(attrs).get("src", ""))
+page = Text(); page.feed(open(sys.argv[1], encoding="utf-8").read())
+text = "".join(page.text)
+assert "格栅设计计算书" in text and "25.8501348417574" in text, text[:400]
+assert page.images and page.images[0].startswith("data:image/svg+xml;base64,"), page.images
+PY
+finish
+
+# The saved design, opened from the command line.
+start "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
+[ "$(field "$caption - design.veltrum" 1001)" = 0.2 ] || fail "the design opened from the command line lacks its flow"
+finish
+echo "PASS: files in $out, screenshots in $work"
