@@ -17,6 +17,7 @@ add_subdirectory(report)
 add_subdirectory(platform)
 add_subdirectory(ui)
 add_subdirectory(app)
+include(cmake/WindowsPackage.cmake)
 
 if(VELTRUM_BUILD_TESTS)
     enable_testing()

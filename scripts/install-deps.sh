@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Veltrum needs, for one purpose: "build", "run" or "test" (each includes
-# the ones before it). Installs only what is missing, so a second run is quick and changes nothing.
+# the ones before it), or "windows", the build and the Windows cross-build with its installer. Installs only what is missing, so a second run is quick and changes nothing.
 set -euo pipefail
 
 purpose=${1:-test}
@@ -14,6 +14,8 @@ build_packages=(
 # xvfb and friends so that the run command can show the window on a machine without a display. The tests also
 # read the exported files with real readers (ezdxf, LibreCAD, poppler, odt2txt, xclip) and cross-build the
 # plain C++ layers for Windows (MinGW-w64) to run their tests under Wine.
+# The Windows cross-build: MinGW-w64 and NSIS for the installer.
+windows_packages=(g++-mingw-w64-x86-64 nsis)
 run_packages=(fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
 test_packages=(
     locales clang-format
@@ -22,14 +24,15 @@ test_packages=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian
     python3-ezdxf librecad poppler-utils odt2txt xclip
-    g++-mingw-w64-x86-64 wine64
+    "${windows_packages[@]}" wine64
 )
 
 case "$purpose" in
     build) wanted=("${build_packages[@]}") ;;
     run) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
+    windows) wanted=("${build_packages[@]}" "${windows_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+    *) echo "usage: $0 build|run|test|windows" >&2; exit 2 ;;
 esac
 
 missing=()
