@@ -18,6 +18,7 @@ add_subdirectory(platform)
 add_subdirectory(ui)
 add_subdirectory(app)
 include(cmake/WindowsPackage.cmake)
+add_subdirectory(bench/windows)
 
 if(VELTRUM_BUILD_TESTS)
     enable_testing()

@@ -9,6 +9,7 @@
 #include "Dialog.h"
 #include "PaintSurface.h"
 #include "StandardIds.h"
+#include "SystemLibrary.h"
 #include "Win32Text.h"
 #include "Win32WindowMenu.h"
 
@@ -39,7 +40,8 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND handle) : m_dialog(dialog), m_h
         m_accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
     if ((GetWindowLongW(handle, GWL_STYLE) & WS_SYSMENU) != 0)
         m_windowMenu = std::make_unique<Win32WindowMenu>(handle);
-    DragAcceptFiles(handle, TRUE);
+    // Takes dropped files: what the shell's DragAcceptFiles sets, without loading the shell.
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
 }
 
 DialogWindow::~DialogWindow() {
@@ -118,14 +120,17 @@ INT_PTR DialogWindow::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_DROPFILES: {
             auto* drop = reinterpret_cast<HDROP>(wParam);
+            static auto* const query = LibraryFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
+            static auto* const finish = LibraryFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish");
+            if (query == nullptr || finish == nullptr) return FALSE;
             std::vector<std::string> files;
-            const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+            const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
             for (UINT i = 0; i < count; ++i) {
-                std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
-                path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+                std::wstring path(query(drop, i, nullptr, 0) + 1, L'\0');
+                path.resize(query(drop, i, path.data(), static_cast<UINT>(path.size())));
                 files.push_back(Utf8(path));
             }
-            DragFinish(drop);
+            finish(drop);
             m_dialog.RouteDropFiles(files);
             return TRUE;
         }
@@ -164,6 +169,14 @@ INT_PTR DialogWindow::OnControlColour(HDC dc, HWND control) {
 
 HWND DialogWindow::ToolTip() {
     if (m_toolTip == nullptr) {
+        // The tooltip's class comes with the common controls, loaded with the first cue.
+        static const bool registered = [] {
+            auto* initialise =
+                LibraryFunction<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
+            INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
+            return initialise != nullptr && initialise(&classes);
+        }();
+        if (!registered) return nullptr;
         m_toolTip = CreateWindowExW(
             WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_handle, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include "SystemLibrary.h"
 #include "Win32Text.h"
 
 namespace {
@@ -125,11 +126,17 @@ std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::str
 }
 
 std::string DocumentsFolder() {
-    wchar_t* folder = nullptr;
+    // FOLDERID_Documents, as the shell documents it.
+    static const GUID documents{0xFDD39AD0, 0x238F, 0x46AF, {0xAD, 0xB4, 0x6C, 0x85, 0x48, 0x03, 0x69, 0xC7}};
+    static auto* const knownFolder =
+        LibraryFunction<decltype(SHGetKnownFolderPath)>(L"shell32.dll", "SHGetKnownFolderPath");
+    static auto* const release = LibraryFunction<decltype(CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
     std::string result;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &folder)) && folder != nullptr)
-        result = Utf8(folder);
-    CoTaskMemFree(folder);
+    wchar_t* folder = nullptr;
+    if (knownFolder != nullptr && release != nullptr && SUCCEEDED(knownFolder(documents, 0, nullptr, &folder))) {
+        if (folder != nullptr) result = Utf8(folder);
+        release(folder);
+    }
     if (result.empty() || !IsFolder(GetFileAttributesW(Wide(result).c_str()))) {
         wchar_t profile[MAX_PATH];
         const DWORD length = GetEnvironmentVariableW(L"USERPROFILE", profile, MAX_PATH);

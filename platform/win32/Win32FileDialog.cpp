@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "SystemLibrary.h"
 #include "Win32Text.h"
 
 namespace {
@@ -59,8 +60,9 @@ std::optional<std::string> Ask(bool save, std::string_view title, std::string_vi
     dialog.lpstrDefExt = suffix.empty() ? nullptr : suffix.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-    if (!chosen) return std::nullopt;
+    auto* const ask = LibraryFunction<decltype(GetSaveFileNameW)>(
+        L"comdlg32.dll", save ? "GetSaveFileNameW" : "GetOpenFileNameW");  // both take the same structure
+    if (ask == nullptr || !ask(&dialog)) return std::nullopt;
     return Utf8(file.c_str());
 }
 

@@ -14,9 +14,17 @@
 #include "MessageBox.h"
 #include "PlatformText.h"
 #include "StandardIds.h"
+#include "SystemLibrary.h"
 #include "Win32Text.h"
 #include "WinApp.h"
 #include "res/PlatformStrings.h"
+
+// The C runtime's split of the command line into arguments, as it gives them to a wide main.
+struct RuntimeStartupInfo {
+    int newMode;
+};
+extern "C" int __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment, int expandWildcards,
+                              RuntimeStartupInfo* startup);
 
 namespace {
 
@@ -57,13 +65,14 @@ bool CWinApp::PreparePlatform() {
     if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos) name.resize(dot);
     m_title = Utf8(name);
     m_arguments.clear();
+    // The C runtime's own split of the command line, in UTF-16.
     int count = 0;
-    if (wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    wchar_t** arguments = nullptr;
+    wchar_t** environment = nullptr;
+    RuntimeStartupInfo startup{0};
+    if (__wgetmainargs(&count, &arguments, &environment, 0, &startup) == 0 && arguments != nullptr) {
         for (int i = 1; i < count; ++i) m_arguments.push_back(Utf8(arguments[i]));
-        LocalFree(arguments);
     }
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
     if (!RegisterCanvasWindowClass()) {
         std::fprintf(stderr, "%s: the drawing control cannot be registered\n", m_title.c_str());
         return false;
@@ -118,9 +127,10 @@ void CWinApp::OnHelp() {
     HWND owner = CDialog::Active() != nullptr && CDialog::Active()->Window() != nullptr
                      ? CDialog::Active()->Window()->Handle()
                      : nullptr;
-    if (folder.empty() || WriteFileAtomically(page, *topic) ||
-        reinterpret_cast<INT_PTR>(
-            ShellExecuteW(owner, L"open", Wide(page).c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <= 32) {
+    auto* const open = LibraryFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (folder.empty() || open == nullptr || WriteFileAtomically(page, *topic) ||
+        reinterpret_cast<INT_PTR>(open(owner, L"open", Wide(page).c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <=
+            32) {
         ShowMessageBox(PlatformString(IDS_HELP_FAILED));
     }
 }

@@ -2,6 +2,7 @@
 #   make_wine_prefix DIR      makes a fresh Wine prefix in DIR and exports WINEPREFIX: Chinese fonts in place of
 #                             the Windows ones, and one virtual desktop, drawn by Wine, for every program
 #   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
+#   windows_path PATH         prints an absolute Linux path as Wine's drive Z: names it
 #   wine_desktop              prints the X window of the virtual desktop, once mapped
 #   stop_wine                 ends every program of the prefix and its server (also on exit)
 
@@ -42,6 +43,11 @@ REG
 
 wine_run() {
     "$WINE" "$@"
+}
+
+windows_path() {
+    local path=$1
+    echo "Z:${path//\//\\}"
 }
 
 wine_desktop() {

@@ -25,7 +25,6 @@ make_wine_prefix "$work/features-prefix"
 out="$work/out"
 rm -rf "$out"
 mkdir -p "$out"
-windows_path() { echo "Z:${1//\//\\}"; }
 keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 field() { wine_run "$probe" texts "$1" 20 | tr -d '\r' | awk -F '\t' -v id="$2" '$1 == id {print $3}'; }
 # Answers the file dialog titled $1 with the path $2 (ASCII: xdotool types no other).

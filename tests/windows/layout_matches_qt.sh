@@ -18,7 +18,7 @@ mkdir -p "$work"
 QT_QPA_PLATFORM=offscreen "$qt_layout" "$@" >"$work/layout-qt.txt"
 start_virtual_display
 make_wine_prefix "$work/layout-prefix"
-wine_run "$probe" layout "$(winepath -w "$exe" 2>/dev/null || echo "Z:${exe//\//\\}")" "$@" | tr -d '\r' >"$work/layout-win32.txt"
+wine_run "$probe" layout "$(windows_path "$exe")" "$@" | tr -d '\r' >"$work/layout-win32.txt"
 # An icon's width and height are the icon's pixels in the template font's units: left out.
 comparable() { awk -F '\t' -v OFS='\t' '$7 == "icon" {$5 = "-"; $6 = "-"} {print}' "$1"; }
 if ! diff <(comparable "$work/layout-qt.txt") <(comparable "$work/layout-win32.txt"); then

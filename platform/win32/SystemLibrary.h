@@ -1,0 +1,16 @@
+#pragma once
+
+// Functions of the system libraries that the program needs only now and then (the shell's, the common dialogs',
+// the common controls'), loaded on first use so that the program starts without those libraries. Only from the
+// system's own folder, never from the program's or the current one.
+
+#include "SystemApi.h"
+
+// The function, or null when the system lacks it.
+template <typename Function>
+Function* LibraryFunction(const wchar_t* library, const char* name) {
+    HMODULE module = GetModuleHandleW(library);
+    if (module == nullptr) module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (module == nullptr) return nullptr;
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
