@@ -4,7 +4,8 @@
 #   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
 #   windows_path PATH         prints an absolute Linux path as Wine's drive Z: names it
 #   wine_desktop              prints the X window of the virtual desktop, once mapped
-#   stop_wine                 ends every program of the prefix and its server (also on exit)
+#   stop_wine                 ends every program of the prefix and its server (on exit also, and the prefix
+#                             goes then)
 
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
@@ -38,7 +39,7 @@ Windows Registry Editor Version 5.00
 REG
     "$WINE" regedit /S "$reg" </dev/null >/dev/null 2>&1
     "$WINESERVER" -w
-    trap 'stop_wine; stop_virtual_display' EXIT
+    trap 'stop_wine; stop_virtual_display; rm -rf "$WINEPREFIX"' EXIT
 }
 
 wine_run() {

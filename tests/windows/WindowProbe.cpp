@@ -3,6 +3,9 @@
 //
 //   window-probe texts CAPTION [SECONDS]   waits for a visible window with exactly this caption, then prints its
 //                                          controls in order, one per line: id, class and text, tab-separated
+//   window-probe rect CAPTION ID           prints the screen rectangle of the window's control ID: x, y, width,
+//                                          height in pixels
+//   window-probe tooltip [SECONDS]         waits for a tooltip to show, then prints its text
 //   window-probe gone CAPTION [SECONDS]    waits until no window has this caption; fails if one still does
 //   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
 //                                          control's rectangle in dialog units: template, index, x, y, width,
@@ -97,6 +100,36 @@ int Gone(const wchar_t* caption, double seconds) {
     return 0;
 }
 
+int Rect(const wchar_t* caption, int controlId) {
+    HWND window = FindByCaption(caption);
+    HWND control = window != nullptr ? GetDlgItem(window, controlId) : nullptr;
+    if (control == nullptr) {
+        std::fprintf(stderr, "no control %d in a window with the caption \"%s\"\n", controlId,
+                     Utf8(caption).c_str());
+        return 1;
+    }
+    RECT area;
+    GetWindowRect(control, &area);
+    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
+          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+    return 0;
+}
+
+int Tooltip(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+        for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip != nullptr;
+             tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr)) {
+            if (IsWindowVisible(tip)) {
+                Print(Utf8(TextOf(tip)));
+                return 0;
+            }
+        }
+        Sleep(100);
+    }
+    std::fputs("no tooltip showed\n", stderr);
+    return 1;
+}
+
 INT_PTR CALLBACK Quiet(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
@@ -145,13 +178,17 @@ int Layout(const wchar_t* executable, const std::vector<int>& templates) {
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"texts" && argc >= 3) return Texts(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
+    if (command == L"rect" && argc == 4) return Rect(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
+    if (command == L"tooltip") return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10);
     if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"layout" && argc >= 4) {
         std::vector<int> templates;
         for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
         return Layout(argv[2], templates);
     }
-    std::fputs("usage: window-probe texts CAPTION [SECONDS] | gone CAPTION [SECONDS] | layout EXE TEMPLATE...\n",
-               stderr);
+    std::fputs(
+        "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip [SECONDS] |\n"
+        "       gone CAPTION [SECONDS] | layout EXE TEMPLATE...\n",
+        stderr);
     return 1;
 }

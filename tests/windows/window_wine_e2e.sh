@@ -2,7 +2,8 @@
 # Veltrum.exe end to end under Wine on Xvfb, in a fresh Wine prefix, with xdotool's real keys and the texts read
 # back from outside the program by window-probe.exe: the 25 texts at the start; Q = 0.2 and Enter calculates;
 # a flow that is not a number and the Calculate button give the message box, and nothing typed is lost; typing
-# 0.2 and pressing Calculate gives the results; the About box from the window menu; Escape ends the program.
+# 0.2 and pressing Calculate gives the results; a velocity against the design checks tints its field and shows
+# the check's remark as its tooltip; the About box from the window menu; Escape ends the program.
 # Usage: window_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
 set -euo pipefail
 exe=$1
@@ -75,6 +76,22 @@ for _ in $(seq 13); do xdotool key Tab; sleep 0.1; done
 keys space
 texts "$caption" >"$work/button.txt"
 same "$inputs_q02 $results_q02" "$work/button.txt" || fail "Calculate did not give the results of a flow of 0.2"
+
+# A velocity of 1.2 m/s: the field is tinted amber and its tooltip gives the design check's remark. From the
+# Calculate button, the velocity field is the eleventh tab stop back.
+for _ in $(seq 11); do xdotool key shift+Tab; sleep 0.1; done
+xdotool type --delay 80 1.2
+keys Return
+read -r fx fy fw fh < <(wine_run "$probe" rect "$caption" 1003 | tr -d '\r')
+import -window root -crop "${fw}x${fh}+${fx}+${fy}" +repage "$work/wine-velocity-field.png"
+amber=$(convert "$work/wine-velocity-field.png" -fill black +opaque "#FFE8B0" -fill white -opaque "#FFE8B0" \
+    -format "%[fx:mean*w*h]" info:)
+[ "${amber%%.*}" -gt $((fw * fh / 2)) ] || fail "the velocity field is not tinted: $amber amber pixels"
+xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2))
+wine_run "$probe" tooltip 10 | tr -d '\r' >"$work/tooltip.txt" || fail "the velocity field shows no tooltip"
+grep -qF "过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s" "$work/tooltip.txt" || fail "the tooltip is not the check's: $(cat "$work/tooltip.txt")"
+import -window root "$work/wine-tooltip.png"
+xdotool mousemove 5 5
 
 # The About box from the window menu, and Escape closes it.
 # Its item is the menu's last: Up from the first reaches it (Wine's own About item also takes the letter A).
