@@ -1,4 +1,5 @@
 #include "DesignChecks.h"
+#include "RoundedMath.h"
 
 #include <array>
 #include <charconv>
@@ -84,7 +85,7 @@ struct CheckRow {
 double TakenGapVelocity(const ScreenDesign& d) {
     const double divisor = (d.m_barGap * d.m_waterDepth) * d.m_gapCountTaken;
     if (d.m_gapCountTaken < 1 || divisor == 0) return kNaN;
-    return (std::sqrt(std::sin(Radians(d.m_screenAngle))) * d.m_flow) / divisor;
+    return (std::sqrt(RoundedSin(Radians(d.m_screenAngle))) * d.m_flow) / divisor;
 }
 
 // Velocity in the channel in front of the screen, v1 = Q/(B1·h), m/s.

@@ -9,6 +9,7 @@
 #include "DesignChecks.h"
 #include "DrawingBuilder.h"
 #include "DrawingLayers.h"
+#include "RoundedMath.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string Degrees(double value) {
 }
 
 double Tan(double degrees) {
-    return std::tan(degrees * kPi / 180);
+    return RoundedTan(degrees * kPi / 180);
 }
 
 class ChamberSheet {

@@ -6,6 +6,7 @@
 
 #include "DesignChecks.h"
 #include "DesignMember.h"
+#include "RoundedMath.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::variant<ChamberGeometry, std::string> ChamberGeometryOf(const ScreenDesign&
     for (M member : kNonNegativeLengths) {
         if (ValueOf(d, member) < 0) return NotALength(member, ValueOf(d, member));
     }
-    const double barField = d.m_depthBefore / std::tan(Radians(d.m_screenAngle));
+    const double barField = d.m_depthBefore / RoundedTan(Radians(d.m_screenAngle));
     if (!(d.m_screenAngle > 0 && d.m_screenAngle < 90) || !(barField > 0)) {
         return "格栅倾角 α 为 " + ReadableNumber(d.m_screenAngle) + "°，格栅在平面上没有长度，无法绘制布置图。";
     }

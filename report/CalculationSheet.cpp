@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "DesignChecks.h"
+#include "RoundedMath.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ class SheetWriter {
                           W1 = Shown(M::ScreeningsRate), Kz = Shown(M::PeakFactor);
         const std::string n = R(d.m_gapCount, kCountDecimals);
         const std::string taken = R(d.m_gapCountTaken, 0);
-        const double takenVelocity = d.m_flow * std::sqrt(std::sin(Radians(d.m_screenAngle))) /
+        const double takenVelocity = d.m_flow * std::sqrt(RoundedSin(Radians(d.m_screenAngle))) /
                                      (d.m_barGap * d.m_waterDepth * d.m_gapCountTaken);
         Add(Step("1. 格栅间隙数 n",
                  {"n = Q·√sinα /(e·h·V) = " + Q + " × √sin" + a + "° /(" + e + " × " + h + " × " + V + ") = " + n +

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compares the field texts of the same 10,000 random designs from the Linux build and from the Windows build
-# run under Wine, and says how many designs, and which fields, differ. The two C libraries' sin, tan and pow may
-# differ in the last bit; this shows how often that reaches a shown 15-digit text. Builds both presets first.
+# run under Wine, and says how many designs, and which fields, differ (none, since both calculate with the same
+# correctly rounded sin, tan and pow; the test same_texts_as_linux holds them to it). Builds both presets first.
 # Usage: scripts/compare-windows-texts.sh [COUNT]
 set -euo pipefail
 cd "$(dirname "$0")/.."

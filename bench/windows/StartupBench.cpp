@@ -32,8 +32,8 @@ double StartOnce(const std::wstring& program, const std::wstring& caption) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     const double start = Now();
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
         return -1;
     WaitForInputIdle(process.hProcess, 30000);
     HWND window = nullptr;
@@ -78,7 +78,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     const double p = Median(program);
     const double q = Median(baseline);
-    std::printf("start-up to an idle window, median of %d: program %.1f ms, baseline %.1f ms, ratio %.3f\n", runs, p,
-                q, p / q);
+    std::printf("start-up to an idle window, median of %d: program %.1f ms, baseline %.1f ms, ratio %.3f\n", runs,
+                p, q, p / q);
     return 0;
 }
