@@ -19,6 +19,17 @@ for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
+# The desktop settles before the program starts, as a user's has: the taskbar reserves its strip, and the work
+# area that the window is centred in stops changing (the same for five looks in a row).
+previous=
+steady=0
+for _ in $(seq 1 100); do
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p')
+    if [ -n "$area" ] && [ "$area" = "$previous" ]; then steady=$((steady + 1)); else steady=0; fi
+    [ "$steady" -ge 5 ] && break
+    previous=$area
+    sleep 0.1
+done
 start_veltrum "$program"
 sleep 0.5  # framed, placed and centred again
 
