@@ -2,7 +2,8 @@
 # The landed features in Veltrum.exe under Wine, through its menus, the system's file dialogs and xdotool's real
 # keys, each result read by the client a user would use: a design saved (read back as JSON) and opened again
 # from the command line; the drawing window opened from the menu; the drawing exported as DXF (read by ezdxf);
-# the calculation sheet saved as HTML (read by Python's HTML parser).
+# the calculation sheet saved as HTML (read by Python's HTML parser); F1's help topic handed to the browser
+# (a stand-in that Wine's browser launcher runs, which keeps the address it is given).
 # Usage: features_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
 set -euo pipefail
 exe=$1
@@ -54,7 +55,26 @@ finish() {
     wait "$veltrum" || fail "the program ended with a failure"
 }
 
+# The browser that Wine's launcher starts for a page: ours, which keeps the address it is given.
+browser="$work/browser.sh"
+cat >"$browser" <<BROWSER
+#!/bin/sh
+echo "\$1" >"$out/browsed.txt"
+BROWSER
+chmod +x "$browser"
+wine_run reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f >/dev/null 2>&1
+# A fresh prefix has the page type but not yet the extension that names it, as Windows has from the start.
+wine_run reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
+
 start "$caption"
+
+# F1: the help topic, as a page that the browser opens.
+keys F1
+for _ in $(seq 50); do [ -s "$out/browsed.txt" ] && break; sleep 0.2; done
+[ -s "$out/browsed.txt" ] || fail "F1 handed no page to the browser"
+page=$(sed 's|^file://||' "$out/browsed.txt")
+grep -q "<title>Veltrum 使用说明</title>" "$page" || fail "the browser was not given the help topic: $(cat "$out/browsed.txt")"
+
 xdotool type --delay 80 0.2
 keys Return
 
