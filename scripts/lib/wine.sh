@@ -4,6 +4,10 @@
 #   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
 #   windows_path PATH         prints an absolute Linux path as Wine's drive Z: names it
 #   wine_desktop              prints the X window of the virtual desktop, once mapped
+#   fail MESSAGE              says why on the error stream, keeps a screenshot of the display as
+#                             $work/wine-failure.png when the test has a $work, and ends the test
+#   wait_for_end PID WHAT     waits up to ten seconds for the program to end, which WHAT should have done,
+#                             and fails if it does not, or ends with a failure
 #   stop_wine                 ends every program of the prefix and its server (on exit also, and the prefix
 #                             goes then)
 
@@ -60,4 +64,17 @@ stop_wine() {
         "$WINESERVER" -k 2>/dev/null || true
         "$WINESERVER" -w 2>/dev/null || true
     fi
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "${work:-}" ]; then import -window root "$work/wine-failure.png" 2>/dev/null || true; fi
+    exit 1
+}
+
+wait_for_end() {
+    local pid=$1
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "$2 did not end the program"
+    wait "$pid" || fail "the program ended with a failure"
 }

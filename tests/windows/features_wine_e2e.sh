@@ -14,11 +14,6 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$work/features-failure.png" 2>/dev/null || true
-    exit 1
-}
 
 mkdir -p "$work"
 start_virtual_display
@@ -50,9 +45,7 @@ start() {
 }
 finish() {
     keys Escape
-    for _ in $(seq 100); do kill -0 "$veltrum" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$veltrum" 2>/dev/null && fail "Escape did not end the program"
-    wait "$veltrum" || fail "the program ended with a failure"
+    wait_for_end "$veltrum" Escape
 }
 
 # The browser that Wine's launcher starts for a page: ours, which keeps the address it is given.

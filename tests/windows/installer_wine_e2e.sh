@@ -13,10 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 /usr/bin/python3 - "$zip" "$built" <<'PY' || fail "the zip does not hold the built Veltrum.exe"
 import sys, zipfile
@@ -48,8 +44,7 @@ wine_run "$probe" texts "$caption" 30 | grep -q "确定参数并计算" || fail 
 xdotool windowfocus --sync "$(wine_desktop)"
 sleep 0.5
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$veltrum" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$veltrum" 2>/dev/null && fail "the installed program did not end on Escape"
+wait_for_end "$veltrum" "Escape in the installed program"
 
 wine_run "$folder/Uninstall.exe" /S
 "$WINESERVER" -w
