@@ -35,7 +35,9 @@ if(VELTRUM_BUILD_TESTS)
     add_test(NAME wine_prefix COMMAND sh -c
         "'${VELTRUM_WINESERVER}' -p </dev/null >/dev/null 2>&1 & '${CMAKE_CROSSCOMPILING_EMULATOR}' wineboot --init </dev/null >/dev/null 2>&1")
     set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP emulator TIMEOUT 300)
-    add_test(NAME wine_server_stop COMMAND ${VELTRUM_WINESERVER} -k)
+    # The server may have ended on its own by then (wineserver -k fails when there is none): either way none is
+    # left running.
+    add_test(NAME wine_server_stop COMMAND sh -c "'${VELTRUM_WINESERVER}' -k 2>/dev/null || true")
     set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP emulator)
     add_subdirectory(tests/calc)
     add_subdirectory(tests/numtext)
