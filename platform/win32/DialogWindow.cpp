@@ -160,7 +160,7 @@ INT_PTR DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 INT_PTR DialogWindow::OnControlColour(HDC dc, HWND control) {
     const auto found = m_cues.find(GetDlgCtrlID(control));
-    if (found == m_cues.end() || found->second != FieldCueLevel::Warning) return FALSE;
+    if (found == m_cues.end() || found->second.level != FieldCueLevel::Warning) return FALSE;
     if (m_warningBrush == nullptr) m_warningBrush = CreateSolidBrush(kWarningTint);
     SetBkColor(dc, kWarningTint);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -190,23 +190,22 @@ void DialogWindow::SetCue(int controlId, FieldCueLevel level, std::string_view t
     HWND field = GetDlgItem(m_handle, controlId);
     if (field == nullptr) return;
     const std::wstring wide = level == FieldCueLevel::None ? std::wstring() : Wide(text);
-    const auto level0 = m_cues.find(controlId);
-    const FieldCueLevel before = level0 == m_cues.end() ? FieldCueLevel::None : level0->second;
-    if (before == level && m_cueTexts[controlId] == wide) return;  // an unchanged cue is not set again
+    const auto found = m_cues.find(controlId);
+    const bool had = found != m_cues.end();
+    if (had ? found->second.level == level && found->second.text == wide : level == FieldCueLevel::None)
+        return;  // an unchanged cue is not set again
 
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = m_handle;
     tool.uId = reinterpret_cast<UINT_PTR>(field);
-    if (before != FieldCueLevel::None) SendMessageW(ToolTip(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (had) SendMessageW(ToolTip(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     if (level == FieldCueLevel::None) {
         m_cues.erase(controlId);
-        m_cueTexts.erase(controlId);
     } else {
-        m_cues[controlId] = level;
-        m_cueTexts[controlId] = wide;
-        tool.lpszText = m_cueTexts[controlId].data();
+        Cue& cue = m_cues[controlId] = Cue{level, wide};
+        tool.lpszText = cue.text.data();
         SendMessageW(ToolTip(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     InvalidateRect(field, nullptr, TRUE);  // the tint, or its end

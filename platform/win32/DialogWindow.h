@@ -53,8 +53,11 @@ class DialogWindow {
     const HWND m_handle;
     HACCEL m_accelerators = nullptr;
     std::unique_ptr<WindowMenu> m_windowMenu;
-    std::map<int, FieldCueLevel> m_cues;  // the fields that carry one
-    std::map<int, std::wstring> m_cueTexts;
+    struct Cue {
+        FieldCueLevel level;
+        std::wstring text;  // the tooltip's, which it reads from here
+    };
+    std::map<int, Cue> m_cues;  // the fields that carry one
     std::map<int, CanvasPainter> m_painters;
     HWND m_toolTip = nullptr;
     HBRUSH m_warningBrush = nullptr;

@@ -1,6 +1,5 @@
 #include "SystemApi.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdio>
