@@ -1,4 +1,6 @@
 #include "DesignChecks.h"
+
+#include "ChannelWidening.h"
 #include "RoundedMath.h"
 
 #include <array>
@@ -94,12 +96,7 @@ double ChannelVelocity(const ScreenDesign& d) {
     return area == 0 ? kNaN : d.m_flow / area;
 }
 
-// How much wider the screen is than the channel in front of it, m. The width is held in single precision
-// (0.8 m as 0.8000000119), so a difference of less than a micrometre is no widening.
-double Widening(const ScreenDesign& d) {
-    return static_cast<double>(d.m_screenWidth) - d.m_channelWidth;
-}
-constexpr Range kWider = {1e-6, kInf, true, false};
+constexpr Range kWider = {kLeastWidening, kInf, false, false};
 
 // More screenings than a man can rake off by hand: the screen is cleaned mechanically.
 bool CleanedMechanically(const ScreenDesign& d) {
@@ -186,10 +183,10 @@ const std::array kChecks = {
         Criterion(W, {M::HeadLoss}, kHeadLossInputs, M::HeadLoss, nullptr, nullptr, AtMost(0.15), Out, 1, " m",
                   "过栅水头损失 h1", "大于 0.15 m：栅后渠底须降低 h1，栅前壅水", "设计手册：一般 0.08—0.15 m")),
     Requiring("大于栅前渠宽 B1 = {B1} m",
-              ShowingSubject(
-                  Criterion(W, {M::ScreenWidth, M::InletLength}, kWideningInputs, M::ScreenWidth, Widening,
-                            nullptr, kWider, Out, 1, " m", "格栅宽度 B",
-                            "不大于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 ≤ 0），宜加大 B 或减小 B1", {}))),
+              ShowingSubject(Criterion(
+                  W, {M::ScreenWidth, M::InletLength, M::OutletLength}, kWideningInputs, M::ScreenWidth, Widening,
+                  nullptr, kWider, Out, 1, " m", "格栅宽度 B",
+                  "不大于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 ≤ 0，L2 ≤ 0），宜加大 B 或减小 B1", {}))),
     Requiring("不大于 20°", Criterion(N, {M::ExpansionAngle}, {M::ExpansionAngle}, M::ExpansionAngle, nullptr,
                                       nullptr, AtMost(20), Out, 1, "°", "进水渠道展开角 α1", "大于 20°",
                                       "设计手册：渐宽段展开角宜不大于 20°")),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "ChannelWidening.h"
 #include "DesignChecks.h"
 #include "DesignMember.h"
 #include "RoundedMath.h"
@@ -45,7 +46,7 @@ std::variant<ChamberGeometry, std::string> ChamberGeometryOf(const ScreenDesign&
         }
     }
     if (d.m_gapCountTaken < 1) return std::string("取用间隙数 取n 小于 1，没有可以绘制的栅条。");
-    if (static_cast<double>(d.m_screenWidth) <= d.m_channelWidth) {
+    if (!ScreenWidens(d)) {
         return std::string("格栅宽度 B 不大于栅前渠宽 B1，没有渐宽段，无法绘制布置图。");
     }
     if (d.m_channelWidth <= 0) return NotALength(M::ChannelWidth, d.m_channelWidth);

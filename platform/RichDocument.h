@@ -35,15 +35,18 @@ struct PageLayout {
 std::string RenderDocumentPdf(std::string_view html, const std::vector<DocumentPicture>& pictures,
                               const PageLayout& pages, std::string_view title);
 
-// OpenDocument text, through Qt's own ODF writer; the pictures as images at print resolution.
-std::string RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures);
+// OpenDocument text, through Qt's own ODF writer; the pictures as images at print resolution. Nothing when the
+// writer fails.
+std::optional<std::string> RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures);
 
 // A picture as a PNG image of `width` × `height` pixels, for a reader that takes only images.
 std::string RenderPicturePng(const DocumentPicture& picture, int width, int height);
 
-// The system's print dialog over the active window, then the printer. False when the user cancelled.
-bool PrintDocument(std::string_view html, const std::vector<DocumentPicture>& pictures, const PageLayout& pages,
-                   std::string_view title);
+// The system's print dialog over the active window, then the printer. Why nothing or not everything was
+// printed, when the printer refused; nothing when it printed or the user cancelled.
+std::optional<std::string> PrintDocument(std::string_view html, const std::vector<DocumentPicture>& pictures,
+                                         const PageLayout& pages, std::string_view title);
 
 // Puts the document on the clipboard as HTML and as plain text, so that a word processor pastes its tables.
-void CopyDocument(std::string_view html, std::string_view text);
+// Why not, when the system refuses.
+std::optional<std::string> CopyDocument(std::string_view html, std::string_view text);

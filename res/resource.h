@@ -50,6 +50,11 @@
 #define IDS_SHEET_FILTER_WEB 165
 #define IDS_SHEET_EXTENSION_WEB 166
 #define IDS_CANNOT_PRINT 167
+// The name of a design that has no file yet, in the question whether to save it; and what printing and copying
+// say when the system refuses them.
+#define IDS_UNTITLED_DESIGN 168
+#define IDS_CANNOT_PRINT_SHEET 169
+#define IDS_CANNOT_COPY_SHEET 170
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010

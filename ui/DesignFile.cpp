@@ -1,5 +1,8 @@
 #include "DesignFile.h"
 
+#include <nlohmann/json.hpp>
+
+#include "JsonSource.h"
 #include "NumericText.h"
 
 namespace {
@@ -52,6 +55,54 @@ std::string Quoted(std::string_view key) {
     return "“" + std::string(key) + "”";
 }
 
+// A text as a JSON string, escaped as the file's parser reads it back.
+std::string JsonString(std::string_view text) {
+    return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::strict);
+}
+
+// The text of a key from its source in valid JSON, escapes resolved.
+std::string KeyOf(std::string_view source) {
+    return Json::parse(source).get<std::string>();
+}
+
+bool IsInputKey(std::string_view key) {
+    for (M member : kInputOrder)
+        if (InfoOf(member).key == key) return true;
+    return false;
+}
+
+bool IsSheetKey(std::string_view key) {
+    for (const SheetKey& entry : kSheetKeys)
+        if (entry.key == key) return true;
+    return false;
+}
+
+// The members of the object `value` (a part of `bytes`) whose keys `known` does not take.
+template <typename Known>
+KeptMembers Unknown(std::string_view bytes, std::string_view value, Known known) {
+    KeptMembers kept;
+    for (const JsonMemberSource& member :
+         ObjectMembers(bytes, static_cast<std::size_t>(value.data() - bytes.data())))
+        if (!known(KeyOf(member.key))) kept.push_back({std::string(member.key), std::string(member.value)});
+    return kept;
+}
+
+void Append(KeptMembers& members, const KeptMembers& more) {
+    members.insert(members.end(), more.begin(), more.end());
+}
+
+// An object's members, one a line, indented by two blanks a level as the file has always been written.
+std::string ObjectText(const KeptMembers& members, int level) {
+    const std::string outer(static_cast<std::size_t>(2 * level), ' ');
+    const std::string inner = outer + "  ";
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        text += inner + members[i].key + ": " + members[i].value;
+        text += i + 1 < members.size() ? ",\n" : "\n";
+    }
+    return text + outer + "}";
+}
+
 }  // namespace
 
 const std::array<DesignMember, 14>& DesignFileInputOrder() {
@@ -72,15 +123,18 @@ std::string DesignFileError::Describe() const {
 
 std::variant<DesignFile, DesignFileError> DesignFile::Parse(std::string_view bytes) {
     if (bytes.size() > kMaxBytes) return Failure("文件大于 1 MB，不是设计文件");
+    // Before the parser builds values that are copied, compared and destroyed recursively.
+    if (const auto deep = FirstTooDeep(bytes, kMaxDepth))
+        return At(bytes, *deep, "嵌套层数超过 " + std::to_string(kMaxDepth));
     DesignFile design;
+    Json root;
     try {
-        design.m_read = Json::parse(bytes.begin(), bytes.end());
+        root = Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::parse_error& error) {
         // The parser stops at the last character of what it could not take (the closing quote of a string where
         // a comma belongs): the offset of that byte, counted from 1.
         return At(bytes, error.byte > 0 ? error.byte - 1 : 0, "JSON 语法错误");
     }
-    const Json& root = design.m_read;
     if (!root.is_object()) return Failure("内容不是 JSON 对象，不是设计文件");
     const auto format = root.find("format");
     if (format == root.end() || !format->is_string() || format->get<std::string>() != kFormat) {
@@ -112,34 +166,40 @@ std::variant<DesignFile, DesignFileError> DesignFile::Parse(std::string_view byt
             design.m_sheet.*entry.field = text->get<std::string>();
         }
     }
+    design.KeepUnknownMembers(bytes);
     return design;
 }
 
-std::string DesignFile::Serialize() const {
-    Json root = Json::object();
-    root["format"] = kFormat;
-    root["version"] = kVersion;
-    Json inputs = Json::object();
-    for (M member : kInputOrder) inputs[std::string(InfoOf(member).key)] = m_inputs[Index(member)];
-    Json sheet = Json::object();
-    for (const SheetKey& entry : kSheetKeys) sheet[std::string(entry.key)] = m_sheet.*entry.field;
-    // What this version does not know goes back where it was.
-    if (m_read.is_object()) {
-        for (const auto& [key, value] : m_read.items()) {
-            if (key == "inputs" && value.is_object()) {
-                for (const auto& [inputKey, inputValue] : value.items()) {
-                    if (!inputs.contains(inputKey)) inputs[inputKey] = inputValue;
-                }
-            } else if (key == "sheet" && value.is_object()) {
-                for (const auto& [sheetKey, sheetValue] : value.items()) {
-                    if (!sheet.contains(sheetKey)) sheet[sheetKey] = sheetValue;
-                }
-            } else if (!root.contains(key) && key != "inputs" && key != "sheet") {
-                root[key] = value;
-            }
+void DesignFile::KeepUnknownMembers(std::string_view bytes) {
+    // The text is valid JSON whose value is an object, so its first brace opens that object. A key that is
+    // given twice counts as the parser counts it: the last one.
+    for (const JsonMemberSource& member : ObjectMembers(bytes, bytes.find('{'))) {
+        const std::string key = KeyOf(member.key);
+        if (key == "format" || key == "version") continue;
+        if (key == "inputs") {
+            m_keptInputs = Unknown(bytes, member.value, [](std::string_view k) { return IsInputKey(k); });
+        } else if (key == "sheet") {
+            m_keptSheet = Unknown(bytes, member.value, [](std::string_view k) { return IsSheetKey(k); });
+        } else {
+            m_keptTop.push_back({std::string(member.key), std::string(member.value)});
         }
     }
-    root["inputs"] = std::move(inputs);
-    root["sheet"] = std::move(sheet);
-    return root.dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
+}
+
+std::string DesignFile::Serialize() const {
+    KeptMembers inputs;
+    for (M member : kInputOrder)
+        inputs.push_back({JsonString(InfoOf(member).key), JsonString(m_inputs[Index(member)])});
+    KeptMembers sheet;
+    for (const SheetKey& entry : kSheetKeys)
+        sheet.push_back({JsonString(entry.key), JsonString(m_sheet.*entry.field)});
+    KeptMembers top = {{JsonString("format"), JsonString(kFormat)},
+                       {JsonString("version"), std::to_string(kVersion)}};
+    // What this version does not know goes back where it was, as it was.
+    Append(top, m_keptTop);
+    Append(inputs, m_keptInputs);
+    Append(sheet, m_keptSheet);
+    top.push_back({JsonString("inputs"), ObjectText(inputs, 1)});
+    top.push_back({JsonString("sheet"), ObjectText(sheet, 1)});
+    return ObjectText(top, 0) + "\n";
 }

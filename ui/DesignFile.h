@@ -7,14 +7,15 @@
 //      "inputs": {"Q": "0.2", "Kz": "1.5", ...},
 //      "sheet": {"project": "", "structure": "", "calculated_by": "", "checked_by": ""}}
 //
-// A missing input takes the text of its default; keys this version does not know are kept and written back.
+// A missing input takes the text of its default; members this version does not know are kept as they stood in
+// the file, byte for byte, and written back. Containers may nest at most kMaxDepth deep.
 
 #include <array>
 #include <cstddef>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "DesignMember.h"
 #include "SheetTitleBlock.h"
@@ -28,11 +29,21 @@ struct DesignFileError {
     std::string Describe() const;
 };
 
+// A member of a design file that this version does not know, as the file had it: the source of its key and of
+// its value, from the first character to the last.
+struct KeptJsonMember {
+    std::string key;
+    std::string value;
+};
+using KeptMembers = std::vector<KeptJsonMember>;
+
 class DesignFile {
   public:
     // The largest file that is read as a design: 1 MB.
     static constexpr std::size_t kMaxBytes = 1024 * 1024;
     static constexpr int kVersion = 1;
+    // The deepest nesting of objects and arrays that is read, the whole file's object counting as 1.
+    static constexpr int kMaxDepth = 64;
 
     // A design of the defaults, each input as a fresh window shows it, with an empty title block.
     DesignFile();
@@ -54,11 +65,15 @@ class DesignFile {
     }
 
   private:
+    // Takes from valid JSON the members that the inputs, the title block and the rest of the format do not name.
+    void KeepUnknownMembers(std::string_view bytes);
     static std::size_t Index(DesignMember member) { return static_cast<std::size_t>(member); }
 
     std::array<std::string, kDesignMemberCount> m_inputs;  // by member; empty for the results
     SheetTitleBlock m_sheet;
-    nlohmann::ordered_json m_read;  // the file as read, unknown keys included
+    KeptMembers m_keptTop;  // beside "format", "version", "inputs" and "sheet"
+    KeptMembers m_keptInputs;
+    KeptMembers m_keptSheet;
 };
 
 // The inputs in the order a design file lists them: as the window shows them, top to bottom.

@@ -29,7 +29,13 @@ DesignFile OpenDesign::ToSave(const FieldTexts& shown) const {
 }
 
 bool OpenDesign::Modified(const FieldTexts& shown) const {
-    return !ToSave(shown).SameDesign(m_file);
+    // Asked on every keystroke: the texts are compared where they are, the file is not copied.
+    if (!(m_sheet == m_file.Sheet())) return true;
+    for (DesignMember member : DesignFileInputOrder()) {
+        const std::string& typed = m_typed.Typed(member, shown[static_cast<std::size_t>(member)]);
+        if (typed != m_file.InputText(member)) return true;
+    }
+    return false;
 }
 
 OpenDesign::FieldTexts OpenDesign::TextsOf(const DesignFile& file) {

@@ -31,7 +31,7 @@ class OpenDesign {
 
     // The design to write, given what the fields show now: the texts as typed, the rest of the file kept.
     DesignFile ToSave(const FieldTexts& shown) const;
-    // Whether the inputs on screen differ from the file.
+    // Whether the inputs on screen or the title block differ from the file, or from the defaults without one.
     bool Modified(const FieldTexts& shown) const;
 
     // The fields' texts of a design file, by member.

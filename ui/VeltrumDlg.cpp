@@ -1,6 +1,7 @@
 #include "VeltrumDlg.h"
 
 #include <string>
+#include <utility>
 
 #include "Base64.h"
 #include "DesignCalculation.h"
@@ -235,8 +236,11 @@ std::optional<CalculationSheetContents> CMainDlg::MakeSheet() {
 void CMainDlg::OnSheetCopy() {
     const auto sheet = MakeSheet();
     if (!sheet) return;
-    if (!PlatformLaysOutPages())
-        return CopyDocument(SelfContainedSheetHtml(*sheet), RenderSheetText(sheet->document));
+    const auto copy = [&](const std::string& html) {
+        if (const auto failure = CopyDocument(html, RenderSheetText(sheet->document)))
+            ShowMessageBox(WithArguments(Text(IDS_CANNOT_COPY_SHEET), {*failure}));
+    };
+    if (!PlatformLaysOutPages()) return copy(SelfContainedSheetHtml(*sheet));
     // A word processor takes a pasted image from a data URI; the drawing goes as a PNG at 200 dots per inch.
     std::string source;
     if (const auto pictures = SheetPictures(*sheet); !pictures.empty()) {
@@ -245,7 +249,7 @@ void CMainDlg::OnSheetCopy() {
         source = "data:image/png;base64," +
                  Base64(RenderPicturePng(p, dots(p.widthMillimetres), dots(p.heightMillimetres)));
     }
-    CopyDocument(RenderSheetHtml(sheet->document, source), RenderSheetText(sheet->document));
+    copy(RenderSheetHtml(sheet->document, source));
 }
 
 void CMainDlg::OnSheetSave() {
@@ -272,9 +276,12 @@ void CMainDlg::OnSheetSave() {
         case SheetFormat::Pdf:
             bytes = RenderDocumentPdf(html, SheetPictures(*sheet), SheetPages(), Text(IDS_SHEET_TITLE));
             break;
-        case SheetFormat::Odt:
-            bytes = RenderDocumentOdt(html, SheetPictures(*sheet));
+        case SheetFormat::Odt: {
+            auto odt = RenderDocumentOdt(html, SheetPictures(*sheet));
+            if (!odt) return cannotSave("OpenDocument 文件未能生成");
+            bytes = std::move(*odt);
             break;
+        }
         case SheetFormat::Html:
             bytes = SelfContainedSheetHtml(*sheet);
             break;
@@ -288,8 +295,9 @@ void CMainDlg::OnSheetPrint() {
     if (!PlatformLaysOutPages()) return ShowMessageBox(Text(IDS_CANNOT_PRINT));
     const auto sheet = MakeSheet();
     if (!sheet) return;
-    PrintDocument(RenderSheetHtml(sheet->document, kSheetDrawingName), SheetPictures(*sheet), SheetPages(),
-                  Text(IDS_PRINT_SHEET_TITLE));
+    if (const auto failure = PrintDocument(RenderSheetHtml(sheet->document, kSheetDrawingName),
+                                           SheetPictures(*sheet), SheetPages(), Text(IDS_PRINT_SHEET_TITLE)))
+        ShowMessageBox(WithArguments(Text(IDS_CANNOT_PRINT_SHEET), {*failure}));
 }
 
 void CMainDlg::OnFileNew() {
@@ -371,8 +379,10 @@ bool CMainDlg::SaveTo(const std::string& path) {
 }
 
 bool CMainDlg::ConfirmDiscard() {
-    if (!m_open.HasFile() || !m_open.Modified(InputFieldTexts())) return true;
-    switch (AskToSaveChanges(WithArguments(Text(IDS_SAVE_CHANGES), {FileNameOf(m_open.Path())}))) {
+    // Without a file, what was typed over the defaults is just as much work to lose.
+    if (!m_open.Modified(InputFieldTexts())) return true;
+    const std::string name = m_open.HasFile() ? FileNameOf(m_open.Path()) : Text(IDS_UNTITLED_DESIGN);
+    switch (AskToSaveChanges(WithArguments(Text(IDS_SAVE_CHANGES), {name}))) {
         case SaveChoice::Save:
             return SaveDesign();
         case SaveChoice::Discard:

@@ -1,5 +1,6 @@
 // veltrum-calc: Veltrum's calculation on the command line. Reads a design (the defaults, a design file, then
 // each --set) or a CSV of designs, calculates them exactly as the window does and prints the results.
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "DesignOutput.h"
 #include "DrawingOutput.h"
 #include "NumericText.h"
+#include "OutputFiles.h"
 #include "SheetOutput.h"
 
 namespace {
@@ -26,6 +28,15 @@ constexpr int kBadInput = 2;
 int Fail(int status, const std::string& message) {
     std::cerr << "veltrum-calc: " << message << "\n";
     return status;
+}
+
+// Standard output flushed and closed: a full disk or a closed pipe behind it shows only there, and a run whose
+// results did not all arrive has failed.
+int FinishStandardOutput() {
+    std::cout.flush();
+    const bool written = static_cast<bool>(std::cout);
+    const bool closed = std::fclose(stdout) == 0;
+    return written && closed ? kSuccess : Fail(kWriteFailed, "无法写入标准输出");
 }
 
 // A whole file, at most `limit` bytes and one more; nothing when it cannot be read.
@@ -71,15 +82,16 @@ int CalculateOne(const CalcCommandLine& line) {
     }
     CalculateDesign(design);
     const std::vector<Finding> findings = CheckDesign(design);
-    if (line.sheet) {
-        if (const auto failure = WriteSheetFile(design, texts.Sheet(), *line.sheet))
-            return Fail(kWriteFailed, *failure);
-    }
+    // Every file made in memory and found good before any is written, so that an error leaves none behind.
+    OutputFiles files;
+    if (line.sheet) files.Add(*line.sheet, RenderSheetFile(design, texts.Sheet(), *line.sheet));
     if (line.drawing) {
-        if (const auto failure = WriteDrawingFile(design, *line.drawing)) {
-            return Fail(failure->cannotDraw ? kBadInput : kWriteFailed, failure->message);
-        }
+        auto drawing = RenderDrawingFile(design, *line.drawing);
+        if (const auto* cannot = std::get_if<CannotDraw>(&drawing))
+            return Fail(kBadInput, *line.drawing + ": " + cannot->reason);
+        files.Add(*line.drawing, std::move(std::get<std::string>(drawing)));
     }
+    if (const auto failure = files.Commit()) return Fail(kWriteFailed, *failure);
     switch (line.format) {
         case OutputFormat::Text:
             std::cout << DesignAsText(design, findings);
@@ -91,8 +103,7 @@ int CalculateOne(const CalcCommandLine& line) {
             std::cout << DesignAsJson(design, findings);
             break;
     }
-    std::cout.flush();
-    return std::cout ? kSuccess : Fail(kWriteFailed, "无法写入标准输出");
+    return FinishStandardOutput();
 }
 
 int CalculateMany(const CalcCommandLine& line) {
@@ -104,8 +115,7 @@ int CalculateMany(const CalcCommandLine& line) {
     };
     if (!line.output) {
         if (const auto error = CalculateBatch(in, std::cout)) return Fail(kBadInput, located(*error));
-        std::cout.flush();
-        return std::cout ? kSuccess : Fail(kWriteFailed, "无法写入标准输出");
+        return FinishStandardOutput();
     }
     AtomicOutput out(*line.output);
     if (out.OpenError()) return Fail(kWriteFailed, *line.output + ": 无法创建输出文件：" + *out.OpenError());

@@ -15,6 +15,9 @@ bool CsvReader::Refill() {
     m_in.read(m_buffer.data(), static_cast<std::streamsize>(kBlock));
     m_buffer.resize(static_cast<std::size_t>(m_in.gcount()));
     m_next = 0;
+    // A failed read (a disk error, a file removed from under us) would otherwise look like the end, and a batch
+    // cut short like a whole one.
+    if (m_buffer.empty() && m_in.bad() && !m_error) Fail(m_line, m_column, "读取失败，文件未能读完");
     return !m_buffer.empty();
 }
 
@@ -36,6 +39,13 @@ bool CsvReader::Fail(int line, int column, std::string message) {
     return false;
 }
 
+bool CsvReader::Take(CsvField& field, int c) {
+    if (field.text.size() == kMaxFieldBytes) return Fail(field.line, field.column, "字段超过 1 MB");
+    if (++m_recordBytes > kMaxRecordBytes) return Fail(m_line, m_column, "该行超过 1 MB");
+    field.text += static_cast<char>(c);
+    return true;
+}
+
 bool CsvReader::Next(std::vector<CsvField>& fields) {
     fields.clear();
     if (m_error) return false;
@@ -46,18 +56,20 @@ bool CsvReader::Next(std::vector<CsvField>& fields) {
     }
     if (Peek() == kEnd) return false;
     m_recordLine = m_line;
+    m_recordBytes = 0;
     while (true) {
         CsvField field{{}, m_line, m_column};
+        if (fields.size() == kMaxFields) return Fail(field.line, field.column, "该行超过 1000 个字段");
         if (Peek() == '"') {
             Get();
             while (true) {
                 const int c = Get();
-                if (c == kEnd) return Fail(field.line, field.column, "引号未闭合");
+                if (c == kEnd) return m_error ? false : Fail(field.line, field.column, "引号未闭合");
                 if (c == '"') {
                     if (Peek() != '"') break;
                     Get();
                 }
-                field.text += static_cast<char>(c);
+                if (!Take(field, c)) return false;
             }
             const int after = Peek();
             if (after != ',' && after != '\r' && after != '\n' && after != kEnd) {
@@ -67,9 +79,10 @@ bool CsvReader::Next(std::vector<CsvField>& fields) {
             while (Peek() != ',' && Peek() != '\r' && Peek() != '\n' && Peek() != kEnd) {
                 const int c = Get();
                 if (c == '"') return Fail(m_line, m_column - 1, "未加引号的字段中有引号");
-                field.text += static_cast<char>(c);
+                if (!Take(field, c)) return false;
             }
         }
+        if (m_error) return false;  // the input ended in a read error
         fields.push_back(std::move(field));
         const int separator = Get();
         if (separator == ',') continue;

@@ -3,7 +3,9 @@
 // Reads CSV as RFC 4180 writes it, one record at a time from a stream, so that a file of any length is read in
 // constant memory: fields separated by commas, records by CRLF or LF; a field in double quotes may hold
 // commas, line breaks and doubled quotes. A UTF-8 byte-order mark before the first record is skipped. Every
-// field knows the line and column (in characters, from 1) where it starts.
+// field knows the line and column (in characters, from 1) where it starts. A field holds at most 1 MB and a
+// record at most 1,000 fields and 1 MB in all, so no input, however long its lines, takes more memory than
+// that; a read error of the stream is an error, never the end of the input.
 
 #include <istream>
 #include <optional>
@@ -24,6 +26,10 @@ struct CsvError {
 
 class CsvReader {
   public:
+    static constexpr std::size_t kMaxFieldBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxFields = 1000;
+
     explicit CsvReader(std::istream& in) : m_in(in) {}
 
     // The next record into `fields`: true when there was one, false at the end of the input or on an error.
@@ -42,6 +48,8 @@ class CsvReader {
     int Get();
     bool Refill();
     bool Fail(int line, int column, std::string message);
+    // Takes one byte into the field, or fails when the field or the record would grow past its limit.
+    bool Take(CsvField& field, int c);
 
     std::istream& m_in;
     std::string m_buffer;
@@ -49,6 +57,7 @@ class CsvReader {
     int m_line = 1;
     int m_column = 1;
     int m_recordLine = 0;
+    std::size_t m_recordBytes = 0;
     bool m_started = false;
     std::optional<CsvError> m_error;
 };

@@ -1,15 +1,15 @@
 #pragma once
 
-// The chamber drawing of a calculated design written to a DXF or SVG file, atomically.
+// The chamber drawing of a calculated design as the bytes of a DXF or SVG file, by the path's extension.
 
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "ScreenDesign.h"
 
-struct DrawingOutputFailure {
-    bool cannotDraw;      // the design cannot be drawn (bad input), rather than the file not written
-    std::string message;  // "PATH: why"
+// Why a design cannot be drawn: its input makes no chamber.
+struct CannotDraw {
+    std::string reason;
 };
 
-std::optional<DrawingOutputFailure> WriteDrawingFile(const ScreenDesign& design, const std::string& path);
+std::variant<std::string, CannotDraw> RenderDrawingFile(const ScreenDesign& design, const std::string& path);

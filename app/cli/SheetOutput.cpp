@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "AtomicOutput.h"
 #include "SheetContents.h"
 #include "SheetFormat.h"
 #include "SheetRendering.h"
@@ -23,14 +22,8 @@ bool IsSheetFileName(const std::string& path) {
     return SheetFormatOf(path) == SheetFormat::Html || IsTextFileName(path);
 }
 
-std::optional<std::string> WriteSheetFile(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
-                                          const std::string& path) {
+std::string RenderSheetFile(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
+                            const std::string& path) {
     const CalculationSheetContents sheet = MakeCalculationSheet(design, titleBlock, TodayText());
-    const std::string bytes =
-        IsTextFileName(path) ? RenderSheetText(sheet.document) : SelfContainedSheetHtml(sheet);
-    AtomicOutput out(path);
-    if (out.OpenError()) return path + ": 无法创建输出文件：" + *out.OpenError();
-    out.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (const auto failure = out.Commit()) return path + ": 无法写入：" + *failure;
-    return std::nullopt;
+    return IsTextFileName(path) ? RenderSheetText(sheet.document) : SelfContainedSheetHtml(sheet);
 }

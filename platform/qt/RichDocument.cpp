@@ -89,12 +89,14 @@ void PlacePictures(QTextDocument& document, const std::vector<DocumentPicture>& 
     }
 }
 
-// Lays the document out on the device's pages and paints them, with the footer on each.
-void PaintPages(QPagedPaintDevice& device, std::string_view html, const std::vector<DocumentPicture>& pictures,
-                const PageLayout& pages) {
+// Lays the document out on the device's pages and paints them, with the footer on each; why not, when the
+// device takes no painting or loses a page.
+std::optional<std::string> PaintPages(QPagedPaintDevice& device, std::string_view html,
+                                      const std::vector<DocumentPicture>& pictures, const PageLayout& pages) {
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return std::string("打印机无法开始打印：打印机不可用，或无法创建输出文件");
     const double perMillimetre = device.logicalDpiX() / 25.4;
     // The root frame's margin is left at the top and the bottom of every page by the layout's pagination, so
     // that no glyph of a page's first line reaches back over the page's edge; the page's margin includes it.
@@ -119,7 +121,7 @@ void PaintPages(QPagedPaintDevice& device, std::string_view html, const std::vec
         return f;
     }();
     for (int page = 0; page < count; ++page) {
-        if (page > 0) device.newPage();
+        if (page > 0 && !device.newPage()) return "第 " + std::to_string(page + 1) + " 页未能打印：打印机已中断";
         painter.save();
         painter.translate(margin, margin - page * content.height());
         const QRectF visible(0, page * content.height(), content.width(), content.height());
@@ -138,6 +140,8 @@ void PaintPages(QPagedPaintDevice& device, std::string_view html, const std::vec
                              Qt::AlignHCenter | Qt::AlignVCenter, footer);
         }
     }
+    if (!painter.end()) return std::string("打印未能完成：打印机已中断");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -174,7 +178,7 @@ std::string RenderPicturePng(const DocumentPicture& picture, int width, int heig
     return bytes.toStdString();
 }
 
-std::string RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures) {
+std::optional<std::string> RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures) {
     QTextDocument document;
     document.setDefaultFont(DocumentFont());
     // Images at 200 dots per inch, named as the HTML names them.
@@ -191,28 +195,28 @@ std::string RenderDocumentOdt(std::string_view html, const std::vector<DocumentP
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&document)) return {};
+    if (!writer.write(&document) || bytes.isEmpty()) return std::nullopt;
     return bytes.toStdString();
 }
 
-bool PrintDocument(std::string_view html, const std::vector<DocumentPicture>& pictures, const PageLayout& pages,
-                   std::string_view title) {
+std::optional<std::string> PrintDocument(std::string_view html, const std::vector<DocumentPicture>& pictures,
+                                         const PageLayout& pages, std::string_view title) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ToQt(title));
     QWidget* owner = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget()
                                                                   : QApplication::activeWindow();
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(ToQt(title));
-    if (dialog.exec() != QDialog::Accepted) return false;
-    PaintPages(printer, html, pictures, pages);
-    return true;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return PaintPages(printer, html, pictures, pages);
 }
 
-void CopyDocument(std::string_view html, std::string_view text) {
+std::optional<std::string> CopyDocument(std::string_view html, std::string_view text) {
     auto* data = new QMimeData;
     data->setHtml(ToQt(html));
     data->setText(ToQt(text));
-    QApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(data);  // Qt's clipboard takes it, or reports nothing we could act on
+    return std::nullopt;
 }
 
 #include "RichDocument.moc"

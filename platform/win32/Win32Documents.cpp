@@ -15,7 +15,12 @@ namespace {
 bool PutOnClipboard(UINT format, const void* bytes, std::size_t size) {
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
     if (memory == nullptr) return false;
-    std::memcpy(GlobalLock(memory), bytes, size);
+    void* target = GlobalLock(memory);
+    if (target == nullptr) {
+        GlobalFree(memory);
+        return false;
+    }
+    std::memcpy(target, bytes, size);
     GlobalUnlock(memory);
     if (SetClipboardData(format, memory) == nullptr) {
         GlobalFree(memory);
@@ -55,17 +60,22 @@ bool PlatformLaysOutPages() {
     return false;
 }
 
-void CopyDocument(std::string_view html, std::string_view text) {
-    if (!OpenClipboard(GetActiveWindow())) return;
+std::optional<std::string> CopyDocument(std::string_view html, std::string_view text) {
+    if (!OpenClipboard(GetActiveWindow())) return std::string("剪贴板正被另一个程序使用，请稍后再试");
     EmptyClipboard();
     const std::string clipboardHtml = ClipboardHtml(html);
-    PutOnClipboard(RegisterClipboardFormatW(L"HTML Format"), clipboardHtml.c_str(), clipboardHtml.size() + 1);
     std::wstring wide = Wide(text);
     // The clipboard's text has the system's line ends.
     for (std::size_t at = wide.find(L'\n'); at != std::wstring::npos; at = wide.find(L'\n', at + 2))
         if (at == 0 || wide[at - 1] != L'\r') wide.insert(at, 1, L'\r');
-    PutOnClipboard(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    const bool put = PutOnClipboard(RegisterClipboardFormatW(L"HTML Format"), clipboardHtml.c_str(),
+                                    clipboardHtml.size() + 1) &&
+                     PutOnClipboard(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    const DWORD error = put ? ERROR_SUCCESS : GetLastError();
+    if (!put) EmptyClipboard();  // half a document on the clipboard would paste as something it is not
     CloseClipboard();
+    if (!put) return "剪贴板未能接收计算书（系统错误 " + std::to_string(error) + "）";
+    return std::nullopt;
 }
 
 // Not laid out here (PlatformLaysOutPages): nothing is made, and nothing printed.
@@ -73,14 +83,15 @@ std::string RenderDocumentPdf(std::string_view, const std::vector<DocumentPictur
                               std::string_view) {
     return {};
 }
-std::string RenderDocumentOdt(std::string_view, const std::vector<DocumentPicture>&) {
-    return {};
+std::optional<std::string> RenderDocumentOdt(std::string_view, const std::vector<DocumentPicture>&) {
+    return std::nullopt;
 }
 std::string RenderPicturePng(const DocumentPicture&, int, int) {
     return {};
 }
-bool PrintDocument(std::string_view, const std::vector<DocumentPicture>&, const PageLayout&, std::string_view) {
-    return false;
+std::optional<std::string> PrintDocument(std::string_view, const std::vector<DocumentPicture>&, const PageLayout&,
+                                         std::string_view) {
+    return std::string("此版本还不能直接打印计算书");
 }
 std::string RenderPicturePdf(double, double, std::string_view, const CanvasPainter&) {
     return {};

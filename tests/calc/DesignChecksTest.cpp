@@ -79,7 +79,7 @@ const DesignCase kDesigns[] = {
      {{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}},
      {{L::Warning, {M::ScreenVelocity}},
       {L::Warning, {M::GapCountTaken}},
-      {L::Warning, {M::InletLength, M::ScreenWidth}},
+      {L::Warning, {M::OutletLength, M::InletLength, M::ScreenWidth}},
       {L::Warning, {M::HeadLoss}},
       {L::Note, {M::DailyScreenings}}}},
     {"flow 0.2, angle 45: mechanical cleaning wants 60 or more",
@@ -133,6 +133,10 @@ const DesignCase kDesigns[] = {
     {"an angle past the vertical is one warning, not two",
      {{M::Flow, 0.2}, {M::ScreenAngle, 95}},
      {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}}},
+    // B is 0.8 m in single precision, 1.2e-8 m wider than B1: no widening, as the drawing sees it too.
+    {"flow 0.2, channel as wide as the screen",
+     {{M::Flow, 0.2}, {M::ChannelWidth, 0.8}},
+     {{L::Warning, {M::OutletLength, M::InletLength, M::ScreenWidth}}, {L::Note, {M::DailyScreenings}}}},
     {"a huge flow is infinite",
      {{M::Flow, std::numeric_limits<double>::infinity()}},
      {{L::Warning, {M::GapCount}}, {L::Warning, {M::DailyScreenings}}}},
@@ -218,7 +222,7 @@ TEST(FindingTexts, GiveTheQuantityItsValueTheRuleAndTheSource) {
         "按取 n = 19 计的过栅流速 V′ = 1.224 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
         "每日栅渣量 W = 0.806 m³/d，大于 0.2 m³/d，宜采用机械清渣（设计手册）",
         "过栅水头损失 h1 = 0.183 m，大于 0.15 m：栅后渠底须降低 h1，栅前壅水（设计手册：一般 0.08—0.15 m）",
-        "格栅宽度 B = 0.6 m，不大于栅前渠宽 B1 = 0.65 m：渐宽段成为收缩段（L1 ≤ 0），宜加大 B 或减小 B1",
+        "格栅宽度 B = 0.6 m，不大于栅前渠宽 B1 = 0.65 m：渐宽段成为收缩段（L1 ≤ 0，L2 ≤ 0），宜加大 B 或减小 B1",
     };
     EXPECT_EQ(texts, expected);
 }

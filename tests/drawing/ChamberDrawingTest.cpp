@@ -147,6 +147,8 @@ const UndrawableCase kUndrawable[] = {
     {"no gap: infinite n", {{M::Flow, 0.2}, {M::BarGap, 0}}, "不是有限的数"},
     {"no spreading: infinite L1", {{M::Flow, 0.2}, {M::ExpansionAngle, 0}}, "不是有限的数"},
     {"screen narrower than the channel", {{M::Flow, 0.05}}, "格栅宽度 B 不大于栅前渠宽 B1"},
+    // B = 0.8 m held as 0.8000000119: wider than B1 by less than the checks' micrometre.
+    {"screen as wide as the channel", {{M::Flow, 0.2}, {M::ChannelWidth, 0.8}}, "格栅宽度 B 不大于栅前渠宽 B1"},
     {"screen leaning back", {{M::Flow, 0.2}, {M::ScreenAngle, 120}}, "格栅倾角 α 为 120°"},
     {"negative freeboard", {{M::Flow, 0.2}, {M::Freeboard, -0.1}}, "栅前渠道超高 h2 为 -0.1 m"},
     {"a chamber a kilometre long", {{M::Flow, 200}, {M::ExpansionAngle, 0.01}}, "超出图纸"},

@@ -41,7 +41,7 @@ struct MessageBoxSeen {
 };
 
 inline void ExpectMessageBox(MessageBoxSeen& seen) {
-    modal::WhenShown([&seen](QWidget* widget) {
+    modal::WhenShown<QMessageBox>([&seen](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         QVERIFY(box != nullptr);
         seen.shown = true;

@@ -25,7 +25,10 @@ inline void CancelPending() {
     for (QObject* check : PendingChecks().children()) delete check;
 }
 
-// Runs `action` with the next modal widget that is shown and is not `current` (the one that is up now).
+// Runs `action` with the next modal widget that is shown, is not `current` (the one that is up now) and is a
+// `Kind`. Naming the kind keeps a step from taking the window below while one modal window gives way to the
+// next.
+template <typename Kind = QWidget>
 inline void WhenShown(std::function<void(QWidget*)> action, QWidget* current = QApplication::activeModalWidget()) {
     auto* poll = new QTimer(&PendingChecks());
     poll->setInterval(2);
@@ -33,6 +36,7 @@ inline void WhenShown(std::function<void(QWidget*)> action, QWidget* current = Q
     QObject::connect(poll, &QTimer::timeout, poll, [poll, previous, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || modal == previous || !modal->isVisible()) return;
+        if (qobject_cast<Kind*>(modal) == nullptr) return;
         poll->stop();
         poll->deleteLater();
         action(modal);

@@ -55,38 +55,43 @@ QByteArray DesignWithFlow(const char* flow) {
     return QByteArray(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": ")") + flow + "\"}}\n";
 }
 
-// The next file dialog as the user meets it: its title is kept, then it is answered with `path`, or
-// cancelled.
-void AnswerFileDialog(QString* title, std::optional<QString> path) {
-    modal::WhenShown([title, path](QWidget* widget) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        QVERIFY2(dialog != nullptr, "a file dialog");
-        *title = dialog->windowTitle();
-        QCOMPARE(dialog->nameFilters(), QStringList{"Veltrum 设计 (*.veltrum)"});
-        if (path) {
-            // As a user types a name and presses Enter.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY2(name != nullptr, "the file dialog's name field");
-            name->setText(*path);
-            QTest::keyClick(name, Qt::Key_Return);
-        } else {
-            dialog->reject();
-        }
-    });
+// A file dialog as the user meets it: its title is kept, then it is answered with `path`, or cancelled.
+void AnswerThisFileDialog(QWidget* widget, QString* title, std::optional<QString> path) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    QVERIFY2(dialog != nullptr, "a file dialog");
+    *title = dialog->windowTitle();
+    QCOMPARE(dialog->nameFilters(), QStringList{"Veltrum 设计 (*.veltrum)"});
+    if (path) {
+        // As a user types a name and presses Enter.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY2(name != nullptr, "the file dialog's name field");
+        name->setText(*path);
+        QTest::keyClick(name, Qt::Key_Return);
+    } else {
+        dialog->reject();
+    }
 }
 
-// The unsaved-changes question: its text and buttons are kept, and the button `answer` pressed.
-void AnswerQuestion(MessageBoxSeen& seen, const QString& answer) {
-    modal::WhenShown([&seen, answer](QWidget* widget) {
+// The next file dialog, answered as above.
+void AnswerFileDialog(QString* title, std::optional<QString> path) {
+    modal::WhenShown<QFileDialog>([title, path](QWidget* widget) { AnswerThisFileDialog(widget, title, path); });
+}
+
+// The unsaved-changes question: its text and buttons are kept, and `answer` given as a user gives it at the
+// keyboard: 保存 and 不保存 by their access keys, 取消 by Escape. `next` sets up the answers to what the
+// answer opens (a file dialog), once the question is up.
+void AnswerQuestion(MessageBoxSeen& seen, const QString& answer, std::function<void()> next = {}) {
+    modal::WhenShown<QMessageBox>([&seen, answer, next](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         QVERIFY2(box != nullptr, "a message box");
         seen.shown = true;
         seen.text = box->text();
         seen.title = box->windowTitle();
-        for (QAbstractButton* button : box->buttons()) {
-            seen.buttons << button->text();
-            if (button->text() == answer) button->click();
-        }
+        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+        if (next) next();
+        const std::map<QString, Qt::Key> keys = {
+            {"保存", Qt::Key_S}, {"不保存", Qt::Key_N}, {"取消", Qt::Key_Escape}};
+        QTest::keyClick(box, keys.at(answer));
     });
 }
 
@@ -159,12 +164,13 @@ class DesignWindowTest final : public QObject {
             }
             dialog.EndDialog(IDCANCEL);
         });
-        QCOMPARE(menus,
-                 (QStringList{"文件(&F): 新建设计(&N)\tCtrl+N | 打开设计(&O)...\tCtrl+O | 保存设计(&S)\tCtrl+S | "
-                              "设计另存为(&A)...\tCtrl+Shift+S | - | 导出布置图(&E)... | 保存计算书(&R)... | "
-                              "打印计算书(&P)...\tCtrl+P | - | 退出(&Q)",
-                              "编辑(&E): 复制计算书(&C)\tCtrl+Shift+C | 计算书信息(&I)...",
-                              "查看(&V): 格栅间布置图(&D)", "帮助(&H): 使用说明(&H)\tF1 | 关于 Veltrum(&A)..."}));
+        QCOMPARE(
+            menus,
+            (QStringList{"文件(&F): 新建设计(&N)\tCtrl+N | 打开设计(&O)...\tCtrl+O | 保存设计(&S)\tCtrl+S | "
+                         "设计另存为(&A)...\tCtrl+Shift+S | - | 计算书信息(&I)... | 保存计算书(&E)...\tCtrl+E | "
+                         "打印计算书(&P)...\tCtrl+P | - | 导出布置图(&X)... | - | 退出(&Q)",
+                         "编辑(&E): 复制计算书(&C)\tCtrl+Shift+C", "查看(&V): 格栅间布置图(&D)...\tCtrl+D",
+                         "帮助(&H): 使用说明(&H)\tF1 | 关于 Veltrum(&A)..."}));
     }
 
     void everyItemWorksByMouseMnemonicAndAccelerator_data() {
@@ -202,7 +208,10 @@ class DesignWindowTest final : public QObject {
             Field(dialog, IDC_FLOW)->setFocus();
             Field(dialog, IDC_FLOW)->setText("0.3");
             const QString saved = m_folder->filePath("saved.veltrum");
-            if (item == "打开设计") AnswerFileDialog(&fileDialogTitle, path);
+            // What was typed is asked about before it is replaced or closed, and thrown away here.
+            if (item == "新建设计" || item == "退出") AnswerQuestion(seen, "不保存");
+            if (item == "打开设计")
+                AnswerQuestion(seen, "不保存", [&] { AnswerFileDialog(&fileDialogTitle, path); });
             if (item == "保存设计" || item == "设计另存为") AnswerFileDialog(&fileDialogTitle, saved);
             if (item == "关于 Veltrum") {
                 modal::WhenShown([&](QWidget* about) {
@@ -297,12 +306,18 @@ class DesignWindowTest final : public QObject {
         const QString path = m_folder->filePath("broken.veltrum");
         Write(path, bytes);
         CMainDlg dialog;
+        MessageBoxSeen question;
         MessageBoxSeen seen;
         RunWith(dialog, [&] {
             Field(dialog, IDC_FLOW)->setText("0.3");
             QString title;
-            AnswerFileDialog(&title, path);
-            modal::WhenShown([&](QWidget*) { ExpectMessageBox(seen); }, nullptr);
+            // What was typed is kept through the question (不保存), the file dialog and the failed opening.
+            AnswerQuestion(question, "不保存", [&] {
+                modal::WhenShown<QFileDialog>([&](QWidget* open) {
+                    ExpectMessageBox(seen);
+                    AnswerThisFileDialog(open, &title, path);
+                });
+            });
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_O, Qt::ControlModifier);
             QTRY_VERIFY(seen.shown);
             QCOMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.3"));
@@ -411,29 +426,46 @@ class DesignWindowTest final : public QObject {
     void unsavedChangesAreAskedAbout_data() {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("answer");
-        for (const char* road : {"Escape", "close box", "退出", "新建设计", "打开设计"}) {
-            for (const char* answer : {"保存", "不保存", "取消"}) {
-                QTest::newRow(qPrintable(QString("%1, %2").arg(road, answer))) << QString(road) << QString(answer);
+        QTest::addColumn<bool>("untitled");
+        for (const bool untitled : {false, true}) {
+            for (const char* road : {"Escape", "close box", "退出", "新建设计", "打开设计"}) {
+                for (const char* answer : {"保存", "不保存", "取消"}) {
+                    QTest::newRow(qPrintable(QString("%1%2, %3").arg(untitled ? "untitled, " : "", road, answer)))
+                        << QString(road) << QString(answer) << untitled;
+                }
             }
         }
     }
     void unsavedChangesAreAskedAbout() {
         QFETCH(QString, road);
         QFETCH(QString, answer);
+        QFETCH(bool, untitled);
+        // A design typed over the defaults is asked about like a changed file; saving it asks for a name.
         const QString path = m_folder->filePath("a.veltrum");
-        Write(path, DesignWithFlow("0.2"));
+        if (!untitled) Write(path, DesignWithFlow("0.2"));
         CMainDlg dialog;
-        dialog.OpenOnStart(path.toStdString());
+        if (!untitled) dialog.OpenOnStart(path.toStdString());
         MessageBoxSeen seen;
         bool stillOpen = false;
         QString shownAfter;
+        QString saveTitle;
         const int ended = RunWith(dialog, [&] {
-            QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
+            if (!untitled) QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
             Field(dialog, IDC_FLOW)->setText("0.35");
-            AnswerQuestion(seen, answer);
             QString title;
-            if (road == "打开设计" && answer != "取消")
-                modal::WhenShown([&](QWidget*) { AnswerFileDialog(&title, std::nullopt); }, nullptr);
+            // 保存 asks an untitled design for its name; 打开设计 then asks for the file to open.
+            const bool named = untitled && answer == "保存";
+            const bool opens = road == "打开设计" && answer != "取消";
+            AnswerQuestion(seen, answer, [&] {
+                if (named) {
+                    modal::WhenShown<QFileDialog>([&](QWidget* save) {
+                        if (opens) AnswerFileDialog(&title, std::nullopt);  // once the name is given
+                        AnswerThisFileDialog(save, &saveTitle, path);
+                    });
+                } else if (opens) {
+                    AnswerFileDialog(&title, std::nullopt);
+                }
+            });
             if (road == "Escape") QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Escape);
             if (road == "close box") dialog.Window()->close();
             if (road == "退出") MenuItem(dialog, "文件(&F)", "退出")->trigger();
@@ -446,10 +478,12 @@ class DesignWindowTest final : public QObject {
             }
         });
         QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("设计已修改，是否保存对“a.veltrum”的修改？"));
+        QCOMPARE(seen.text,
+                 QStringLiteral("设计已修改，是否保存对“%1”的修改？").arg(untitled ? "未命名设计" : "a.veltrum"));
         seen.buttons.sort();  // laid out in the desktop's order
-        QCOMPARE(seen.buttons, (QStringList{"不保存", "保存", "取消"}));
+        QCOMPARE(seen.buttons, (QStringList{"不保存(&N)", "保存(&S)", "取消"}));
         QCOMPARE(seen.title, QStringLiteral("design_window_tests"));
+        if (untitled) QCOMPARE(saveTitle, answer == "保存" ? QStringLiteral("设计另存为") : QString());
         QCOMPARE(Contents(path).contains(R"("Q": "0.35")"), answer == "保存");
         const bool closes = road == "Escape" || road == "close box" || road == "退出";
         if (answer == "取消" || !closes) {
@@ -461,11 +495,14 @@ class DesignWindowTest final : public QObject {
         }
     }
 
-    void withoutADesignFileTheWindowClosesAtOnce() {
+    void anUntouchedWindowClosesAtOnce() {
         CMainDlg dialog;
         MessageBoxSeen seen;
         const int ended = RunWith(dialog, [&] {
+            // Calculate rewrites the fields in canonical form: still nothing typed.
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Return);
             Field(dialog, IDC_FLOW)->setText("0.35");
+            Field(dialog, IDC_FLOW)->setText("0");  // typed, and typed back
             ExpectMessageBox(seen);
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Escape);
         });

@@ -357,8 +357,9 @@ class MainWindowTest final : public QObject {
             << FieldTexts{{IDC_FLOW, "0.2"}} << true << FieldCues{{IDC_DAILY_SCREENINGS, false}};
         QTest::newRow("flow 0.2, velocity 1.2")
             << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_VELOCITY, "1.2"}} << true
-            << FieldCues{{IDC_SCREEN_VELOCITY, true}, {IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true},
-                         {IDC_INLET_LENGTH, true},    {IDC_HEAD_LOSS, true},       {IDC_DAILY_SCREENINGS, false}};
+            << FieldCues{{IDC_SCREEN_VELOCITY, true},  {IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true},
+                         {IDC_INLET_LENGTH, true},     {IDC_OUTLET_LENGTH, true},   {IDC_HEAD_LOSS, true},
+                         {IDC_DAILY_SCREENINGS, false}};
         QTest::newRow("flow 0.2, angle 45") << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_ANGLE, "45"}} << true
                                             << FieldCues{{IDC_SCREEN_ANGLE, true}, {IDC_DAILY_SCREENINGS, false}};
         QTest::newRow("no bar gap") << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_BAR_GAP, "0"}} << true
@@ -544,14 +545,22 @@ class MainWindowTest final : public QObject {
         CMainDlg dialog;
         MessageBoxSeen seen;
         const int ended = RunWith(dialog, [&] {
-            Type(dialog, {{IDC_FLOW, "not read"}});  // closing does not read the fields, so no message
-            ExpectMessageBox(seen);
+            // Closing does not read the fields, so no message that "not read" is no number: only the question
+            // whether to keep what was typed, answered 不保存 by its access key.
+            Type(dialog, {{IDC_FLOW, "not read"}});
+            modal::WhenShown([&seen](QWidget* widget) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                QVERIFY(box != nullptr);
+                seen.shown = true;
+                seen.text = box->text();
+                QTest::keyClick(box, Qt::Key_N);
+            });
             if (way == 0) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Escape);
             if (way == 1) QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F4, Qt::AltModifier);
             if (way == 2) dialog.Window()->close();
         });
         QCOMPARE(ended, IDCANCEL);
-        QVERIFY(!seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("设计已修改，是否保存对“未命名设计”的修改？"));
     }
 
     void windowMenuOpensTheAboutBox() {

@@ -1,0 +1,19 @@
+#include "OutputFiles.h"
+
+#include "AtomicOutput.h"
+
+void OutputFiles::Add(std::string path, std::string bytes) {
+    m_files.push_back({std::move(path), std::move(bytes)});
+}
+
+std::optional<std::string> OutputFiles::Commit() const {
+    std::string written;
+    for (const File& file : m_files) {
+        if (auto failure = WriteOutputFile(file.path, file.bytes)) {
+            if (!written.empty()) *failure += "（已写入 " + written + "）";
+            return failure;
+        }
+        written += (written.empty() ? "" : "、") + file.path;
+    }
+    return std::nullopt;
+}
