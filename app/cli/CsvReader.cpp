@@ -41,7 +41,7 @@ bool CsvReader::Fail(int line, int column, std::string message) {
 
 bool CsvReader::Take(CsvField& field, int c) {
     if (field.text.size() == kMaxFieldBytes) return Fail(field.line, field.column, "字段超过 1 MB");
-    if (++m_recordBytes > kMaxRecordBytes) return Fail(m_line, m_column, "该行超过 1 MB");
+    if (++m_recordBytes > kMaxRecordBytes) return Fail(m_line, m_column, "该行超过 4 MB");
     field.text += static_cast<char>(c);
     return true;
 }

@@ -4,7 +4,7 @@
 // constant memory: fields separated by commas, records by CRLF or LF; a field in double quotes may hold
 // commas, line breaks and doubled quotes. A UTF-8 byte-order mark before the first record is skipped. Every
 // field knows the line and column (in characters, from 1) where it starts. A field holds at most 1 MB and a
-// record at most 1,000 fields and 1 MB in all, so no input, however long its lines, takes more memory than
+// record at most 1,000 fields and 4 MB in all, so no input, however long its lines, takes more memory than
 // that; a read error of the stream is an error, never the end of the input.
 
 #include <istream>
@@ -27,7 +27,7 @@ struct CsvError {
 class CsvReader {
   public:
     static constexpr std::size_t kMaxFieldBytes = 1024 * 1024;
-    static constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxRecordBytes = 4 * 1024 * 1024;
     static constexpr std::size_t kMaxFields = 1000;
 
     explicit CsvReader(std::istream& in) : m_in(in) {}

@@ -11,6 +11,8 @@
 #                                 window scaled for QT_SCALE_FACTOR
 #   save_through_dialog ID PATH   types PATH into the file dialog ID and presses Enter until PATH is written
 #   wait_for_exit                 waits up to 5 s for the program to end; its status, or fails
+#   close_without_saving          presses Escape, answers the question whether to save what was typed with
+#                                 不保存 (its access key N), and waits for the end; fails if nothing is asked
 #   fail MESSAGE                  ends a test script with FAIL: MESSAGE
 
 # The main window's caption: as CMake passes it to the tests, or as the build's resource script says.
@@ -99,4 +101,16 @@ wait_for_exit() {
     local status=0
     wait "$VELTRUM_PID" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+close_without_saving() {
+    xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
+    xdotool key Escape
+    # The question is titled with the program's name, as all its message boxes are.
+    local box
+    box=$(wait_for_window "^Veltrum$")
+    [ -n "$box" ] || fail "Escape did not ask whether to save what was typed"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key n
+    wait_for_exit
 }

@@ -52,6 +52,10 @@ FILES = {
     "unknown-column.csv": "Q,flow\n0.2,0.3\n",
     "result-column.csv": "Q,n\n0.2,3\n",
     "no-number.csv": "Q,V\n0.2,0.9\n0.3,fast\n",
+    # 200 KB of brackets, inside the size limit: deeper than the 64 levels a design file may nest.
+    "deep.veltrum": '{"format":"veltrum-design","version":1,"x":' + "[" * 100000 + "]" * 100000 + "}",
+    "big-field.csv": "Q,V\n0.2," + "9" * (1024 * 1024 + 1) + "\n",
+    "wide-row.csv": "Q" + ",V" * 1000 + "\n",
 }
 
 # name, arguments, exit status, standard output (text, or the name of an expected file), standard error.
@@ -106,6 +110,16 @@ CASES = [
     ("a row that is no number", ["--batch", "no-number.csv"], 2, None,
      "veltrum-calc: no-number.csv:3:5: 列 V 的“fast”不是数\n"),
     ("a missing batch", ["--batch", "nothere.csv"], 2, "", "veltrum-calc: nothere.csv: 无法读取该文件\n"),
+    ("a design file nested too deep", ["deep.veltrum"], 2, "", "veltrum-calc: deep.veltrum:1:107: 嵌套层数超过 64\n"),
+    ("a field over 1 MB", ["--batch", "big-field.csv", "--output", "out.csv"], 2, "",
+     "veltrum-calc: big-field.csv:2:5: 字段超过 1 MB\n"),
+    ("a row of over 1,000 fields", ["--batch", "wide-row.csv", "--output", "out.csv"], 2, "",
+     "veltrum-calc: wide-row.csv:1:2001: 该行超过 1000 个字段\n"),
+    # A folder opens, but reading it fails: an error, not an empty file.
+    ("a batch that cannot be read", ["--batch", "."], 2, "", "veltrum-calc: .:1:1: 读取失败，文件未能读完\n"),
+    # The sheet is made in memory, then the drawing is found impossible: neither file is written.
+    ("an impossible drawing beside a sheet", ["--set", "Q=0", "--sheet", "s.html", "--drawing", "d.dxf"], 2, "",
+     "veltrum-calc: d.dxf: 取用间隙数 取n 小于 1，没有可以绘制的栅条。\n"),
 ]
 
 
@@ -170,6 +184,74 @@ class Invocations(unittest.TestCase):
         status, _, err = run(["--batch", "designs.csv", "--output", "/proc/1/out.csv"], self.folder.name)
         self.assertEqual(status, 1)
         self.assertTrue(err.startswith("veltrum-calc: /proc/1/out.csv: 无法创建输出文件："), err)
+
+    def test_outputs_are_written_all_or_none(self):
+        # Nothing of a run that fails before its files are committed, not even the ones made first.
+        status, _, _ = run(["--set", "Q=0", "--sheet", "s.html", "--drawing", "d.dxf"], self.folder.name)
+        self.assertEqual(status, 2)
+        self.assertEqual(sorted(set(os.listdir(self.folder.name)) - set(FILES)), [])
+        status, _, _ = run(["--batch", "big-field.csv", "--output", "out.csv"], self.folder.name)
+        self.assertEqual(status, 2)
+        self.assertFalse(os.path.exists(os.path.join(self.folder.name, "out.csv")))
+        # A commit that fails after another succeeded says which file was written.
+        status, _, err = run(["--set", "Q=0.2", "--sheet", "s.html", "--drawing", "/proc/1/d.dxf"], self.folder.name)
+        self.assertEqual(status, 1)
+        self.assertTrue(err.startswith("veltrum-calc: /proc/1/d.dxf: 无法创建输出文件："), err)
+        self.assertTrue(err.endswith("（已写入 s.html）\n"), err)
+        self.assertTrue(os.path.exists(os.path.join(self.folder.name, "s.html")))
+
+    def test_a_replaced_file_keeps_its_mode_and_its_links(self):
+        folder = self.folder.name
+        target = os.path.join(folder, "kept.csv")
+        with open(target, "w") as f:
+            f.write("old\n")
+        os.chmod(target, 0o600)
+        os.symlink("kept.csv", os.path.join(folder, "link.csv"))
+        os.symlink("chain.csv", os.path.join(folder, "link-to-link.csv"))
+        os.symlink("kept.csv", os.path.join(folder, "chain.csv"))
+        for name in ("kept.csv", "link.csv", "link-to-link.csv"):
+            with self.subTest(name):
+                status, _, err = run(["--batch", "designs.csv", "--output", name], folder)
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(os.stat(target).st_mode & 0o777, 0o600)
+                with open(target, newline="", encoding="utf-8") as f:
+                    self.assertEqual(len(list(csv.reader(f))), 4)
+        self.assertTrue(os.path.islink(os.path.join(folder, "link.csv")))
+        self.assertTrue(os.path.islink(os.path.join(folder, "link-to-link.csv")))
+        # A link that leads nowhere yet makes its target, as an editor does.
+        os.symlink("new.svg", os.path.join(folder, "dangling.svg"))
+        status, _, err = run(["--set", "Q=0.2", "--drawing", "dangling.svg"], folder)
+        self.assertEqual((status, err), (0, ""))
+        self.assertTrue(os.path.islink(os.path.join(folder, "dangling.svg")))
+        self.assertTrue(os.path.getsize(os.path.join(folder, "new.svg")) > 0)
+
+    def test_a_file_is_on_the_disk_before_its_rename(self):
+        # As the system sees it: the temporary file synced before it is renamed over the target, the folder
+        # after.
+        trace = os.path.join(self.folder.name, "trace.txt")
+        done = subprocess.run(["strace", "-f", "-o", trace, "-e", "trace=openat,fsync,rename,renameat,renameat2",
+                               PROGRAM, "--set", "Q=0.2", "--sheet", "s.html"], cwd=self.folder.name,
+                              capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(trace) as f:
+            calls = [line.split(None, 1)[1] for line in f if "fsync(" in line or "rename" in line]
+        order = ["fsync" if c.startswith("fsync(") else "rename" for c in calls if not c.startswith("+++")]
+        self.assertEqual(order, ["fsync", "rename", "fsync"], calls)
+
+    def test_memory_stays_flat_for_any_line(self):
+        # A 300 MB line and a row of a million commas, streamed through a pipe to a calculator that may use no
+        # more than 200 MB: each ends at its limit with a message.
+        if os.environ.get("VELTRUM_SANITIZED"):
+            self.skipTest("the sanitizers reserve more address space than the limit allows")
+        for name, make, says in [
+            ("a 300 MB line", "head -c 300000000 /dev/zero | tr '\\0' 9", "/dev/stdin:1:1: 字段超过 1 MB"),
+            ("a million commas", "head -c 1000000 /dev/zero | tr '\\0' ,", "/dev/stdin:1:1001: 该行超过 1000 个字段"),
+        ]:
+            with self.subTest(name):
+                done = subprocess.run(["bash", "-c", f"ulimit -v 200000; {make} | \"$0\" --batch /dev/stdin",
+                                       PROGRAM], capture_output=True, timeout=120)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stderr.decode("utf-8"), f"veltrum-calc: {says}\n")
 
     def test_sheet_files_read_back(self):
         # HTML, self-contained, as Python's HTML parser reads it; text as written. The title block comes from the

@@ -41,7 +41,6 @@ eval "$(xdotool getwindowgeometry --shell "$VELTRUM_WINDOW")"
 import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage \
     "$screenshots/e2e-design-checks.png"
 
-xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
-xdotool key Escape
-wait_for_exit
+# What was typed is asked about before it is lost.
+close_without_saving
 echo "PASS: screenshot $screenshots/e2e-design-checks.png"

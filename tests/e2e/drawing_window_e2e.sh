@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the chamber drawing with the real executable, the real file dialog and real input on a virtual
-# display, at a screen scale. Calculates Q = 0.2, opens 查看 > 格栅间布置图 by its mnemonics, screenshots it,
+# display, at a screen scale. Calculates Q = 0.2, opens 查看 > 格栅间布置图 by its shortcut Ctrl+D pressed in a
+# field, screenshots it,
 # calculates Q = 1.0 in the main window and checks that the drawing has followed; then exports it as PDF
 # through 文件 > 导出布置图 and renders the PDF's page, as the README shows them.
 # Usage: drawing_window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY SCALE
@@ -19,9 +20,11 @@ export HOME=$work
 start_virtual_display 2200x2400
 start_veltrum "$program"
 calculate_flow 0.2
-xdotool key alt+v
-sleep 0.3
-xdotool key d
+# The flow field: 110, 23, 40 x 14 dialog units, its centre at (228, 49) pixels.
+read -r x y < <(client_point 228 49)
+xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1
+sleep 0.2
+xdotool key ctrl+d
 drawing=$(wait_for_window "^格栅间布置图$")
 [ -n "$drawing" ] || fail "the drawing window did not appear"
 # It opens over the main window, as an owned window does; moved aside, as a user would, to reach the fields.
@@ -61,7 +64,7 @@ press_calculate
 xdotool windowactivate --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 xdotool key alt+f
 sleep 0.3
-xdotool key e
+xdotool key x
 dialog=$(wait_for_window "导出布置图")
 [ -n "$dialog" ] || fail "the export dialog did not appear"
 sleep 1

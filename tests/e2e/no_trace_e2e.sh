@@ -2,7 +2,7 @@
 # The program leaves no trace but what the user saves. Runs it twice under strace on a virtual display, in a
 # fresh home and runtime directory as a desktop session gives it:
 #  1. with arguments it does not know on its command line: it names them in a message, then runs a calculation
-#     to Escape. It writes no file and creates, renames or removes nothing (beyond the font system's own cache,
+#     to Escape and 不保存. It writes no file and creates, renames or removes nothing (beyond the font system's own cache,
 #     should that be stale), and never opens the files its command line names.
 #  2. with a design file on its command line: it opens it, the flow is changed and Ctrl+S saves it. The design
 #     file, written through a temporary file beside it, is the only thing written.
@@ -64,9 +64,7 @@ VELTRUM_WINDOW=$(wait_for_window "$VELTRUM_CAPTION")
 [ -n "$VELTRUM_WINDOW" ] || fail "the window did not appear"
 sleep 0.3
 calculate_flow 0.2
-xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
-xdotool key Escape
-wait "$VELTRUM_PID" || fail "the program ended with an error"
+close_without_saving
 changed=$(changes_in "$work/first.txt")
 [ -z "$changed" ] || fail "the program wrote without a save: $changed"
 opened=$(sed -n 's/.*open[a-z]*([^"]*"\([^"]*\)".*/\1/p' "$work/first.txt")

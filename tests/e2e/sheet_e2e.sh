@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the calculation sheet with the real executable and real input on a virtual display. Calculates
 # Q = 0.2, copies the sheet with Ctrl+Shift+C and reads the clipboard with xclip, as another program on the
-# display does, while Veltrum still runs and owns it; then saves the sheet as PDF through 文件 > 保存计算书 and
+# display does, while Veltrum still runs and owns it; then saves the sheet as PDF with Ctrl+E from a field and
 # the real file dialog, reads it back with pdftotext and pdffonts and renders its first page.
 # Usage: sheet_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
 set -euo pipefail
@@ -32,9 +32,11 @@ done
 text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
 grep -qF "取 n = 26" <<<"$text" || fail "the clipboard's text lacks 取 n = 26"
 
-xdotool key alt+f
-sleep 0.3
-xdotool key r
+# 保存计算书 by its shortcut, with the focus in a field (the flow field: its centre at (228, 49) pixels).
+read -r x y < <(client_point 228 49)
+xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1
+sleep 0.2
+xdotool key ctrl+e
 dialog=$(wait_for_window "保存计算书")
 [ -n "$dialog" ] || fail "the save dialog did not appear"
 sleep 1

@@ -82,7 +82,6 @@ if ! diff <(tr ' ' '\n' <<<"$expected" | sort) "$screenshots/e2e-fields-${scale}
     fail "the fields read through the accessibility bus are not those of a flow of 0.2"
 fi
 
-xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
-xdotool key Escape
-wait_for_exit
+# What was typed is asked about before it is lost.
+close_without_saving
 echo "PASS: screenshot $screenshots/e2e-after-calculate-${scale}x.png"

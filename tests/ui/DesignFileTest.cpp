@@ -89,6 +89,41 @@ TEST(DesignFile, FillsWhatIsMissingWithTheDefaultsAndKeepsWhatItDoesNotKnow) {
     }
 }
 
+TEST(DesignFile, KeepsWhatItDoesNotKnowByteForByte) {
+    // Members another tool added, at the top, among the inputs and in the title block: numbers no double holds,
+    // exponents, escapes, odd spacing and nesting down to the deepest level read.
+    const std::string deepest =
+        std::string(DesignFile::kMaxDepth - 1, '[') + std::string(DesignFile::kMaxDepth - 1, ']');
+    const std::vector<std::string> kept = {
+        R"("id": 123456789012345678901234567890)",
+        R"("scale": 1E2)",
+        R"("\u4e2d\u6587": -0.0)",
+        R"("layers" :  [ 1,2 , {"a":null}  ])",
+        R"("Qmax": "0.30")",
+        R"("ratio": 1.10e-3)",
+        R"("date": "2026-12-01")",
+        "\"deep\": " + deepest,
+    };
+    const std::string file = "{\"format\": \"veltrum-design\", \"version\": 1, " + kept[0] + ", " + kept[1] +
+                             ",\n" + kept[2] + ", " + kept[3] + ", \"inputs\": {\"Q\": \"0.2\", " + kept[4] +
+                             ", " + kept[5] + "}, \"sheet\": {\"project\": \"一期\", " + kept[6] + "}, " +
+                             kept[7] + "}";
+    const DesignFile read = Parsed(file);
+    EXPECT_EQ(read.InputText(M::Flow), "0.2");
+    const std::string written = read.Serialize();
+    for (const std::string& member : kept) {
+        // The key and the value as they were; only the space between them is the writer's own.
+        const std::size_t colon = member.find(':');
+        const std::string key = member.substr(0, member.find_last_not_of(' ', colon - 1) + 1);
+        const std::string value = member.substr(member.find_first_not_of(' ', colon + 1));
+        EXPECT_NE(written.find(key + ": " + value), std::string::npos) << member << " not kept in\n" << written;
+    }
+    // What is written reads back to the same design, and writes the same bytes again.
+    const DesignFile again = Parsed(written);
+    EXPECT_TRUE(again.SameDesign(read));
+    EXPECT_EQ(again.Serialize(), written);
+}
+
 struct BrokenFile {
     const char* name;
     std::string bytes;
@@ -133,6 +168,16 @@ const BrokenFile kBrokenFiles[] = {
      "输入“Q”应为字符串"},
     {"a title that is no text", R"({"format": "veltrum-design", "version": 1, "sheet": {"checked_by": null}})",
      "计算书信息“checked_by”应为字符串"},
+    // 200 KB of brackets, well inside the size limit: every level past the 64th would cost the stack of
+    // whatever walks the values recursively.
+    {"nested 100,000 deep",
+     "{\"format\":\"veltrum-design\",\"version\":1,\"x\":" + std::string(100000, '[') + std::string(100000, ']') +
+         "}",
+     "第 1 行第 107 列：嵌套层数超过 64"},
+    {"nested 65 deep on a later line",
+     "{\"format\": \"veltrum-design\",\n \"version\": 1, \"x\": \"[[[\",\n \"y\": " + std::string(64, '[') +
+         std::string(64, ']') + "}",
+     "第 3 行第 70 列：嵌套层数超过 64"},
     {"over 1 MB",
      "{\"format\": \"veltrum-design\", \"version\": 1, \"x\": \"" + std::string(1024 * 1024, 'a') + "\"}",
      "文件大于 1 MB，不是设计文件"},

@@ -299,6 +299,9 @@ class DesignWindowTest final : public QObject {
             << QByteArray(R"({"format": "veltrum-design", "version": 1, "inputs": {"V": 1.0}})")
             << "输入“V”应为字符串";
         QTest::newRow("over 1 MB") << QByteArray(1024 * 1024 + 1, ' ') << "文件大于 1 MB，不是设计文件";
+        QTest::newRow("nested 100,000 deep") << QByteArray(R"({"format": "veltrum-design", "version": 1, "x": )") +
+                                                    QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+                                             << "第 1 行第 112 列：嵌套层数超过 64";
     }
     void brokenFilesAreReportedAndChangeNothing() {
         QFETCH(QByteArray, bytes);

@@ -197,6 +197,31 @@ class SheetWindowTest final : public QObject {
         ExpectSheetText(Run("pdftotext", {path, "-"}));
     }
 
+    void aPrinterThatCannotBeginIsReported() {
+        // Qt's print-to-file into a folder that takes no files: the painter cannot begin on the printer.
+        const QString path = QStringLiteral("/proc/1/printed.pdf");
+        CMainDlg dialog;
+        MessageBoxSeen box;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            modal::WhenShown<QPrintDialog>([&](QWidget* widget) {
+                auto* print = qobject_cast<QPrintDialog*>(widget);
+                auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+                QVERIFY2(printers != nullptr && file != nullptr, "the print dialog's printer list and file name");
+                printers->setCurrentIndex(printers->count() - 1);
+                file->setText(path);
+                ExpectMessageBox(box);
+                print->accept();
+            });
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_P, Qt::ControlModifier);
+            QTRY_VERIFY(box.shown);
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY2(box.text.startsWith(QStringLiteral("无法打印计算书：")), qPrintable(box.text));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     void everyCommandCalculatesFirst_data() {
         QTest::addColumn<QString>("item");
         for (const char* item : {"复制计算书", "保存计算书", "打印计算书"}) QTest::newRow(item) << QString(item);
