@@ -7,3 +7,11 @@ function(veltrum_strict_warnings target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
 endfunction()
+
+# Coverage feedback for the fuzzers in a library whose code they read, in the fuzzing build only; the runtime
+# comes with the sanitizers.
+function(veltrum_fuzzed_library target)
+    if(VELTRUM_BUILD_FUZZERS)
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+endfunction()

@@ -61,6 +61,10 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
+bool CDialog::OnQueryEndSession() {
+    return true;
+}
+
 void CDialog::DefaultWindowMenuCommand(unsigned commandId) {
     if ((commandId & kWindowMenuCommandMask) == kWindowMenuClose) RouteCommand(IDCANCEL);
 }

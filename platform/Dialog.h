@@ -85,6 +85,9 @@ class CDialog : public CommandTarget {
     // The commands IDOK and IDCANCEL: OK reads the fields and ends the dialog if they all hold their values.
     virtual void OnOK();
     virtual void OnCancel();
+    // The desktop session is ending (a log-off or shut-down): true lets it end, false refuses. The window
+    // stays; the system ends the program if the session does end.
+    virtual bool OnQueryEndSession();
 
     // What the platform does with a window-menu command that the dialog's handler passes on: the close item
     // closes the window (IDCANCEL).

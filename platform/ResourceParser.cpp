@@ -436,7 +436,7 @@ class Parser {
         menu.id = id;
         menu.line = line;
         Expect(TokenKind::Begin, "after MENU");
-        menu.items = ParseMenuItems();
+        menu.items = ParseMenuItems(1);
         for (const MenuItemTemplate& item : menu.items) {
             if (item.kind != MenuItemTemplate::Kind::Popup) FailAt(item.line, "a menu bar holds only POPUP menus");
         }
@@ -445,8 +445,10 @@ class Parser {
         }
     }
 
-    // The items up to the END of their block, which it takes.
-    std::vector<MenuItemTemplate> ParseMenuItems() {
+    // The items up to the END of their block, which it takes; `depth` counts the menu bar as 1. Popups nest
+    // no deeper than a window system shows them, and no script can exhaust the stack of this recursion.
+    std::vector<MenuItemTemplate> ParseMenuItems(int depth) {
+        constexpr int kMaxMenuDepth = 16;
         std::vector<MenuItemTemplate> items;
         while (!NextIs(TokenKind::End)) {
             const Token& keyword = Expect(TokenKind::Name, "as a menu item or END");
@@ -456,7 +458,9 @@ class Parser {
                 item.kind = MenuItemTemplate::Kind::Popup;
                 item.text = ExpectString("as the popup's text");
                 Expect(TokenKind::Begin, "after the popup's text");
-                item.items = ParseMenuItems();
+                if (depth == kMaxMenuDepth)
+                    FailAt(item.line, "menus nest deeper than " + std::to_string(kMaxMenuDepth) + " levels");
+                item.items = ParseMenuItems(depth + 1);
                 if (item.items.empty()) FailAt(item.line, "the popup \"" + item.text + "\" has no items");
             } else if (keyword.text != "MENUITEM") {
                 FailAt(keyword.line, "unknown menu statement " + keyword.text);

@@ -221,6 +221,10 @@ void CMainDlg::OnCancel() {
     if (ConfirmDiscard()) EndDialog(IDCANCEL);
 }
 
+bool CMainDlg::OnQueryEndSession() {
+    return ConfirmDiscard();
+}
+
 void CMainDlg::OnSheetInfo() {
     CSheetInfoDlg info(this, m_open.Sheet());
     if (info.DoModal() != IDOK) return;

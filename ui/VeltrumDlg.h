@@ -38,6 +38,8 @@ class CMainDlg final : public CDialog {
     void OnOK() override;
     // Escape, the close box, Alt+F4 and 退出: with a changed design file, first the question whether to save.
     void OnCancel() override;
+    // A log-off or shut-down: the same question as closing, whose 取消 refuses the end of the session.
+    bool OnQueryEndSession() override;
 
   private:
     using FieldTexts = OpenDesign::FieldTexts;

@@ -68,6 +68,28 @@ bool DialogWindow::PreTranslate(MSG& message) {
     return window->m_dialog.m_modeless && IsDialogMessageW(window->m_handle, &message) != 0;
 }
 
+namespace {
+
+// The files of a drop, which it frees.
+std::vector<std::string> DroppedFiles(HDROP drop) {
+    static auto* const query = LibraryFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
+    static auto* const finish = LibraryFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish");
+    std::vector<std::string> files;
+    if (query != nullptr) {
+        const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            std::wstring path(query(drop, i, nullptr, 0) + 1, L'\0');
+            path.resize(query(drop, i, path.data(), static_cast<UINT>(path.size())));
+            files.push_back(Utf8(path));
+        }
+    }
+    // The drop's memory is the receiver's to free, whatever became of it.
+    if (finish != nullptr) finish(drop);
+    return files;
+}
+
+}  // namespace
+
 INT_PTR CALLBACK DialogWindow::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto& dialog = *reinterpret_cast<CDialog*>(lParam);
@@ -118,22 +140,13 @@ INT_PTR DialogWindow::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             m_dialog.RouteSize(LOWORD(lParam), HIWORD(lParam));
             return TRUE;
-        case WM_DROPFILES: {
-            auto* drop = reinterpret_cast<HDROP>(wParam);
-            static auto* const query = LibraryFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
-            static auto* const finish = LibraryFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish");
-            if (query == nullptr || finish == nullptr) return FALSE;
-            std::vector<std::string> files;
-            const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
-            for (UINT i = 0; i < count; ++i) {
-                std::wstring path(query(drop, i, nullptr, 0) + 1, L'\0');
-                path.resize(query(drop, i, path.data(), static_cast<UINT>(path.size())));
-                files.push_back(Utf8(path));
-            }
-            finish(drop);
-            m_dialog.RouteDropFiles(files);
+        case WM_QUERYENDSESSION:
+            // A dialog answers through its message result.
+            SetWindowLongPtrW(m_handle, DWLP_MSGRESULT, m_dialog.OnQueryEndSession() ? TRUE : FALSE);
             return TRUE;
-        }
+        case WM_DROPFILES:
+            m_dialog.RouteDropFiles(DroppedFiles(reinterpret_cast<HDROP>(wParam)));
+            return TRUE;
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:  // a read-only field asks for the colours of a static text
             return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));

@@ -40,6 +40,32 @@ class FileHandle {
     HANDLE m_handle;
 };
 
+// The full form of a path, relative parts resolved against the current folder; the path itself if it has none.
+std::wstring FullPath(const std::wstring& path) {
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    if (length == 0) return path;
+    full.resize(length);
+    return full;
+}
+
+// The path in the form that lifts the classic length limit of 260 characters, with the prefix \\?\ (and
+// UNC\ for a share).
+std::wstring LongPath(const std::wstring& path) {
+    const std::wstring full = FullPath(path);
+    if (full.rfind(L"\\\\?\\", 0) == 0) return full;
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// The attributes of a replaced file that a save keeps: the user's, not the system's nor a temporary mark.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 bool IsFolder(DWORD attributes) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
@@ -89,11 +115,14 @@ std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::str
     if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY) != 0)
         return FileFailure{"该文件是只读的"};
 
-    // A new file beside the target, named so that no other writer's can be it.
+    // A new file beside the target, named so that no other writer's can be it; through the long form of the
+    // path, so that a target near the classic length limit does not fail for the temporary name's suffix. A
+    // normal file: attributes given here would stay with the saved file.
+    const std::wstring replaced = LongPath(file);
     const std::wstring temporary =
-        file + L"." + std::to_wstring(GetCurrentProcessId()) + L"." + std::to_wstring(GetTickCount64()) + L".tmp";
-    FileHandle handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY, nullptr));
+        replaced + L"." + std::to_wstring(GetCurrentProcessId()) + L"." + std::to_wstring(GetTickCount64()) + L".tmp";
+    FileHandle handle(
+        CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.Valid()) {
         const DWORD error = GetLastError();
         if (error == ERROR_ACCESS_DENIED) return FileFailure{"没有写入该文件夹的权限"};
@@ -114,14 +143,30 @@ std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::str
     const bool flushed = FlushFileBuffers(handle.Get()) != 0;
     const DWORD flushError = GetLastError();
     handle.Close();
-    if (!flushed ||
-        !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    // The attributes the user gave the file (hidden, not indexed, ...) stay with it, even where the replace
+    // below does not carry them; the temporary mark of a file saved by an earlier version goes.
+    if (target != INVALID_FILE_ATTRIBUTES && (target & kKeptAttributes) != 0)
+        SetFileAttributesW(temporary.c_str(), target & kKeptAttributes);
+    // An existing file is replaced as the system's safe save does, keeping its attributes, its permissions and
+    // its creation time; a new one is the temporary file renamed.
+    const bool replacedInPlace =
+        flushed && (target != INVALID_FILE_ATTRIBUTES
+                        ? ReplaceFileW(replaced.c_str(), temporary.c_str(), nullptr,
+                                       REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                                       nullptr) != 0
+                        : MoveFileExW(temporary.c_str(), replaced.c_str(),
+                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0);
+    if (!replacedInPlace) {
         const DWORD error = flushed ? GetLastError() : flushError;
         DeleteFileW(temporary.c_str());
-        if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+            error == ERROR_UNABLE_TO_REMOVE_REPLACED)
             return FileFailure{"该文件正被另一个程序使用，原文件保持不变"};
         return FileFailure{WithDetail("无法完成写入，原文件保持不变", error)};
     }
+    if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_TEMPORARY) != 0)
+        SetFileAttributesW(replaced.c_str(), (target & kKeptAttributes) != 0 ? target & kKeptAttributes
+                                                                               : FILE_ATTRIBUTE_NORMAL);
     return std::nullopt;
 }
 
@@ -151,14 +196,7 @@ std::string FileNameOf(const std::string& path) {
 }
 
 std::string FolderOf(const std::string& path) {
-    const std::wstring file = SystemPath(path);
-    std::wstring full(MAX_PATH, L'\0');
-    DWORD length = GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    }
-    full.resize(length);
+    const std::wstring full = FullPath(SystemPath(path));
     const std::size_t slash = full.find_last_of(L'\\');
     return Utf8(slash == std::wstring::npos ? full : full.substr(0, slash));
 }

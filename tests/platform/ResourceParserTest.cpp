@@ -277,6 +277,16 @@ struct BrokenScript {
     const char* error;  // file:line: message
 };
 
+// A menu bar with `popups` popups, each inside the one before, one a line from line 3.
+std::string NestedMenu(int popups) {
+    std::string script = "1 MENU\nBEGIN\n";
+    for (int i = 0; i < popups; ++i) script += "POPUP \"x\" BEGIN\n";
+    script += "MENUITEM \"y\", 5\n";
+    for (int i = 0; i <= popups; ++i) script += "END\n";
+    return script;
+}
+const std::string kMenuTooDeep = NestedMenu(16);
+
 const BrokenScript kBrokenScripts[] = {
     {"TruncatedSize", "1 DIALOGEX 0, 0, 10\n", "t.rc:2: expected ',' after the width, got the end of the file"},
     {"UnterminatedString", "STRINGTABLE\nBEGIN\n 1 \"open\nEND\n", "t.rc:3: unterminated string"},
@@ -354,7 +364,13 @@ const BrokenScript kBrokenScripts[] = {
      "t.rc:3: unknown version block \"Other\""},
     {"StringTableWithoutText", "STRINGTABLE\nBEGIN\n  1\nEND\n",
      "t.rc:4: expected a string after the string id, got END"},
+    {"MenusNestedTooDeep", kMenuTooDeep.c_str(), "t.rc:18: menus nest deeper than 16 levels"},
 };
+
+TEST(ResourceParser, ReadsMenusAsDeepAsTheyMayNest) {
+    const auto result = ParseResourceScript("t.rc", NestedMenu(15), [](const std::string&) { return std::nullopt; });
+    ASSERT_TRUE(std::holds_alternative<ResourceScript>(result)) << std::get<ResourceError>(result).ToString();
+}
 
 void PrintTo(const BrokenScript& broken, std::ostream* out) {
     *out << broken.name;
