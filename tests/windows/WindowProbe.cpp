@@ -7,6 +7,9 @@
 //                                          height in pixels
 //   window-probe tooltip [SECONDS]         waits for a tooltip to show, then prints its text
 //   window-probe gone CAPTION [SECONDS]    waits until no window has this caption; fails if one still does
+//   window-probe endsession CAPTION        asks the window whether the session may end, as a log-off does, and
+//                                          prints its answer once it gives one: allowed or refused
+//   window-probe holdclipboard SECONDS     opens the clipboard, prints "held", and keeps it open that long
 //   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
 //                                          control's rectangle in dialog units: template, index, x, y, width,
 //                                          height, and "icon" for an icon (sized in pixels) or "control"
@@ -175,12 +178,40 @@ int Layout(const wchar_t* executable, const std::vector<int>& templates) {
 
 }  // namespace
 
+int EndSession(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 120000, &answer) == 0) {
+        std::fputs("the window gave no answer\n", stderr);
+        return 1;
+    }
+    Print(answer != 0 ? "allowed" : "refused");
+    return 0;
+}
+
+int HoldClipboard(double seconds) {
+    if (!OpenClipboard(nullptr)) {
+        std::fputs("the clipboard cannot be opened\n", stderr);
+        return 1;
+    }
+    Print("held");
+    Sleep(static_cast<DWORD>(seconds * 1000));
+    CloseClipboard();
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"texts" && argc >= 3) return Texts(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"rect" && argc == 4) return Rect(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
     if (command == L"tooltip") return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10);
     if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
+    if (command == L"endsession" && argc == 3) return EndSession(argv[2]);
+    if (command == L"holdclipboard" && argc == 3) return HoldClipboard(std::wcstod(argv[2], nullptr));
     if (command == L"layout" && argc >= 4) {
         std::vector<int> templates;
         for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
@@ -188,7 +219,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::fputs(
         "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip [SECONDS] |\n"
-        "       gone CAPTION [SECONDS] | layout EXE TEMPLATE...\n",
+        "       gone CAPTION [SECONDS] | endsession CAPTION | holdclipboard SECONDS | layout EXE TEMPLATE...\n",
         stderr);
     return 1;
 }

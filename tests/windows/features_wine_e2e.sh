@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The landed features in Veltrum.exe under Wine, through its menus, the system's file dialogs and xdotool's real
 # keys, each result read by the client a user would use: a design saved (read back as JSON) and opened again
-# from the command line; the drawing window opened from the menu; the drawing exported as DXF (read by ezdxf);
-# the calculation sheet saved as HTML (read by Python's HTML parser); F1's help topic handed to the browser
-# (a stand-in that Wine's browser launcher runs, which keeps the address it is given).
+# from the command line; the drawing window opened with Ctrl+D in a field; the drawing exported as DXF (read by
+# ezdxf); the calculation sheet saved as HTML with Ctrl+E in a field (read by Python's HTML parser); F1's help
+# topic handed to the browser (a stand-in that Wine's browser launcher runs, which keeps the address it is
+# given); a log-off asking about a changed design, its 取消 refusing it; a clipboard held by another program
+# reported.
 # Usage: features_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
 set -euo pipefail
 exe=$1
@@ -81,9 +83,8 @@ text = json.dumps(design, ensure_ascii=False)
 assert "0.2" in text, text
 PY
 
-# 查看 > 格栅间布置图: the drawing's own window.
-keys alt+v
-keys d
+# 查看 > 格栅间布置图 (Ctrl+D, pressed in the flow field, which has the focus): the drawing's own window.
+keys ctrl+d
 wine_run "$probe" texts "格栅间布置图" 20 | grep -q "DrawingCanvas" || fail "the drawing window did not open"
 sleep 1
 import -window root "$work/wine-drawing-window.png"
@@ -92,7 +93,7 @@ wine_run "$probe" gone "格栅间布置图" 10 || fail "Escape did not close the
 
 # 文件 > 导出布置图 as DXF, read by ezdxf.
 keys alt+f
-keys e
+keys x
 save_as "导出布置图" "$out/drawing.dxf"
 /usr/bin/python3 - "$out/drawing.dxf" <<'PY' || fail "ezdxf cannot read the exported drawing"
 import sys, ezdxf
@@ -102,9 +103,8 @@ assert any(t.startswith("格栅间布置图") for t in texts), texts
 assert doc.layers.has_entry("栅条")
 PY
 
-# 文件 > 保存计算书 as HTML, read by Python's HTML parser.
-keys alt+f
-keys r
+# 文件 > 保存计算书 (Ctrl+E, in the field) as HTML, read by Python's HTML parser.
+keys ctrl+e
 save_as "保存计算书" "$out/sheet.html"
 /usr/bin/python3 - "$out/sheet.html" <<'PY' || fail "the saved sheet is not the calculation sheet"
 import sys
@@ -120,7 +120,35 @@ text = "".join(page.text)
 assert "格栅设计计算书" in text and "25.8501348417574" in text, text[:400]
 assert page.images and page.images[0].startswith("data:image/svg+xml;base64,"), page.images
 PY
-finish
+
+# A clipboard that another program holds open: 复制计算书 says so, and what to do.
+wine_run "$probe" holdclipboard 8 >"$work/clipboard.txt" &
+holder=$!
+for _ in $(seq 50); do grep -q held "$work/clipboard.txt" 2>/dev/null && break; sleep 0.2; done
+keys ctrl+shift+c
+wine_run "$probe" texts Veltrum 20 | tr -d '\r' >"$work/clipboard-box.txt" || fail "no message when the clipboard is held"
+grep -qF "无法复制计算书：剪贴板正被另一个程序使用，请稍后再试" "$work/clipboard-box.txt" ||
+    fail "the clipboard message is not ours: $(cat "$work/clipboard-box.txt")"
+keys Return
+wait "$holder" || true
+
+# A log-off with a changed design asks as closing does: 取消 refuses the end of the session, 不保存 allows it.
+keys ctrl+a
+xdotool type --delay 80 0.3
+for answer in Escape n; do
+    wine_run "$probe" endsession "$caption - design.veltrum*" >"$work/session.txt" &
+    asker=$!
+    wine_run "$probe" texts Veltrum 20 | tr -d '\r' >"$work/session-box.txt" || fail "a log-off asked nothing"
+    grep -qF "设计已修改，是否保存对“design.veltrum”的修改？" "$work/session-box.txt" ||
+        fail "a log-off asked something else: $(cat "$work/session-box.txt")"
+    keys "$answer"
+    wait "$asker" || fail "the window did not answer the log-off"
+    expected=$([ "$answer" = Escape ] && echo refused || echo allowed)
+    [ "$(tr -d '\r' <"$work/session.txt")" = "$expected" ] || fail "$answer gave $(cat "$work/session.txt"), not $expected"
+done
+keys Escape
+keys n
+wait_for_end "$veltrum" "Escape and 不保存"
 
 # The saved design, opened from the command line.
 start "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
