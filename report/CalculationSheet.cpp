@@ -125,12 +125,15 @@ class SheetWriter {
 
     void Basis() {
         Add(Heading("一、设计依据"));
-        Add(Paragraph("《室外排水设计标准》GB 50014—2021 第7.3节（格栅）；设计手册（栅前渠道流速、过栅水头损失、"
+        Add(
+            Paragraph("《室外排水设计标准》GB 50014—2021 第7.3节（格栅）；设计手册（栅前渠道流速、过栅水头损失、"
                       "栅渣量、栅渣密度、清渣方式和格栅台数的常用取值）。"));
-        Add(Paragraph(
-            "按最大设计流量与过栅流速求格栅间隙数和格栅宽度，并按取整后的宽度复核间隙数和过栅流速；按栅条形状系数求"
-            "过栅水头损失并计入堵塞，由水深、超高和水头损失定槽深，由渐宽段、渐窄段和栅前后直段定栅槽总长，由栅渣量"
-            "定每日栅渣量和清渣方式。"));
+        Add(
+            Paragraph("按最大设计流量与过栅流速求格栅间隙数和格栅宽度，并按取整后的宽度复核间隙数和过栅流速；按栅"
+                      "条形状系数求"
+                      "过栅水头损失并计入堵塞，由水深、超高和水头损失定槽深，由渐宽段、渐窄段和栅前后直段定栅槽总"
+                      "长，由栅渣量"
+                      "定每日栅渣量和清渣方式。"));
     }
 
     void Parameters() {
@@ -170,15 +173,14 @@ class SheetWriter {
         const double unroundedWidth = d.m_barWidth * (d.m_gapCount - 1) + d.m_barGap * d.m_gapCount;
         const double built = BuiltGapCount(d);
         const std::string nBuilt = StepNumber(built, 0);
-        Add(Step("2. 格栅宽度 B",
-                 {"B = S·(n − 1) + e·n = " + S + " × (" + n + " − 1) + " + e + " × " + n + " = " +
-                      R(unroundedWidth) + " m",
-                  "B 由未取整的 n 计算，按 0.1 m 取整：B = " + B + " m",
-                  "按 B 布置的间隙数 n″ = ⌊(B + S)/(S + e)⌋ = ⌊(" + B + " + " + S + ")/(" + S + " + " + e +
-                      ")⌋ = " + nBuilt + " 个，栅条根数 n″ − 1 = " + nBuilt + " − 1 = " +
-                      StepNumber(built - 1, 0) + " 根",
-                  "按 n″ 计的过栅流速 V″ = Qmax·√sinα/(e·h·n″) = " + throughGaps(nBuilt) + " = " +
-                      R(BuiltVelocity(d)) + " m/s"}));
+        Add(Step("2. 格栅宽度 B", {"B = S·(n − 1) + e·n = " + S + " × (" + n + " − 1) + " + e + " × " + n + " = " +
+                                       R(unroundedWidth) + " m",
+                                   "B 由未取整的 n 计算，按 0.1 m 取整：B = " + B + " m",
+                                   "按 B 布置的间隙数 n″ = ⌊(B + S)/(S + e)⌋ = ⌊(" + B + " + " + S + ")/(" + S +
+                                       " + " + e + ")⌋ = " + nBuilt + " 个，栅条根数 n″ − 1 = " + nBuilt +
+                                       " − 1 = " + StepNumber(built - 1, 0) + " 根",
+                                   "按 n″ 计的过栅流速 V″ = Qmax·√sinα/(e·h·n″) = " + throughGaps(nBuilt) + " = " +
+                                       R(BuiltVelocity(d)) + " m/s"}));
 
         const std::string h0 = C(d.m_cleanHeadLoss);
         const std::string h1 = C(d.m_headLoss);
@@ -201,8 +203,8 @@ class SheetWriter {
         Add(Step("8. 每日栅渣量 W、栅渣重量 G",
                  {"W = Qmax·W1·86400/(K总·1000) = " + Q + " × " + W1 + " × 86400/(" + Kz + " × 1000) = " + W +
                       " m³/d（Qmax/K总 为平均日流量）",
-                  "G = W·ρ/1000 = " + W + " × " + StepNumber(kScreeningsDensity, 0) + "/1000 = " +
-                      R(d.m_dailyScreenings * kScreeningsDensity / 1000) +
+                  "G = W·ρ/1000 = " + W + " × " + StepNumber(kScreeningsDensity, 0) +
+                      "/1000 = " + R(d.m_dailyScreenings * kScreeningsDensity / 1000) +
                       " t/d（栅渣含水率约 80 %，密度 ρ 按 960 kg/m³ 计，设计手册）"}));
         CleaningStep(W);
         ScreensStep(Q, W);
@@ -213,10 +215,12 @@ class SheetWriter {
         if (std::isnan(m_d.m_dailyScreenings)) {
             line = "W 不是数值，清渣方式不能由栅渣量确定；以下按人工清渣列出";
         } else if (Mechanical()) {
-            line = "W = " + W + " m³/d > 0.2 m³/d，宜采用机械清渣（设计手册）：本设计采用机械清渣，"
+            line = "W = " + W +
+                   " m³/d > 0.2 m³/d，宜采用机械清渣（设计手册）：本设计采用机械清渣，"
                    "格栅倾角和栅条间隙按机械清除格栅校核";
         } else {
-            line = "W = " + W + " m³/d ≤ 0.2 m³/d，可采用人工清渣（设计手册）：本设计采用人工清渣，"
+            line = "W = " + W +
+                   " m³/d ≤ 0.2 m³/d，可采用人工清渣（设计手册）：本设计采用人工清渣，"
                    "格栅倾角和栅条间隙按人工清除格栅校核";
         }
         Add(Step("9. 清渣方式", {line}));
@@ -224,12 +228,12 @@ class SheetWriter {
 
     void ScreensStep(const std::string& Q, const std::string& W) {
         const std::string working = std::to_string(m_screens.count.working);
-        std::vector<std::string> lines = {
-            ScreensText() + "，单台设计流量 Qmax = " + Q + " m³/s",
-            "工作格栅合计最大设计流量 = 工作台数 × Qmax = " + working + " × " + Q + " = " +
-                R(m_screens.count.working * m_d.m_flow) + " m³/s",
-            "工作格栅合计每日栅渣量 = 工作台数 × W = " + working + " × " + W + " = " +
-                R(m_screens.count.working * m_d.m_dailyScreenings) + " m³/d"};
+        std::vector<std::string> lines = {ScreensText() + "，单台设计流量 Qmax = " + Q + " m³/s",
+                                          "工作格栅合计最大设计流量 = 工作台数 × Qmax = " + working + " × " + Q +
+                                              " = " + R(m_screens.count.working * m_d.m_flow) + " m³/s",
+                                          "工作格栅合计每日栅渣量 = 工作台数 × W = " + working + " × " + W +
+                                              " = " + R(m_screens.count.working * m_d.m_dailyScreenings) +
+                                              " m³/d"};
         if (TooFewScreens())
             lines.push_back("机械格栅不宜少于 2 台（设计手册）：宜增设备用格栅，或设人工清除格栅备用");
         Add(Step("10. 格栅台数", std::move(lines)));
@@ -247,8 +251,8 @@ class SheetWriter {
                                   VerdictOf(outcome), outcome.source.empty() ? "—" : std::string(outcome.source)});
         }
         if (Mechanical()) {
-            table.rows.push_back({"格栅台数", std::to_string(m_screens.count.Total()) + " 台", "机械格栅不少于 2 台",
-                                  TooFewScreens() ? "提示" : "满足", "设计手册"});
+            table.rows.push_back({"格栅台数", std::to_string(m_screens.count.Total()) + " 台",
+                                  "机械格栅不少于 2 台", TooFewScreens() ? "提示" : "满足", "设计手册"});
         }
         Add(Table(std::move(table)));
         // The findings that no criterion holds: inputs that make the design meaningless, results that are no

@@ -3,9 +3,9 @@
 // 格栅设计计算书: the calculation sheet of a calculated design, laid out as design institutes write it — the
 // title block, 一、设计依据, 二、设计参数, 三、设计计算 (one numbered step per result, each with its formula in
 // symbols, the same with the values put in and the result, then the cleaning method and the number of
-// screens), 四、校核 (every design criterion that applies, with its verdict), 五、计算结果汇总, 六、结论 (the method,
-// the key dimensions, the checks not met, the screens) and the drawing of the chamber. Every line with values
-// put in recomputes by hand from the values it prints.
+// screens), 四、校核 (every design criterion that applies, with its verdict), 五、计算结果汇总, 六、结论 (the
+// method, the key dimensions, the checks not met, the screens) and the drawing of the chamber. Every line with
+// values put in recomputes by hand from the values it prints.
 
 #include <array>
 #include <string>

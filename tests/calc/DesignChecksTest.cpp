@@ -298,8 +298,11 @@ const RuleCase kRules[] = {
     {"β 0.64", Hand, {{M::ShapeFactor, 0.64}}, M::ShapeFactor, {L::Note}},
     {"β 0.65", Mech, {{M::ShapeFactor, 0.65}}, M::ShapeFactor, {}},
     // B1 0.5 keeps the width's widening met, so that the field carries the built velocity alone.
-    {"V 1.2: B 0.6 m holds 20 gaps, V″ 1.163", Mech,
-     {{M::ScreenVelocity, 1.2}, {M::ChannelWidth, 0.5}}, M::ScreenWidth, {L::Warning}},
+    {"V 1.2: B 0.6 m holds 20 gaps, V″ 1.163",
+     Mech,
+     {{M::ScreenVelocity, 1.2}, {M::ChannelWidth, 0.5}},
+     M::ScreenWidth,
+     {L::Warning}},
     {"V 0.9: B 0.8 m holds 27 gaps, V″ 0.862", Hand, {}, M::ScreenWidth, {}},
     {"V 0.6: B 1.2 m holds 40 gaps, V″ 0.582", Mech, {{M::ScreenVelocity, 0.6}}, M::ScreenWidth, {L::Warning}},
 };
@@ -342,7 +345,7 @@ TEST(FindingTexts, GiveTheQuantityItsValueTheRuleAndTheSource) {
     const std::vector<std::string> expected = {
         "过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
         "按取 n = 19 计的过栅流速 V′ = 1.224 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
-        "按 B = 0.6 m 布置 n″ = 20 个间隙的过栅流速 V″ = 1.163 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
+        "按 B 布置 n″ = 20 计的过栅流速 V″ = 1.163 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
         "每日栅渣量 W = 0.806 m³/d，大于 0.2 m³/d，宜采用机械清渣（设计手册）",
         "过栅水头损失 h1 = 0.183 m，大于 0.15 m：栅后渠底须降低 h1，栅前壅水（设计手册：一般 0.08—0.15 m）",
         "格栅宽度 B = 0.6 m，不大于栅前渠宽 B1 = 0.65 m：渐宽段成为收缩段（L1 ≤ 0），宜加大 B 或减小 B1",
@@ -379,10 +382,11 @@ TEST(FindingTexts, ShowTheBarGapInMillimetresAndNameTheCauseOfNoNumber) {
 
     const std::vector<std::string> square =
         TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::ShapeFactor, 0.64}})));
-    EXPECT_NE(std::find(square.begin(), square.end(),
-                        "栅条形状系数 β = 0.64，0.64 是正方形栅条的收缩系数 ε，不是形状系数 β：正方形栅条的阻力系数 "
-                        "ξ = ((e + S)/(ε·e) − 1)²，h0 = ξ·V²/(2g)·sinα（设计手册）"),
-              square.end());
+    EXPECT_NE(
+        std::find(square.begin(), square.end(),
+                  "栅条形状系数 β = 0.64，0.64 是正方形栅条的收缩系数 ε，不是形状系数 β：正方形栅条的阻力系数 "
+                  "ξ = ((e + S)/(ε·e) − 1)²，h0 = ξ·V²/(2g)·sinα（设计手册）"),
+        square.end());
 }
 
 TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {

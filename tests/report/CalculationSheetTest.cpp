@@ -81,10 +81,10 @@ TEST(CalculationSheet, ChecksEveryCriterionWithItsVerdict) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"过栅流速 V 1.2 m/s", "不满足"},
         {"按取 n = 19 计的过栅流速 V′ 1.224 m/s", "不满足"},
-        {"按 B = 0.6 m 布置 n″ = 20 个间隙的过栅流速 V″ 1.163 m/s", "不满足"},
+        {"按 B 布置 n″ = 20 计的过栅流速 V″ 1.163 m/s", "不满足"},
         {"栅前渠道流速 v1 = Q/(B1·h) 0.769 m/s", "满足"},
         {"每日栅渣量 W 0.806 m³/d", "机械清渣"},
-        {"格栅倾角 α 60°", "满足"},  // the rule of mechanical cleaning only
+        {"格栅倾角 α 60°", "满足"},    // the rule of mechanical cleaning only
         {"栅条间隙 e 20 mm", "满足"},  // 16—25 mm, a coarse screen cleaned mechanically
         {"过栅水头损失 h1 0.183 m", "不满足"},
         {"格栅宽度 B 0.6 m", "不满足"},
@@ -111,9 +111,9 @@ TEST(CalculationSheet, StatesTheDecisionsForScreensCleanedByHandInParallel) {
     // work and one standby, so 0.6 m³/s through the works. By hand: √sin45° = 0.8409, n = 17.52, B 0.5156 → 0.5 m
     // holding ⌊0.51/0.03⌋ = 17 gaps; h0 = 2.42 × 0.5^(4/3) × 1.44/19.62 × sin45° = 0.04984, h1 0.1495, H 0.85;
     // L1 = −0.15/(2 tan20°) = −0.2061, L = −0.3091 + 1.5 + 0.7/tan45° = 1.891.
-    const SheetDocument sheet = BuildCalculationSheet(FactsOf(
-        {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 45}, {M::ScreenVelocity, 1.2}},
-        {"", "", "", "", "3", "1"}));
+    const SheetDocument sheet = BuildCalculationSheet(
+        FactsOf({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 45}, {M::ScreenVelocity, 1.2}},
+                {"", "", "", "", "3", "1"}));
     const std::string text = RenderSheetText(sheet);
     for (const char* words : {"W = 0.1152 m³/d ≤ 0.2 m³/d，可采用人工清渣（设计手册）：本设计采用人工清渣",
                               "共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.2 m³/s",
@@ -133,8 +133,9 @@ TEST(CalculationSheet, StatesTheDecisionsForScreensCleanedByHandInParallel) {
     const std::vector<std::string> conclusion = SectionParagraphs(sheet, "六、结论");
     ASSERT_GE(conclusion.size(), 5U);
     EXPECT_EQ(conclusion[0], "1. 清渣方式：人工清渣（每日栅渣量 W = 0.115 m³/d ≤ 0.2 m³/d）。");
-    EXPECT_EQ(conclusion[1], "2. 主要尺寸：格栅宽度 B = 0.5 m（17 个间隙、16 根栅条），栅槽总长度 L = 1.891 m，"
-                             "栅后槽总高度 H = 0.85 m。");
+    EXPECT_EQ(conclusion[1],
+              "2. 主要尺寸：格栅宽度 B = 0.5 m（17 个间隙、16 根栅条），栅槽总长度 L = 1.891 m，"
+              "栅后槽总高度 H = 0.85 m。");
     EXPECT_EQ(conclusion[2], "3. 格栅台数：共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.2 m³/s。");
     // V, V′ (18 gaps, 1.168 m/s), V″ (17 gaps, 1.237 m/s) and B ≤ B1 are not met, each item with its text.
     EXPECT_EQ(conclusion[3], "4. 校核：以下 4 项不满足，应修改设计：");

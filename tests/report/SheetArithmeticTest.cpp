@@ -279,14 +279,15 @@ LineCheck CheckLine(const std::string& line, std::vector<Printed>& printed) {
         const double shown = std::stod(*result);
         const double tolerance = LastDigitUnit(*result) / 2 + spread + 1e-9 * std::max(1.0, std::abs(shown));
         if (!(std::abs(value - shown) <= tolerance)) {
-            check.faults.push_back("“" + std::string(segments[i]) + "” is " + std::to_string(value) + ", printed " +
-                                   *result);
+            check.faults.push_back("“" + std::string(segments[i]) + "” is " + std::to_string(value) +
+                                   ", printed " + *result);
         }
         printed.push_back(Printed{*result, value});
     }
     // A comparison that decides, "0.8064 m³/d > 0.2 m³/d": it must hold for the printed values.
-    for (const auto& [sign, holds] : {std::pair{std::string_view(" > "), +[](double a, double b) { return a > b; }},
-                                      std::pair{std::string_view(" ≤ "), +[](double a, double b) { return a <= b; }}}) {
+    for (const auto& [sign, holds] :
+         {std::pair{std::string_view(" > "), +[](double a, double b) { return a > b; }},
+          std::pair{std::string_view(" ≤ "), +[](double a, double b) { return a <= b; }}}) {
         const std::size_t at = line.find(sign);
         if (at == std::string::npos) continue;
         const std::string before = line.substr(0, at);
@@ -364,9 +365,7 @@ const DesignCase kDesigns[] = {
       {M::ScreeningsRate, 0.1},
       {M::Gravity, 9.807}}},
     {"B 0.7 m held as 0.699999988", {{M::Flow, 0.1973}, {M::BarGap, 0.0255}}},
-    {"three screens at work, one standby",
-     {{M::Flow, 0.25}},
-     {"", "", "", "", "3", "1"}},
+    {"three screens at work, one standby", {{M::Flow, 0.25}}, {"", "", "", "", "3", "1"}},
 };
 INSTANTIATE_TEST_SUITE_P(Designs, SheetByHand, testing::ValuesIn(kDesigns));
 
