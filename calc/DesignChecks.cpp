@@ -177,6 +177,14 @@ constexpr CheckRow Deciding(std::string_view decision, CheckRow row) {
     return row;
 }
 
+// A coarse screen's gap of 16—40 mm held against the band of one cleaning method (§7.3.2 item 1).
+constexpr CheckRow CoarseGapFor(Condition method, Range band, std::string_view requirement,
+                                std::string_view rule) {
+    return Requiring(requirement, Within(Between(0.016, 0.040),
+                                         Criterion(N, {M::BarGap}, kGapByMethodInputs, M::BarGap, nullptr, method,
+                                                   band, Out, 1000, " mm", "栅条间隙 e", rule, kCode732Coarse)));
+}
+
 // The gap lies in no class of §7.3.2: between the superfine and the fine screens, or the fine and the coarse.
 constexpr CheckRow GapOfNoClass(Range band) {
     return Requiring("超细格栅不大于 1 mm，细格栅 1.5—10 mm，粗格栅 16—100 mm",
@@ -238,18 +246,10 @@ const std::array kChecks = {
                      Criterion(W, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, Between(0.0015, 0.010),
                                Out, 1000, " mm", "栅条间隙 e", "细格栅宜为 1.5—10 mm", kCode732Fine))),
     GapOfNoClass(StrictlyBetween(0.010, 0.016)),
-    Requiring(
-        "机械清除的粗格栅：16—25 mm",
-        Within(Between(0.016, 0.040),
-               Criterion(N, {M::BarGap}, kGapByMethodInputs, M::BarGap, nullptr, CleanedMechanically,
-                         Between(0.016, 0.025), Out, 1000, " mm", "栅条间隙 e",
-                         "按机械清渣（W = {W} m³/d > 0.2 m³/d），机械清除的粗格栅宜为 16—25 mm", kCode732Coarse))),
-    Requiring(
-        "人工清除的粗格栅：25—40 mm",
-        Within(Between(0.016, 0.040),
-               Criterion(N, {M::BarGap}, kGapByMethodInputs, M::BarGap, nullptr, CleanedByHand,
-                         Between(0.025, 0.040), Out, 1000, " mm", "栅条间隙 e",
-                         "按人工清渣（W = {W} m³/d ≤ 0.2 m³/d），人工清除的粗格栅宜为 25—40 mm", kCode732Coarse))),
+    CoarseGapFor(CleanedMechanically, Between(0.016, 0.025), "机械清除的粗格栅：16—25 mm",
+                 "按机械清渣（W = {W} m³/d > 0.2 m³/d），机械清除的粗格栅宜为 16—25 mm"),
+    CoarseGapFor(CleanedByHand, Between(0.025, 0.040), "人工清除的粗格栅：25—40 mm",
+                 "按人工清渣（W = {W} m³/d ≤ 0.2 m³/d），人工清除的粗格栅宜为 25—40 mm"),
     Requiring(
         "特殊情况下不大于 100 mm",
         Within({0.040, 0.100, true, false},

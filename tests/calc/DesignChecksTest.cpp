@@ -404,27 +404,20 @@ TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {
     // Only the rules of the method chosen, mechanical for 0.806 m³/d, and of the gap's class apply.
     EXPECT_EQ(verdictOf(plain, "格栅倾角 α"), std::vector<V>{V::Met});
     EXPECT_EQ(verdictOf(plain, "栅条间隙 e"), std::vector<V>{V::Met});
-    for (const CheckOutcome& o : plain) {
-        EXPECT_FALSE(o.text.empty()) << o.quantity;
-        if (o.quantity == "每日栅渣量 W") {
-            EXPECT_EQ(o.decision, "机械清渣");
-        }
-        if (o.quantity == "栅条间隙 e") {
-            EXPECT_EQ(o.requirementText, "机械清除的粗格栅：16—25 mm");
-        }
-    }
+    for (const CheckOutcome& o : plain) EXPECT_FALSE(o.text.empty()) << o.quantity;
+    // The first outcome of a quantity; the lists above hold one of each that is looked at.
+    const auto outcomeOf = [](const std::vector<CheckOutcome>& outcomes, std::string_view quantity) {
+        return *std::find_if(outcomes.begin(), outcomes.end(),
+                             [&](const CheckOutcome& o) { return o.quantity == quantity; });
+    };
+    EXPECT_EQ(outcomeOf(plain, "每日栅渣量 W").decision, "机械清渣");
+    EXPECT_EQ(outcomeOf(plain, "栅条间隙 e").requirementText, "机械清除的粗格栅：16—25 mm");
     const std::vector<CheckOutcome> byHand =
         EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}}));
     EXPECT_EQ(verdictOf(byHand, "每日栅渣量 W"), std::vector<V>{V::Met});
     EXPECT_EQ(verdictOf(byHand, "栅条间隙 e"), std::vector<V>{V::Noted});
-    for (const CheckOutcome& o : byHand) {
-        if (o.quantity == "每日栅渣量 W") {
-            EXPECT_EQ(o.decision, "人工清渣");
-        }
-        if (o.quantity == "格栅倾角 α") {
-            EXPECT_EQ(o.requirementText, "人工清除：30°—60°");
-        }
-    }
+    EXPECT_EQ(outcomeOf(byHand, "每日栅渣量 W").decision, "人工清渣");
+    EXPECT_EQ(outcomeOf(byHand, "格栅倾角 α").requirementText, "人工清除：30°—60°");
 
     const std::vector<CheckOutcome> fast =
         EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}}));

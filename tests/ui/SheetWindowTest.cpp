@@ -68,11 +68,7 @@ class SheetWindowTest final : public QObject {
     }
 
     void theTitleBlockGoesIntoTheDesignFile() {
-        const QString path = m_folder->filePath("一期.veltrum");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
-        file.close();
+        const QString path = DesignOfFlow02("一期.veltrum");
         CMainDlg dialog;
         dialog.OpenOnStart(path.toStdString());
         RunWith(dialog, [&] {
@@ -119,11 +115,7 @@ class SheetWindowTest final : public QObject {
     // 工作台数 and 备用台数: a count outside its range is refused with the range and selected, and the counts
     // go into the design file and the sheet.
     void screenCountsAreWholeNumbersInTheirRange() {
-        const QString path = m_folder->filePath("并联.veltrum");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
-        file.close();
+        const QString path = DesignOfFlow02("并联.veltrum");
         CMainDlg dialog;
         dialog.OpenOnStart(path.toStdString());
         QStringList refusals;
@@ -317,6 +309,15 @@ class SheetWindowTest final : public QObject {
     }
 
   private:
+    // A design file of Q = 0.2 in the test's folder, as another session saved it.
+    QString DesignOfFlow02(const QString& name) const {
+        const QString path = m_folder->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
+        return path;
+    }
+
     // 计算书信息 as a user fills it in.
     static void SetTitle(CMainDlg& dialog) {
         modal::WhenShown([](QWidget* info) {
