@@ -31,6 +31,7 @@ constexpr double kScreeningsDensity = 960;  // kg/m³
 
 // Mechanical screens are not fewer than this, standby included (design manuals).
 constexpr int kLeastMechanicalScreens = 2;
+constexpr const char* kLeastMechanicalScreensRule = "设计手册：机械格栅不宜少于 2 台";
 
 std::string Unit(M member) {
     const std::string_view unit = InfoOf(member).unit;
@@ -235,7 +236,8 @@ class SheetWriter {
                                               " = " + R(m_screens.count.working * m_d.m_dailyScreenings) +
                                               " m³/d"};
         if (TooFewScreens())
-            lines.push_back("机械格栅不宜少于 2 台（设计手册）：宜增设备用格栅，或设人工清除格栅备用");
+            lines.push_back(std::string("共 ") + std::to_string(m_screens.count.Total()) + " 台，少于 2 台（" +
+                            kLeastMechanicalScreensRule + "）：宜增设备用格栅，或设人工清除格栅备用");
         Add(Step("10. 格栅台数", std::move(lines)));
         if (!m_screens.problem.empty()) Add(Paragraph("注意：" + m_screens.problem + "。"));
     }
@@ -252,7 +254,8 @@ class SheetWriter {
         }
         if (Mechanical()) {
             table.rows.push_back({"格栅台数", std::to_string(m_screens.count.Total()) + " 台",
-                                  "机械格栅不少于 2 台", TooFewScreens() ? "提示" : "满足", "设计手册"});
+                                  "不少于 2 台（含备用）", TooFewScreens() ? "提示" : "满足",
+                                  kLeastMechanicalScreensRule});
         }
         Add(Table(std::move(table)));
         // The findings that no criterion holds: inputs that make the design meaningless, results that are no
@@ -310,7 +313,8 @@ class SheetWriter {
                 notes.push_back(finding.text);
             }
         }
-        if (TooFewScreens()) notes.push_back("格栅" + ScreensText() + "，机械格栅不宜少于 2 台（设计手册）");
+        if (TooFewScreens())
+            notes.push_back("格栅" + ScreensText() + "，少于 2 台（" + kLeastMechanicalScreensRule + "）");
         if (unmet.empty()) {
             Add(Paragraph("4. 校核：无不满足的项目。"));
         } else {

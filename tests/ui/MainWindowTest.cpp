@@ -377,6 +377,13 @@ class MainWindowTest final : public QObject {
                                                                                    {IDC_SCREEN_ANGLE, "45"},
                                                                                    {IDC_FREEBOARD, "0.5"}}
                                                                      << true << FieldCues{{IDC_BAR_GAP, false}};
+        QTest::newRow("few screenings, angle 75: by hand wants 30°—60°")
+            << FieldTexts{{IDC_FLOW, "0.2"},
+                          {IDC_SCREENINGS_RATE, "0.01"},
+                          {IDC_SCREEN_ANGLE, "75"},
+                          {IDC_BAR_GAP, "0.03"},
+                          {IDC_FREEBOARD, "0.5"}}
+            << true << FieldCues{{IDC_SCREEN_ANGLE, true}};
         // S/e = 0.833 makes h1 0.204 m, over 0.15 m.
         QTest::newRow("gap 12 mm: in no class")
             << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_BAR_GAP, "0.012"}, {IDC_FREEBOARD, "0.5"}} << true
