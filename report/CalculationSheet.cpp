@@ -103,8 +103,9 @@ class SheetWriter {
     const std::string& Shown(M member) const { return m_f.shown[static_cast<std::size_t>(member)]; }
     // A step's final result, for reading.
     static std::string R(double value) { return StepNumber(value, kDecimals); }
-    // A step's result that a later step carries on.
-    static std::string C(double value) { return CarriedNumber(value); }
+    // A step's result in m or m³/d that a later step carries on: with a decimal beyond the final results', so
+    // that 2 × 1.2096 = 2.419 recomputes where 2 × 1.210 would not.
+    static std::string C(double value) { return CarriedNumber(value, kDecimals + 1); }
 
     bool Mechanical() const { return CleanedMechanically(m_d); }
     bool TooFewScreens() const { return Mechanical() && m_screens.count.Total() < kLeastMechanicalScreens; }
@@ -164,7 +165,7 @@ class SheetWriter {
         const auto throughGaps = [&](const std::string& x) {
             return Q + " × √sin" + a + "°/(" + e + " × " + h + " × " + x + ")";
         };
-        const std::string n = C(d.m_gapCount);
+        const std::string n = CarriedNumber(d.m_gapCount, 0);  // multiplied by S and e only
         const std::string taken = StepNumber(d.m_gapCountTaken, 0);
         Add(Step("1. 格栅间隙数 n",
                  {"n = Qmax·√sinα/(e·h·V) = " + throughGaps(V) + " = " + n + "，取 n = " + taken,
@@ -377,7 +378,7 @@ int ExponentOf(std::string_view scientific) {
 
 }  // namespace
 
-std::string CarriedNumber(double value) {
+std::string CarriedNumber(double value, int leastDecimals) {
     if (!std::isfinite(value)) return StepNumber(value, kDecimals);
     char buffer[64];
     // The value with 15 significant digits: when no more than four of them are not trailing zeros, the value is
@@ -391,10 +392,11 @@ std::string CarriedNumber(double value) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int exponent = ExponentOf(scientific);
     if (digits.size() <= 4) return StepNumber(value, std::max(0, static_cast<int>(digits.size()) - 1 - exponent));
-    // Four significant digits, the exponent taken after rounding (9.9996 is 10.00).
+    // Four significant digits, the exponent taken after rounding (9.9996 is 10.00), or the least decimals.
     const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3);
     const int decimals =
-        std::max(0, 3 - ExponentOf(std::string_view(buffer, static_cast<std::size_t>(rounded.ptr - buffer))));
+        std::max({0, leastDecimals,
+                  3 - ExponentOf(std::string_view(buffer, static_cast<std::size_t>(rounded.ptr - buffer)))});
     const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text(buffer, fixed.ptr);
     if (text == "-0" || text.find_first_not_of("-0.") == std::string::npos) text = "0";

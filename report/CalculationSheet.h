@@ -32,7 +32,7 @@ SheetDocument BuildCalculationSheet(const SheetFacts& facts);
 // is not finite as the window shows it ("1.#INF").
 std::string StepNumber(double value, int decimals);
 
-// A result that a later step carries on: four significant digits, trailing zeros kept to show the precision
-// (0.03434, 0.1030, 25.85), or the value itself when it is exactly that short (0.7); what is not finite as
-// StepNumber gives it.
-std::string CarriedNumber(double value);
+// A result that a later step carries on: four significant digits and at least `leastDecimals` decimals,
+// trailing zeros kept to show the precision (0.03434, 0.1030, 25.85; 1.2096 with four decimals), or the value
+// itself when it is exactly that short (0.7); what is not finite as StepNumber gives it.
+std::string CarriedNumber(double value, int leastDecimals);

@@ -382,22 +382,29 @@ TEST(SheetByHand, RejectsTheLineTheCheckerSentBack) {
     EXPECT_FALSE(CheckLine("L = 0.2061 + + 0.5 = 0.7061 m", printed).faults.empty());
 }
 
-TEST(CarriedNumber, KeepsFourSignificantDigitsOrTheExactValue) {
-    const std::pair<double, const char*> cases[] = {
-        {0.0343367112364251, "0.03434"},
-        {0.103010133709275, "0.1030"},  // the trailing zero is a digit of the precision
-        {25.8501348417574, "25.85"},
-        {0.7, "0.7"},  // 0.4 + 0.3, exact
-        {0.8064, "0.8064"},
-        {0.80640000000001, "0.8064"},
-        {27, "27"},
-        {9.99961, "10.00"},  // rounding adds a digit before the point
-        {193.54321, "193.5"},
-        {-0.068686, "-0.06869"},
-        {0, "0"},
-        {std::numeric_limits<double>::infinity(), "1.#INF"},
+TEST(CarriedNumber, KeepsFourSignificantDigitsAndTheLeastDecimalsOrTheExactValue) {
+    const struct {
+        double value;
+        int leastDecimals;
+        const char* text;
+    } cases[] = {
+        {0.0343367112364251, 4, "0.03434"},
+        {0.103010133709275, 4, "0.1030"},  // the trailing zero is a digit of the precision
+        {25.8501348417574, 0, "25.85"},
+        {0.7, 4, "0.7"},  // 0.4 + 0.3, exact
+        {0.8064, 4, "0.8064"},
+        {0.80640000000001, 4, "0.8064"},
+        {1.2096, 4, "1.2096"},  // four decimals: five digits
+        {1.2096, 0, "1.210"},
+        {12.096000001, 4, "12.0960"},
+        {27, 0, "27"},
+        {9.99961, 0, "10.00"},  // rounding adds a digit before the point
+        {193.54321, 0, "193.5"},
+        {-0.068686, 4, "-0.06869"},
+        {0, 4, "0"},
+        {std::numeric_limits<double>::infinity(), 4, "1.#INF"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(CarriedNumber(value), text) << value;
+    for (const auto& c : cases) EXPECT_EQ(CarriedNumber(c.value, c.leastDecimals), c.text) << c.value;
 }
 
 }  // namespace
