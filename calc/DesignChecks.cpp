@@ -1,7 +1,8 @@
 #include "DesignChecks.h"
 
 #include "ChannelWidening.h"
-#include "RoundedMath.h"
+#include "CleaningMethod.h"
+#include "ScreenAsBuilt.h"
 
 #include <array>
 #include <charconv>
@@ -13,11 +14,6 @@ namespace {
 using M = DesignMember;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Degrees to radians as the calculation turns them, so that a derived velocity matches its results.
-double Radians(double degrees) {
-    return (degrees * 3.1415926) / 180;
-}
 
 // A range of values; both ends belong to it unless marked open.
 struct Range {
@@ -51,7 +47,7 @@ constexpr Range Positive() {
 
 enum class Trigger : std::uint8_t {
     Outside,  // a finding when the value lies outside the range
-    Inside,   // a finding when it lies inside
+    Always,   // a finding whenever the row applies: its band is the finding
 };
 
 enum class RowKind : std::uint8_t {
@@ -63,7 +59,8 @@ using Derived = double (*)(const ScreenDesign&);
 using Condition = bool (*)(const ScreenDesign&);
 
 // One check. Its text is "quantity = value unit，rule（source）"; in the quantity and the rule, {key} stands for
-// the value of the record member with that design-file key.
+// the value of the record member with that design-file key or of a derived quantity (kDerivedTexts), and
+// {source} places the source inside the rule instead of after it.
 struct CheckRow {
     RowKind kind;
     FindingLevel level;
@@ -81,13 +78,23 @@ struct CheckRow {
     std::string_view source;
     bool showsSubject = false;  // the text shows the subject's own value, not the derived one that is checked
     std::string_view requirement = {};  // what a met criterion satisfies, as a sheet's table states it
+    Range band = {-kInf, kInf};         // the checked values the row speaks of; outside it the row does not apply
+    std::string_view decision = {};     // what the sheet's verdict says when the row decides, not checks
 };
 
 // Velocity through the screen with the taken gap count, V′ = Q·√sinα/(e·h·取n), m/s.
 double TakenGapVelocity(const ScreenDesign& d) {
-    const double divisor = (d.m_barGap * d.m_waterDepth) * d.m_gapCountTaken;
-    if (d.m_gapCountTaken < 1 || divisor == 0) return kNaN;
-    return (std::sqrt(RoundedSin(Radians(d.m_screenAngle))) * d.m_flow) / divisor;
+    return VelocityThroughGaps(d, d.m_gapCountTaken);
+}
+
+// The working platform stands this much above the highest design water level in front of the screen, m
+// (GB 50014—2021 §7.3.5).
+constexpr double kPlatformAboveWater = 0.5;
+
+// How far a working platform at the top of the channel falls short of 0.5 m above the water in front of the
+// screen, m: 0.5 − h2.
+double PlatformRise(const ScreenDesign& d) {
+    return kPlatformAboveWater - d.m_freeboard;
 }
 
 // Velocity in the channel in front of the screen, v1 = Q/(B1·h), m/s.
@@ -98,16 +105,26 @@ double ChannelVelocity(const ScreenDesign& d) {
 
 constexpr Range kWider = {kLeastWidening, kInf, false, false};
 
-// More screenings than a man can rake off by hand: the screen is cleaned mechanically.
-bool CleanedMechanically(const ScreenDesign& d) {
-    return d.m_dailyScreenings > 0.2;
-}
 bool CleanedByHand(const ScreenDesign& d) {
     return !CleanedMechanically(d);
 }
 
+// The derived quantities that a row's text may name, {key} as for the record's members.
+struct DerivedText {
+    std::string_view key;
+    Derived value;
+};
+const std::array kDerivedTexts = {
+    DerivedText{"n_built", BuiltGapCount},
+    DerivedText{"platform_rise", PlatformRise},
+};
+
 constexpr std::string_view kCode733 = "GB 50014—2021 第7.3.3条";
 constexpr std::string_view kCode732 = "GB 50014—2021 第7.3.2条";
+constexpr std::string_view kCode732Coarse = "GB 50014—2021 第7.3.2条第1款";
+constexpr std::string_view kCode732Fine = "GB 50014—2021 第7.3.2条第2款";
+constexpr std::string_view kCode732Superfine = "GB 50014—2021 第7.3.2条第3款";
+constexpr std::string_view kCode735 = "GB 50014—2021 第7.3.5条";
 
 // The inputs that the results are formed of.
 constexpr MemberSet kGapCountInputs = {M::ScreenAngle, M::Flow, M::BarGap, M::WaterDepth, M::ScreenVelocity};
@@ -118,6 +135,14 @@ constexpr MemberSet kHeadLossInputs = kCleanHeadLossInputs | MemberSet{M::Cloggi
 constexpr MemberSet kWideningInputs = kWidthInputs | MemberSet{M::ChannelWidth, M::ExpansionAngle};
 constexpr MemberSet kDepthBeforeInputs = {M::WaterDepth, M::Freeboard};
 constexpr MemberSet kScreeningsInputs = {M::Flow, M::ScreeningsRate, M::PeakFactor};
+// A rule for one cleaning method is formed of the screenings that decide the method, too.
+constexpr MemberSet kAngleByMethodInputs = kScreeningsInputs | MemberSet{M::ScreenAngle};
+constexpr MemberSet kGapByMethodInputs = kScreeningsInputs | MemberSet{M::BarGap};
+
+constexpr auto W = FindingLevel::Warning;
+constexpr auto N = FindingLevel::Note;
+constexpr auto Out = Trigger::Outside;
+constexpr auto Always = Trigger::Always;
 
 constexpr CheckRow Criterion(FindingLevel level, MemberSet on, MemberSet formedOf, M subject, Derived derived,
                              Condition applies, Range range, Trigger trigger, double scale, std::string_view unit,
@@ -136,16 +161,41 @@ constexpr CheckRow ShowingSubject(CheckRow row) {
     return row;
 }
 
+// A row that applies only while the checked value lies in `band`.
+constexpr CheckRow Within(Range band, CheckRow row) {
+    row.band = band;
+    return row;
+}
+
+// A row whose verdict is a decision: the sheet states `decision` where a check states its verdict.
+constexpr CheckRow Deciding(std::string_view decision, CheckRow row) {
+    row.decision = decision;
+    return row;
+}
+
+// A coarse screen's gap of 16—40 mm held against the band of one cleaning method (§7.3.2 item 1).
+constexpr CheckRow CoarseGapFor(Condition method, Range band, std::string_view requirement,
+                                std::string_view rule) {
+    return Requiring(requirement, Within(Between(0.016, 0.040),
+                                         Criterion(N, {M::BarGap}, kGapByMethodInputs, M::BarGap, nullptr, method,
+                                                   band, Out, 1000, " mm", "栅条间隙 e", rule, kCode732Coarse)));
+}
+
+// The gap lies in no class of §7.3.2: between the superfine and the fine screens, or the fine and the coarse.
+constexpr CheckRow GapOfNoClass(Range band) {
+    return Requiring("超细格栅不大于 1 mm，细格栅 1.5—10 mm，粗格栅 16—100 mm",
+                     Within(band, Criterion(W, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, {}, Always,
+                                            1000, " mm", "栅条间隙 e",
+                                            "不属于任何一类格栅：超细格栅不宜大于 1 mm，细格栅宜为 1.5—10 mm，"
+                                            "粗格栅宜为 16—40 mm（特殊情况下最大 100 mm）",
+                                            kCode732)));
+}
+
 // An input that must lie in `range` for the design to mean anything.
 constexpr CheckRow Input(M subject, Range range, std::string_view rule) {
     return {RowKind::Input, FindingLevel::Warning, {subject}, {subject}, subject, nullptr, nullptr,
             range,          Trigger::Outside,      1,         {},        {},      rule,    {}};
 }
-
-constexpr auto W = FindingLevel::Warning;
-constexpr auto N = FindingLevel::Note;
-constexpr auto Out = Trigger::Outside;
-constexpr auto In = Trigger::Inside;
 
 // The checks, in the order their findings are listed.
 const std::array kChecks = {
@@ -155,29 +205,56 @@ const std::array kChecks = {
     Requiring("0.6—1.0 m/s", Criterion(W, {M::GapCountTaken}, kGapCountInputs, M::GapCountTaken, TakenGapVelocity,
                                        nullptr, Between(0.6, 1.0), Out, 1, " m/s",
                                        "按取 n = {n_taken} 计的过栅流速 V′", "宜为 0.6—1.0 m/s", kCode733)),
+    Requiring("0.6—1.0 m/s", Criterion(W, {M::ScreenWidth}, kWidthInputs, M::ScreenWidth, BuiltVelocity, nullptr,
+                                       Between(0.6, 1.0), Out, 1, " m/s",
+                                       "按 B 布置 n″ = {n_built} 计的过栅流速 V″", "宜为 0.6—1.0 m/s", kCode733)),
     Requiring("0.4—0.9 m/s",
               Criterion(W, {M::ChannelWidth}, {M::Flow, M::ChannelWidth, M::WaterDepth}, M::ChannelWidth,
                         ChannelVelocity, nullptr, Between(0.4, 0.9), Out, 1, " m/s", "栅前渠道流速 v1 = Q/(B1·h)",
                         "超出推荐范围", "设计手册：栅前渠道流速 0.4—0.9 m/s")),
-    Requiring(
-        "不大于 0.2 m³/d 时可人工清渣",
-        Criterion(N, {M::DailyScreenings}, kScreeningsInputs, M::DailyScreenings, nullptr, nullptr, AtMost(0.2),
-                  Out, 1, " m³/d", "每日栅渣量 W", "大于 0.2 m³/d，宜采用机械清渣", "设计手册")),
-    Requiring(
-        "人工清除：30°—90°（宜 30°—60°）",
-        Criterion(W, {M::ScreenAngle}, {M::ScreenAngle}, M::ScreenAngle, nullptr, CleanedByHand, Between(30, 90),
-                  Out, 1, "°", "格栅倾角 α", "宜为 30°—90°（人工清除 30°—60°，机械清除 60°—90°）", kCode733)),
-    Requiring("机械清除：60°—90°",
-              Criterion(W, {M::ScreenAngle}, {M::ScreenAngle}, M::ScreenAngle, nullptr, CleanedMechanically,
+    // The cleaning method, decided by the daily screenings: the rows below that depend on it say which.
+    Deciding("机械清渣", Requiring("W > 0.2 m³/d，宜采用机械清渣",
+                                   Criterion(N, {M::DailyScreenings}, kScreeningsInputs, M::DailyScreenings,
+                                             nullptr, CleanedMechanically, {}, Always, 1, " m³/d", "每日栅渣量 W",
+                                             "大于 0.2 m³/d，宜采用机械清渣", "设计手册"))),
+    Deciding("人工清渣", Requiring("W ≤ 0.2 m³/d，可采用人工清渣",
+                                   Criterion(N, {M::DailyScreenings}, kScreeningsInputs, M::DailyScreenings,
+                                             nullptr, CleanedByHand, {-kInf, kInf}, Out, 1, " m³/d",
+                                             "每日栅渣量 W", "不大于 0.2 m³/d，可采用人工清渣", "设计手册"))),
+    Requiring("机械清除：60°—90°（转鼓式格栅除污机除外）",
+              Criterion(W, {M::ScreenAngle}, kAngleByMethodInputs, M::ScreenAngle, nullptr, CleanedMechanically,
                         Between(60, 90), Out, 1, "°", "格栅倾角 α",
-                        "每日栅渣量 W = {W} m³/d，宜机械清渣，机械清除时宜为 60°—90°", kCode733)),
-    Requiring("1.5—100 mm",
-              Criterion(W, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, Between(0.0015, 0.1), Out, 1000,
-                        " mm", "栅条间隙 e", "宜为 1.5—100 mm", kCode732)),
-    Requiring("细格栅 1.5—10 mm 或粗格栅不小于 16 mm",
-              Criterion(N, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, StrictlyBetween(0.010, 0.016),
-                        In, 1000, " mm", "栅条间隙 e",
-                        "介于细格栅（1.5—10 mm）与粗格栅（不小于 16 mm）的间隙之间，请确认格栅类别", kCode732)),
+                        "按机械清渣（W = {W} m³/d > 0.2 m³/d），除转鼓式格栅除污机外，机械清除格栅的安装角度宜为 "
+                        "60°—90°",
+                        kCode733)),
+    Requiring("人工清除：30°—60°",
+              Criterion(W, {M::ScreenAngle}, kAngleByMethodInputs, M::ScreenAngle, nullptr, CleanedByHand,
+                        Between(30, 60), Out, 1, "°", "格栅倾角 α",
+                        "按人工清渣（W = {W} m³/d ≤ 0.2 m³/d），人工清除格栅的安装角度宜为 30°—60°", kCode733)),
+    // The gap by the classes of §7.3.2, one row for each band of gaps: exactly one applies to a gap.
+    Requiring("超细格栅：不大于 1 mm",
+              Within(AtMost(0.001),
+                     Criterion(N, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, {}, Always, 1000, " mm",
+                               "栅条间隙 e", "属超细格栅（不宜大于 1 mm），按超细格栅选型", kCode732Superfine))),
+    GapOfNoClass(StrictlyBetween(0.001, 0.0015)),
+    Requiring("细格栅：1.5—10 mm",
+              Within(Between(0.0015, 0.010),
+                     Criterion(W, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, Between(0.0015, 0.010),
+                               Out, 1000, " mm", "栅条间隙 e", "细格栅宜为 1.5—10 mm", kCode732Fine))),
+    GapOfNoClass(StrictlyBetween(0.010, 0.016)),
+    CoarseGapFor(CleanedMechanically, Between(0.016, 0.025), "机械清除的粗格栅：16—25 mm",
+                 "按机械清渣（W = {W} m³/d > 0.2 m³/d），机械清除的粗格栅宜为 16—25 mm"),
+    CoarseGapFor(CleanedByHand, Between(0.025, 0.040), "人工清除的粗格栅：25—40 mm",
+                 "按人工清渣（W = {W} m³/d ≤ 0.2 m³/d），人工清除的粗格栅宜为 25—40 mm"),
+    Requiring(
+        "特殊情况下不大于 100 mm",
+        Within({0.040, 0.100, true, false},
+               Criterion(N, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, {}, Always, 1000, " mm",
+                         "栅条间隙 e", "大于 40 mm，仅特殊情况下粗格栅的最大间隙可为 100 mm", kCode732Coarse))),
+    Requiring("不大于 100 mm",
+              Within({0.100, kInf, true, false},
+                     Criterion(W, {M::BarGap}, {M::BarGap}, M::BarGap, nullptr, nullptr, {}, Always, 1000, " mm",
+                               "栅条间隙 e", "大于粗格栅的最大间隙 100 mm", kCode732Coarse))),
     Requiring(
         "不大于 0.15 m",
         Criterion(W, {M::HeadLoss}, kHeadLossInputs, M::HeadLoss, nullptr, nullptr, AtMost(0.15), Out, 1, " m",
@@ -190,6 +267,20 @@ const std::array kChecks = {
     Requiring("不大于 20°", Criterion(N, {M::ExpansionAngle}, {M::ExpansionAngle}, M::ExpansionAngle, nullptr,
                                       nullptr, AtMost(20), Out, 1, "°", "进水渠道展开角 α1", "大于 20°",
                                       "设计手册：渐宽段展开角宜不大于 20°")),
+    Requiring("工作平台高出栅前最高设计水位 0.5 m",
+              Criterion(N, {M::Freeboard}, {M::Freeboard, M::Flow, M::WaterDepth}, M::Freeboard, nullptr, nullptr,
+                        AtLeast(kPlatformAboveWater), Out, 1, " m", "栅前渠道超高 h2",
+                        "工作平台应高出栅前最高设计水位 0.5 m{source}，即平台面应高出渠顶 {platform_rise} m"
+                        "（或将 h2 加大至 0.5 m）",
+                        kCode735)),
+    // 0.64 is a contraction coefficient, typed where the shape factor belongs (a float: 0.64 is 0.63999999).
+    Requiring("不取正方形栅条的收缩系数 0.64",
+              Within(Between(0.64 - 1e-6, 0.64 + 1e-6),
+                     Criterion(N, {M::ShapeFactor}, {M::ShapeFactor}, M::ShapeFactor, nullptr, nullptr, {}, Always,
+                               1, "", "栅条形状系数 β",
+                               "0.64 是正方形栅条的收缩系数 ε，不是形状系数 β：正方形栅条的阻力系数 "
+                               "ξ = ((e + S)/(ε·e) − 1)²，h0 = ξ·V²/(2g)·sinα",
+                               "设计手册"))),
     Input(M::Flow, Positive(), "应大于 0"),
     Input(M::PeakFactor, Positive(), "应大于 0"),
     Input(M::ScreenVelocity, Positive(), "应大于 0"),
@@ -238,7 +329,8 @@ std::string UnitAfterValue(M member) {
     return " " + std::string(unit);
 }
 
-// A template with every {key} replaced by the readable value of that member.
+// A template with every {key} replaced by the readable value of that member or derived quantity; any other
+// placeholder stays as it is.
 std::string Filled(std::string_view pattern, const ScreenDesign& design) {
     if (pattern.find('{') == std::string_view::npos) return std::string(pattern);
     std::string text;
@@ -248,9 +340,18 @@ std::string Filled(std::string_view pattern, const ScreenDesign& design) {
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         text += pattern.substr(0, open);
         const std::string_view key = pattern.substr(open + 1, close - open - 1);
+        bool known = false;
         for (const DesignMemberInfo& info : DesignMembers()) {
-            if (info.key == key) text += ReadableNumber(ValueOf(design, info.member));
+            if (info.key != key) continue;
+            text += ReadableNumber(ValueOf(design, info.member));
+            known = true;
         }
+        for (const DerivedText& derived : kDerivedTexts) {
+            if (derived.key != key) continue;
+            text += ReadableNumber(derived.value(design));
+            known = true;
+        }
+        if (!known) text += pattern.substr(open, close - open + 1);  // a placeholder of the text, {source}
         pattern.remove_prefix(close + 1);
     }
     text += pattern;
@@ -280,9 +381,14 @@ std::string TextOf(const CheckRow& row, const ScreenDesign& design, double value
         const double shown = row.showsSubject ? ValueOf(design, row.subject) : value;
         text.append(Filled(row.quantity, design)).append(" = ").append(WithUnit(shown * row.scale, row.unit));
     }
-    text.append("，").append(Filled(row.rule, design));
-    if (!row.source.empty()) text.append("（").append(row.source).append("）");
-    return text;
+    const std::string cited = row.source.empty() ? std::string() : "（" + std::string(row.source) + "）";
+    std::string rule = Filled(row.rule, design);
+    constexpr std::string_view kSourceHere = "{source}";
+    if (const std::size_t at = rule.find(kSourceHere); at != std::string::npos) {
+        rule.replace(at, kSourceHere.size(), cited);
+        return text.append("，").append(rule);
+    }
+    return text.append("，").append(rule).append(cited);
 }
 
 // The inputs whose value makes the design meaningless: those an input row flags, and infinite ones.
@@ -303,6 +409,7 @@ MemberSet UnusableInputs(const ScreenDesign& design) {
 struct Evaluated {
     CheckVerdict verdict;
     double value;
+    bool applies = true;  // false when the row's condition or band does not hold: it speaks of another design
 };
 
 Evaluated Evaluate(const CheckRow& row, const ScreenDesign& design, MemberSet unusable) {
@@ -312,11 +419,14 @@ Evaluated Evaluate(const CheckRow& row, const ScreenDesign& design, MemberSet un
         return {usable ? CheckVerdict::Met : CheckVerdict::NotMet, value};
     }
     // A criterion formed of an unusable input says nothing that the input's own warning does not.
-    if (!(row.formedOf & unusable).Empty()) return {CheckVerdict::NotApplicable, value};
-    if (row.applies != nullptr && !row.applies(design)) return {CheckVerdict::NotApplicable, value};
+    // A row without a band speaks of a value that is no number too: it is then not applicable, not absent.
+    const bool unbanded = row.band.low == -kInf && row.band.high == kInf;
+    const bool inBand = row.band.Contains(value) || (unbanded && std::isnan(value));
+    const bool applies = (row.applies == nullptr || row.applies(design)) && inBand;
+    if (!(row.formedOf & unusable).Empty()) return {CheckVerdict::NotApplicable, value, applies};
+    if (!applies) return {CheckVerdict::NotApplicable, value, false};
     if (std::isnan(value)) return {CheckVerdict::NotApplicable, value};
-    const bool inside = row.range.Contains(value);
-    const bool found = row.trigger == Trigger::Outside ? !inside : inside;
+    const bool found = row.trigger == Trigger::Always || !row.range.Contains(value);
     if (!found) return {CheckVerdict::Met, value};
     return {row.level == FindingLevel::Warning ? CheckVerdict::NotMet : CheckVerdict::Noted, value};
 }
@@ -383,10 +493,12 @@ std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design) {
     for (const CheckRow& row : kChecks) {
         if (row.kind != RowKind::Criterion) continue;
         const Evaluated e = Evaluate(row, design, unusable);
+        if (!e.applies) continue;
         const double shown = row.showsSubject ? ValueOf(design, row.subject) : e.value;
         outcomes.push_back(CheckOutcome{row.quantity, row.rule, row.source, e.verdict,
                                         TextOf(row, design, e.value), Filled(row.quantity, design),
-                                        WithUnit(shown * row.scale, row.unit), Filled(row.requirement, design)});
+                                        WithUnit(shown * row.scale, row.unit), Filled(row.requirement, design),
+                                        row.decision});
     }
     return outcomes;
 }

@@ -27,7 +27,7 @@ enum class CheckVerdict : std::uint8_t {
     Met,            // within its range
     NotMet,         // a warning
     Noted,          // a note
-    NotApplicable,  // its condition does not hold, or its value cannot be formed
+    NotApplicable,  // its value cannot be formed, or is formed of an input that makes the design meaningless
 };
 
 struct CheckOutcome {
@@ -41,6 +41,8 @@ struct CheckOutcome {
     std::string quantityText;
     std::string valueText;
     std::string requirementText;
+    // For a row that decides rather than checks (the cleaning method), what the decision is: "机械清渣".
+    std::string_view decision;
 };
 
 // The findings of a calculated record, in the order of the checks. Empty when nothing is out of range.
@@ -50,8 +52,9 @@ std::vector<Finding> CheckDesign(const ScreenDesign& design);
 // designs reports for each.
 int CountDesignWarnings(const ScreenDesign& design);
 
-// Every check of the table with its verdict, for a report that lists the met checks too. The checks that
-// flag impossible inputs and non-finite results are left out: they are findings, not design criteria.
+// Every check of the table that applies to the design, with its verdict, for a report that lists the met checks
+// too. A check for the other cleaning method, or for another class of gap, does not apply and is left out; so
+// are the checks that flag impossible inputs and non-finite results: they are findings, not design criteria.
 std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design);
 
 // A value as the findings write it: at most three decimals, trailing zeros dropped, independent of the C

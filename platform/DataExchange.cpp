@@ -1,5 +1,7 @@
 #include "DataExchange.h"
 
+#include <utility>
+
 std::optional<std::string> DataExchange::FieldText(int controlId) {
     if (m_failed) return std::nullopt;
     std::optional<std::string> text = m_fields.Text(controlId);
@@ -18,4 +20,10 @@ void DataExchange::RejectNumber(int controlId) {
     if (m_failed) return;
     m_failed = true;
     m_rejected = controlId;
+}
+
+void DataExchange::RejectText(int controlId, std::string reason) {
+    if (m_failed) return;
+    RejectNumber(controlId);
+    m_reason = std::move(reason);
 }

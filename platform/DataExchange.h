@@ -38,10 +38,16 @@ class DataExchange {
 
     // The field does not hold a number: the pass stops, and the dialog tells the user and selects the field.
     void RejectNumber(int controlId);
+    // The field holds a text the dialog cannot take, for the reason given (a sentence for a message box); the
+    // pass stops as for a number.
+    void RejectText(int controlId, std::string reason);
+    // Why the rejected field was rejected; empty when it held no number.
+    const std::string& RejectionReason() const { return m_reason; }
 
   private:
     FieldAccess& m_fields;
     const bool m_fromFields;
     bool m_failed = false;
     std::optional<int> m_rejected;
+    std::string m_reason;
 };

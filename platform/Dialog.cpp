@@ -40,7 +40,8 @@ bool CDialog::UpdateData(bool fromFields) {
     m_exchanging = false;
     if (const std::optional<int> rejected = exchange.RejectedField()) {
         // Told, then focused with its whole text selected, so that typing replaces it.
-        ShowMessageBox(PlatformString(IDS_NOT_A_NUMBER));
+        const std::string& reason = exchange.RejectionReason();
+        ShowMessageBox(reason.empty() ? PlatformString(IDS_NOT_A_NUMBER) : reason);
         SelectField(*rejected);
     }
     return !exchange.Failed();

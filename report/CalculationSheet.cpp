@@ -1,12 +1,15 @@
 #include "CalculationSheet.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "CleaningMethod.h"
 #include "DesignChecks.h"
-#include "RoundedMath.h"
+#include "ScreenAsBuilt.h"
+#include "ScreenCount.h"
 
 namespace {
 
@@ -20,13 +23,15 @@ constexpr M kResultsInOrder[] = {M::GapCount,    M::GapCountTaken, M::ScreenWidt
                                  M::HeadLoss,    M::DepthAfter,    M::InletLength,    M::OutletLength,
                                  M::DepthBefore, M::ChamberLength, M::DailyScreenings};
 
-// Decimals of the steps' results: the gap count, and everything in m, m/s or m³/d.
-constexpr int kCountDecimals = 2;
+// Decimals of the steps' final results, in m, m/s, m³/d or t/d.
 constexpr int kDecimals = 3;
 
-double Radians(double degrees) {
-    return (degrees * 3.1415926) / 180;
-}
+// Screenings of about 80 % water weigh about 960 kg/m³ (design manuals).
+constexpr double kScreeningsDensity = 960;  // kg/m³
+
+// Mechanical screens are not fewer than this, standby included (design manuals).
+constexpr int kLeastMechanicalScreens = 2;
+constexpr const char* kLeastMechanicalScreensRule = "设计手册：机械格栅不宜少于 2 台";
 
 std::string Unit(M member) {
     const std::string_view unit = InfoOf(member).unit;
@@ -60,9 +65,21 @@ const char* VerdictText(CheckVerdict verdict) {
     return "";
 }
 
+// The verdict's column of a row: a deciding row states its decision once it could be formed.
+std::string VerdictOf(const CheckOutcome& outcome) {
+    const bool decided = outcome.verdict == CheckVerdict::Met || outcome.verdict == CheckVerdict::Noted;
+    return decided && !outcome.decision.empty() ? std::string(outcome.decision) : VerdictText(outcome.verdict);
+}
+
+// "（1）", "（2）", … for the items of a list in the conclusion.
+std::string ItemNumber(std::size_t index) {
+    return "（" + std::to_string(index + 1) + "）";
+}
+
 class SheetWriter {
   public:
-    explicit SheetWriter(const SheetFacts& facts) : m_f(facts), m_d(facts.design) {}
+    explicit SheetWriter(const SheetFacts& facts)
+        : m_f(facts), m_d(facts.design), m_screens(ReadScreenCount(facts.titleBlock)) {}
 
     SheetDocument Write() {
         SheetDocument sheet;
@@ -74,6 +91,7 @@ class SheetWriter {
         Steps();
         Checks();
         Summary();
+        Conclusion();
         Picture();
         return sheet;
     }
@@ -83,7 +101,18 @@ class SheetWriter {
 
     // The text of a member as its field shows it.
     const std::string& Shown(M member) const { return m_f.shown[static_cast<std::size_t>(member)]; }
-    std::string R(double value, int decimals = kDecimals) const { return StepNumber(value, decimals); }
+    // A step's final result, for reading.
+    static std::string R(double value) { return StepNumber(value, kDecimals); }
+    // A step's result in m or m³/d that a later step carries on: with a decimal beyond the final results', so
+    // that 2 × 1.2096 = 2.419 recomputes where 2 × 1.210 would not.
+    static std::string C(double value) { return CarriedNumber(value, kDecimals + 1); }
+
+    bool Mechanical() const { return CleanedMechanically(m_d); }
+    bool TooFewScreens() const { return Mechanical() && m_screens.count.Total() < kLeastMechanicalScreens; }
+    std::string ScreensText() const {
+        return "共 " + std::to_string(m_screens.count.Total()) + " 台（其中备用 " +
+               std::to_string(m_screens.count.standby) + " 台）";
+    }
 
     void TitleBlock() {
         const SheetTitleBlock& t = m_f.titleBlock;
@@ -98,10 +127,15 @@ class SheetWriter {
 
     void Basis() {
         Add(Heading("一、设计依据"));
-        Add(Paragraph("《室外排水设计标准》GB 50014—2021 第7.3节（格栅）；给水排水设计手册。"));
-        Add(Paragraph(
-            "按设计流量与过栅流速求格栅间隙数和格栅宽度，按栅条形状系数求过栅水头损失并计入堵塞，"
-            "由水深、超高和水头损失定槽深，由渐宽段、渐窄段和栅前后直段定栅槽总长，并由栅渣量定每日栅渣量。"));
+        Add(
+            Paragraph("《室外排水设计标准》GB 50014—2021 第7.3节（格栅）；设计手册（栅前渠道流速、过栅水头损失、"
+                      "栅渣量、栅渣密度、清渣方式和格栅台数的常用取值）。"));
+        Add(
+            Paragraph("按最大设计流量与过栅流速求格栅间隙数和格栅宽度，并按取整后的宽度复核间隙数和过栅流速；按栅"
+                      "条形状系数求"
+                      "过栅水头损失并计入堵塞，由水深、超高和水头损失定槽深，由渐宽段、渐窄段和栅前后直段定栅槽总"
+                      "长，由栅渣量"
+                      "定每日栅渣量和清渣方式。"));
     }
 
     void Parameters() {
@@ -111,7 +145,10 @@ class SheetWriter {
         table.align = {CellAlign::Left, CellAlign::Centre, CellAlign::Right, CellAlign::Centre};
         for (M member : kInputsInOrder) {
             const DesignMemberInfo& info = InfoOf(member);
-            table.rows.push_back({std::string(info.name), std::string(info.symbol), Shown(member), Unit(member)});
+            // The flow that the screen is designed for is the maximum one: the screenings divide it by K总.
+            const bool flow = member == M::Flow;
+            table.rows.push_back({flow ? "最大设计流量" : std::string(info.name),
+                                  flow ? "Qmax" : std::string(info.symbol), Shown(member), Unit(member)});
         }
         Add(Table(std::move(table)));
     }
@@ -123,38 +160,87 @@ class SheetWriter {
                           S = Shown(M::BarWidth), a = Shown(M::ScreenAngle), h = Shown(M::WaterDepth),
                           h2 = Shown(M::Freeboard), B1 = Shown(M::ChannelWidth), a1 = Shown(M::ExpansionAngle),
                           g = Shown(M::Gravity), k = Shown(M::CloggingFactor), beta = Shown(M::ShapeFactor),
-                          W1 = Shown(M::ScreeningsRate), Kz = Shown(M::PeakFactor);
-        const std::string n = R(d.m_gapCount, kCountDecimals);
-        const std::string taken = R(d.m_gapCountTaken, 0);
-        const double takenVelocity = d.m_flow * std::sqrt(RoundedSin(Radians(d.m_screenAngle))) /
-                                     (d.m_barGap * d.m_waterDepth * d.m_gapCountTaken);
+                          W1 = Shown(M::ScreeningsRate), Kz = Shown(M::PeakFactor), B = Shown(M::ScreenWidth);
+        // Q·√sinα/(e·h·x) with the values put in, for the gap count and the velocities.
+        const auto throughGaps = [&](const std::string& x) {
+            return Q + " × √sin" + a + "°/(" + e + " × " + h + " × " + x + ")";
+        };
+        const std::string n = CarriedNumber(d.m_gapCount, 0);  // multiplied by S and e only
+        const std::string taken = StepNumber(d.m_gapCountTaken, 0);
         Add(Step("1. 格栅间隙数 n",
-                 {"n = Q·√sinα /(e·h·V) = " + Q + " × √sin" + a + "° /(" + e + " × " + h + " × " + V + ") = " + n +
-                      "，取 n = " + taken,
-                  "按取用间隙数计的过栅流速 V′ = Q·√sinα /(e·h·n) = " + R(takenVelocity) + " m/s"}));
+                 {"n = Qmax·√sinα/(e·h·V) = " + throughGaps(V) + " = " + n + "，取 n = " + taken,
+                  "按取用间隙数计的过栅流速 V′ = Qmax·√sinα/(e·h·取n) = " + throughGaps(taken) + " = " +
+                      R(VelocityThroughGaps(d, d.m_gapCountTaken)) + " m/s"}));
+
         const double unroundedWidth = d.m_barWidth * (d.m_gapCount - 1) + d.m_barGap * d.m_gapCount;
+        const double built = BuiltGapCount(d);
+        const std::string nBuilt = StepNumber(built, 0);
         Add(Step("2. 格栅宽度 B", {"B = S·(n − 1) + e·n = " + S + " × (" + n + " − 1) + " + e + " × " + n + " = " +
                                        R(unroundedWidth) + " m",
-                                   "B 由未取整的 n 计算，按 0.1 m 取整：B = " + Shown(M::ScreenWidth) + " m"}));
-        const std::string h0 = R(d.m_cleanHeadLoss);
-        const std::string h1 = R(d.m_headLoss);
+                                   "B 由未取整的 n 计算，按 0.1 m 取整：B = " + B + " m",
+                                   "按 B 布置的间隙数 n″ = ⌊(B + S)/(S + e)⌋ = ⌊(" + B + " + " + S + ")/(" + S +
+                                       " + " + e + ")⌋ = " + nBuilt + " 个，栅条根数 n″ − 1 = " + nBuilt +
+                                       " − 1 = " + StepNumber(built - 1, 0) + " 根",
+                                   "按 n″ 计的过栅流速 V″ = Qmax·√sinα/(e·h·n″) = " + throughGaps(nBuilt) + " = " +
+                                       R(BuiltVelocity(d)) + " m/s"}));
+
+        const std::string h0 = C(d.m_cleanHeadLoss);
+        const std::string h1 = C(d.m_headLoss);
         Add(Step("3. 过栅水头损失 h0、h1",
                  {"h0 = β·(S/e)^(4/3)·V²/(2g)·sinα = " + beta + " × (" + S + "/" + e + ")^(4/3) × " + V +
                       "²/(2 × " + g + ") × sin" + a + "° = " + h0 + " m",
                   "h1 = k·h0 = " + k + " × " + h0 + " = " + h1 + " m"}));
-        const std::string H1 = R(d.m_depthBefore);
+        const std::string H1 = C(d.m_depthBefore);
         Add(Step("4. 栅前槽高 H1、栅后槽总高度 H",
                  {"H1 = h + h2 = " + h + " + " + h2 + " = " + H1 + " m",
                   "H = h + h1 + h2 = " + h + " + " + h1 + " + " + h2 + " = " + R(d.m_depthAfter) + " m"}));
-        const std::string L1 = R(d.m_inletLength);
-        Add(Step("5. 进水渠道渐宽部分长度 L1", {"L1 = (B − B1)/(2·tanα1) = (" + Shown(M::ScreenWidth) + " − " +
-                                                B1 + ")/(2 × tan" + a1 + "°) = " + L1 + " m"}));
-        const std::string L2 = R(d.m_outletLength);
+        const std::string L1 = C(d.m_inletLength);
+        Add(Step("5. 进水渠道渐宽部分长度 L1",
+                 {"L1 = (B − B1)/(2·tanα1) = (" + B + " − " + B1 + ")/(2 × tan" + a1 + "°) = " + L1 + " m"}));
+        const std::string L2 = C(d.m_outletLength);
         Add(Step("6. 出水渠道渐窄部分长度 L2", {"L2 = L1/2 = " + L1 + "/2 = " + L2 + " m"}));
         Add(Step("7. 栅槽总长度 L", {"L = L1 + L2 + 0.5 + 1.0 + H1/tanα = " + L1 + " + " + L2 + " + 0.5 + 1.0 + " +
                                      H1 + "/tan" + a + "° = " + R(d.m_chamberLength) + " m"}));
-        Add(Step("8. 每日栅渣量 W", {"W = Q·W1·86400/(K总·1000) = " + Q + " × " + W1 + " × 86400/(" + Kz +
-                                     " × 1000) = " + R(d.m_dailyScreenings) + " m³/d"}));
+        const std::string W = C(d.m_dailyScreenings);
+        Add(Step("8. 每日栅渣量 W、栅渣重量 G",
+                 {"W = Qmax·W1·86400/(K总·1000) = " + Q + " × " + W1 + " × 86400/(" + Kz + " × 1000) = " + W +
+                      " m³/d（Qmax/K总 为平均日流量）",
+                  "G = W·ρ/1000 = " + W + " × " + StepNumber(kScreeningsDensity, 0) +
+                      "/1000 = " + R(d.m_dailyScreenings * kScreeningsDensity / 1000) +
+                      " t/d（栅渣含水率约 80 %，密度 ρ 按 960 kg/m³ 计，设计手册）"}));
+        CleaningStep(W);
+        ScreensStep(Q, W);
+    }
+
+    void CleaningStep(const std::string& W) {
+        std::string line;
+        if (std::isnan(m_d.m_dailyScreenings)) {
+            line = "W 不是数值，清渣方式不能由栅渣量确定；以下按人工清渣列出";
+        } else if (Mechanical()) {
+            line = "W = " + W +
+                   " m³/d > 0.2 m³/d，宜采用机械清渣（设计手册）：本设计采用机械清渣，"
+                   "格栅倾角和栅条间隙按机械清除格栅校核";
+        } else {
+            line = "W = " + W +
+                   " m³/d ≤ 0.2 m³/d，可采用人工清渣（设计手册）：本设计采用人工清渣，"
+                   "格栅倾角和栅条间隙按人工清除格栅校核";
+        }
+        Add(Step("9. 清渣方式", {line}));
+    }
+
+    void ScreensStep(const std::string& Q, const std::string& W) {
+        const std::string working = std::to_string(m_screens.count.working);
+        std::vector<std::string> lines = {ScreensText() + "，单台设计流量 Qmax = " + Q + " m³/s",
+                                          "工作格栅合计最大设计流量 = 工作台数 × Qmax = " + working + " × " + Q +
+                                              " = " + R(m_screens.count.working * m_d.m_flow) + " m³/s",
+                                          "工作格栅合计每日栅渣量 = 工作台数 × W = " + working + " × " + W +
+                                              " = " + R(m_screens.count.working * m_d.m_dailyScreenings) +
+                                              " m³/d"};
+        if (TooFewScreens())
+            lines.push_back(std::string("共 ") + std::to_string(m_screens.count.Total()) + " 台，少于 2 台（" +
+                            kLeastMechanicalScreensRule + "）：宜增设备用格栅，或设人工清除格栅备用");
+        Add(Step("10. 格栅台数", std::move(lines)));
+        if (!m_screens.problem.empty()) Add(Paragraph("注意：" + m_screens.problem + "。"));
     }
 
     void Checks() {
@@ -162,20 +248,38 @@ class SheetWriter {
         SheetTable table;
         table.header = {"校核项目", "计算值", "要求", "结论", "依据"};
         table.align = {CellAlign::Left, CellAlign::Right, CellAlign::Left, CellAlign::Centre, CellAlign::Left};
-        const std::vector<CheckOutcome> outcomes = EvaluateDesignCriteria(m_d);
-        for (const CheckOutcome& outcome : outcomes) {
+        m_outcomes = EvaluateDesignCriteria(m_d);
+        for (const CheckOutcome& outcome : m_outcomes) {
             table.rows.push_back({outcome.quantityText, outcome.valueText, outcome.requirementText,
-                                  VerdictText(outcome.verdict),
-                                  outcome.source.empty() ? "—" : std::string(outcome.source)});
+                                  VerdictOf(outcome), outcome.source.empty() ? "—" : std::string(outcome.source)});
+        }
+        if (Mechanical()) {
+            table.rows.push_back({"格栅台数", std::to_string(m_screens.count.Total()) + " 台",
+                                  "不少于 2 台（含备用）", TooFewScreens() ? "提示" : "满足",
+                                  kLeastMechanicalScreensRule});
         }
         Add(Table(std::move(table)));
         // The findings that no criterion holds: inputs that make the design meaningless, results that are no
         // number.
-        for (const Finding& finding : CheckDesign(m_d)) {
-            bool ofACriterion = false;
-            for (const CheckOutcome& outcome : outcomes) ofACriterion |= outcome.text == finding.text;
-            if (!ofACriterion) Add(Paragraph("注意：" + finding.text));
+        m_findings = CheckDesign(m_d);
+        for (const Finding& finding : m_findings) {
+            if (!OfACriterion(finding)) Add(Paragraph("注意：" + finding.text));
         }
+    }
+
+    bool OfACriterion(const Finding& finding) const {
+        for (const CheckOutcome& outcome : m_outcomes) {
+            if (outcome.text == finding.text) return true;
+        }
+        return false;
+    }
+
+    // The finding that states the cleaning method: the conclusion gives the method itself.
+    bool Decides(const Finding& finding) const {
+        for (const CheckOutcome& outcome : m_outcomes) {
+            if (!outcome.decision.empty() && outcome.text == finding.text) return true;
+        }
+        return false;
     }
 
     void Summary() {
@@ -191,6 +295,39 @@ class SheetWriter {
         Add(Table(std::move(table)));
     }
 
+    void Conclusion() {
+        Add(Heading("六、结论"));
+        const std::string W = R(m_d.m_dailyScreenings);
+        Add(Paragraph(Mechanical() ? "1. 清渣方式：机械清渣（每日栅渣量 W = " + W + " m³/d > 0.2 m³/d）。"
+                                   : "1. 清渣方式：人工清渣（每日栅渣量 W = " + W + " m³/d ≤ 0.2 m³/d）。"));
+        const double built = BuiltGapCount(m_d);
+        Add(Paragraph("2. 主要尺寸：格栅宽度 B = " + Shown(M::ScreenWidth) + " m（" + StepNumber(built, 0) +
+                      " 个间隙、" + StepNumber(built - 1, 0) + " 根栅条），栅槽总长度 L = " +
+                      R(m_d.m_chamberLength) + " m，栅后槽总高度 H = " + R(m_d.m_depthAfter) + " m。"));
+        Add(Paragraph("3. 格栅台数：" + ScreensText() + "，单台设计流量 Qmax = " + Shown(M::Flow) + " m³/s。"));
+        std::vector<std::string> unmet;
+        std::vector<std::string> notes;
+        for (const Finding& finding : m_findings) {
+            if (finding.level == FindingLevel::Warning) {
+                unmet.push_back(finding.text);
+            } else if (!Decides(finding)) {
+                notes.push_back(finding.text);
+            }
+        }
+        if (TooFewScreens())
+            notes.push_back("格栅" + ScreensText() + "，少于 2 台（" + kLeastMechanicalScreensRule + "）");
+        if (unmet.empty()) {
+            Add(Paragraph("4. 校核：无不满足的项目。"));
+        } else {
+            Add(Paragraph("4. 校核：以下 " + std::to_string(unmet.size()) + " 项不满足，应修改设计："));
+            for (std::size_t i = 0; i < unmet.size(); ++i) Add(Paragraph(ItemNumber(i) + unmet[i]));
+        }
+        if (!notes.empty()) {
+            Add(Paragraph("5. 提示（宜复核）："));
+            for (std::size_t i = 0; i < notes.size(); ++i) Add(Paragraph(ItemNumber(i) + notes[i]));
+        }
+    }
+
     void Picture() {
         Add(Heading("计算草图"));
         SheetBlock block{SheetBlock::Kind::Picture, {}, {}, {}, m_f.picture};
@@ -199,6 +336,9 @@ class SheetWriter {
 
     const SheetFacts& m_f;
     const ScreenDesign& m_d;
+    const ScreenCountReading m_screens;
+    std::vector<CheckOutcome> m_outcomes;
+    std::vector<Finding> m_findings;
     std::vector<SheetBlock>* m_blocks = nullptr;
 };
 
@@ -222,6 +362,44 @@ std::string StepNumber(double value, int decimals) {
         if (text.back() == '.') text.pop_back();
     }
     if (text == "-0") text = "0";
+    return text;
+}
+
+namespace {
+
+// The decimal exponent of a number written in scientific form, "2.585e+01" → 1.
+int ExponentOf(std::string_view scientific) {
+    std::size_t at = scientific.find('e') + 1;
+    if (at < scientific.size() && scientific[at] == '+') ++at;
+    int exponent = 0;
+    std::from_chars(scientific.data() + at, scientific.data() + scientific.size(), exponent);
+    return exponent;
+}
+
+}  // namespace
+
+std::string CarriedNumber(double value, int leastDecimals) {
+    if (!std::isfinite(value)) return StepNumber(value, kDecimals);
+    char buffer[64];
+    // The value with 15 significant digits: when no more than four of them are not trailing zeros, the value is
+    // exactly that short (0.4 + 0.3 is 0.7) and is shown so.
+    const auto exact = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(exact.ptr - buffer));
+    std::string digits;
+    for (char c : scientific.substr(0, scientific.find('e'))) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = ExponentOf(scientific);
+    if (digits.size() <= 4) return StepNumber(value, std::max(0, static_cast<int>(digits.size()) - 1 - exponent));
+    // Four significant digits, the exponent taken after rounding (9.9996 is 10.00), or the least decimals.
+    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3);
+    const int decimals =
+        std::max({0, leastDecimals,
+                  3 - ExponentOf(std::string_view(buffer, static_cast<std::size_t>(rounded.ptr - buffer)))});
+    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, fixed.ptr);
+    if (text == "-0" || text.find_first_not_of("-0.") == std::string::npos) text = "0";
     return text;
 }
 

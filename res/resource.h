@@ -13,6 +13,8 @@
 #define IDC_SHEET_STRUCTURE 1042
 #define IDC_SHEET_CALCULATED_BY 1043
 #define IDC_SHEET_CHECKED_BY 1044
+#define IDC_SHEET_WORKING_SCREENS 1045
+#define IDC_SHEET_STANDBY_SCREENS 1046
 #define IDI_MAIN 128
 #define IDB_SKETCH 129
 // The main window's menu bar and its accelerator table.

@@ -21,11 +21,13 @@ struct SheetKey {
     std::string_view key;
     std::string SheetTitleBlock::*field;
 };
-const std::array<SheetKey, 4> kSheetKeys = {{
+const std::array<SheetKey, 6> kSheetKeys = {{
     {"project", &SheetTitleBlock::project},
     {"structure", &SheetTitleBlock::structure},
     {"calculated_by", &SheetTitleBlock::calculatedBy},
     {"checked_by", &SheetTitleBlock::checkedBy},
+    {"working_screens", &SheetTitleBlock::workingScreens},
+    {"standby_screens", &SheetTitleBlock::standbyScreens},
 }};
 
 constexpr std::string_view kFormat = "veltrum-design";

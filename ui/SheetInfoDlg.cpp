@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ScreenCount.h"
 #include "resource.h"
 
 namespace {
@@ -16,6 +17,19 @@ constexpr TitleField kFields[] = {
     {IDC_SHEET_STRUCTURE, &SheetTitleBlock::structure},
     {IDC_SHEET_CALCULATED_BY, &SheetTitleBlock::calculatedBy},
     {IDC_SHEET_CHECKED_BY, &SheetTitleBlock::checkedBy},
+    {IDC_SHEET_WORKING_SCREENS, &SheetTitleBlock::workingScreens},
+    {IDC_SHEET_STANDBY_SCREENS, &SheetTitleBlock::standbyScreens},
+};
+
+// The fields that hold a count, which must be a whole number in its range before the dialog closes.
+struct CountField {
+    int controlId;
+    const ScreenCountField& (*count)();
+};
+
+constexpr CountField kCounts[] = {
+    {IDC_SHEET_WORKING_SCREENS, WorkingScreensField},
+    {IDC_SHEET_STANDBY_SCREENS, StandbyScreensField},
 };
 
 }  // namespace
@@ -30,6 +44,11 @@ void CSheetInfoDlg::DoDataExchange(DataExchange& exchange) {
             const auto text = exchange.FieldText(field.controlId);
             if (!text) return;
             read.*field.text = *text;
+        }
+        for (const CountField& field : kCounts) {
+            const ScreenCountField& count = field.count();
+            if (!ReadCount(count, read.*count.text))
+                return exchange.RejectText(field.controlId, CountProblem(count));
         }
         m_titleBlock = std::move(read);
     } else {

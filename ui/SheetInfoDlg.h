@@ -1,6 +1,7 @@
 #pragma once
 
-// 计算书信息: the four texts of the calculation sheet's title block, edited in a small modal dialog.
+// 计算书信息: the four texts of the calculation sheet's title block and the counts of screens at work and on
+// standby, edited in a small modal dialog that takes a count only as a whole number in its range.
 
 #include "Dialog.h"
 #include "SheetTitleBlock.h"

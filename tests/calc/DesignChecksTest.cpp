@@ -12,6 +12,7 @@
 
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
+#include "ScreenAsBuilt.h"
 
 namespace {
 
@@ -69,25 +70,51 @@ TEST_P(FindingsOfADesign, AreOnTheExpectedFields) {
     EXPECT_EQ(CountDesignWarnings(design), warnings);
 }
 
-// Expected sets derived from the rules by hand: with Q = 0.2 the default design has n 25.85 (取n 26), B 0.8 m,
-// h1 0.103 m, v1 = 0.2 / (0.65 × 0.4) = 0.769 m/s and W = 0.806 m³/d.
+// Expected sets derived from the rules by hand: with Q = 0.2 the default design has n 25.85 (取n 26), B 0.8 m
+// holding n″ = ⌊0.81/0.03⌋ = 27 gaps (V″ 0.862 m/s), h1 0.103 m, v1 = 0.2 / (0.65 × 0.4) = 0.769 m/s,
+// W = 0.806 m³/d (cleaned mechanically) and h2 0.3 m, 0.2 m short of the platform's 0.5 m above the water.
 const DesignCase kDesigns[] = {
     {"fresh window: no flow", {}, {{L::Warning, {M::Flow}}}},
-    {"flow 0.2: only the cleaning note", {{M::Flow, 0.2}}, {{L::Note, {M::DailyScreenings}}}},
-    // n 19.39 (取n 19, V′ = 1.224), B 0.6 ≤ B1 0.65, h1 0.183.
+    {"flow 0.2: the cleaning and the platform notes",
+     {{M::Flow, 0.2}},
+     {{L::Note, {M::DailyScreenings}}, {L::Note, {M::Freeboard}}}},
+    {"flow 0.2, freeboard 0.5: only the cleaning note",
+     {{M::Flow, 0.2}, {M::Freeboard, 0.5}},
+     {{L::Note, {M::DailyScreenings}}}},
+    // n 19.39 (取n 19, V′ = 1.224), B 0.6 ≤ B1 0.65 holding n″ = ⌊0.61/0.03⌋ = 20 (V″ 1.163), h1 0.183.
     {"flow 0.2, velocity 1.2",
      {{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}},
      {{L::Warning, {M::ScreenVelocity}},
       {L::Warning, {M::GapCountTaken}},
+      {L::Warning, {M::ScreenWidth}},
       {L::Warning, {M::OutletLength, M::InletLength, M::ScreenWidth}},
       {L::Warning, {M::HeadLoss}},
-      {L::Note, {M::DailyScreenings}}}},
+      {L::Note, {M::DailyScreenings}},
+      {L::Note, {M::Freeboard}}}},
+    // V 0.6 is met, but n 38.77 (取n 39, V′ 0.597) gives B 1.153 → 1.2 m, which holds n″ = ⌊1.21/0.03⌋ = 40
+    // gaps: V″ 0.582.
+    {"flow 0.2, velocity 0.6: the screen as built is too slow",
+     {{M::Flow, 0.2}, {M::ScreenVelocity, 0.6}, {M::Freeboard, 0.5}},
+     {{L::Warning, {M::GapCountTaken}}, {L::Warning, {M::ScreenWidth}}, {L::Note, {M::DailyScreenings}}}},
     {"flow 0.2, angle 45: mechanical cleaning wants 60 or more",
      {{M::Flow, 0.2}, {M::ScreenAngle, 45}},
-     {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}}},
-    {"few screenings, angle 45: hand cleaning allows it",
-     {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 45}},
+     {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}, {L::Note, {M::Freeboard}}}},
+    // W = 0.2 × 0.01 × 86400/1500 = 0.115 m³/d: cleaned by hand, where a 20 mm gap is narrower than 25—40 mm.
+    {"few screenings, angle 45: hand cleaning allows the angle, not the gap",
+     {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 45}, {M::Freeboard, 0.5}},
+     {{L::Note, {M::BarGap}}}},
+    // n 15.57 gives B 0.6 m, wider than a channel of 0.58 m (v1 0.862 m/s), holding 15 gaps (V″ 0.934 m/s).
+    {"few screenings, gap 30 mm, angle 45: a screen cleaned by hand as the code asks",
+     {{M::Flow, 0.2},
+      {M::ScreeningsRate, 0.01},
+      {M::ScreenAngle, 45},
+      {M::BarGap, 0.03},
+      {M::Freeboard, 0.5},
+      {M::ChannelWidth, 0.58}},
      {}},
+    {"square bars' 0.64 typed as the shape factor",
+     {{M::Flow, 0.2}, {M::ShapeFactor, 0.64}, {M::Freeboard, 0.5}},
+     {{L::Note, {M::ShapeFactor}}, {L::Note, {M::DailyScreenings}}}},
     // n infinite, h0, h1 and H infinite; 取n 0 and B 0.1 are numbers. The width and head-loss criteria are
     // formed of e and stand aside for its own warning.
     {"no bar gap",
@@ -97,14 +124,16 @@ const DesignCase kDesigns[] = {
       {L::Warning, {M::CleanHeadLoss}},
       {L::Warning, {M::HeadLoss}},
       {L::Warning, {M::DepthAfter}},
-      {L::Note, {M::DailyScreenings}}}},
+      {L::Note, {M::DailyScreenings}},
+      {L::Note, {M::Freeboard}}}},
     {"no widening angle: the lengths are infinite",
      {{M::Flow, 0.2}, {M::ExpansionAngle, 0}},
      {{L::Warning, {M::ExpansionAngle}},
       {L::Warning, {M::InletLength}},
       {L::Warning, {M::OutletLength}},
       {L::Warning, {M::ChamberLength}},
-      {L::Note, {M::DailyScreenings}}}},
+      {L::Note, {M::DailyScreenings}},
+      {L::Note, {M::Freeboard}}}},
     {"every input that must be positive, at zero",
      {{M::Flow, 0.2},
       {M::PeakFactor, 0},
@@ -132,10 +161,10 @@ const DesignCase kDesigns[] = {
      {{L::Warning, {M::CloggingFactor}}, {L::Warning, {M::ScreeningsRate}}, {L::Warning, {M::Freeboard}}}},
     {"an angle past the vertical is one warning, not two",
      {{M::Flow, 0.2}, {M::ScreenAngle, 95}},
-     {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}}},
+     {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}, {L::Note, {M::Freeboard}}}},
     // B is 0.8 m in single precision, 1.2e-8 m wider than B1: no widening, as the drawing sees it too.
     {"flow 0.2, channel as wide as the screen",
-     {{M::Flow, 0.2}, {M::ChannelWidth, 0.8}},
+     {{M::Flow, 0.2}, {M::ChannelWidth, 0.8}, {M::Freeboard, 0.5}},
      {{L::Warning, {M::OutletLength, M::InletLength, M::ScreenWidth}}, {L::Note, {M::DailyScreenings}}}},
     {"a huge flow is infinite",
      {{M::Flow, std::numeric_limits<double>::infinity()}},
@@ -180,13 +209,13 @@ const BoundaryCase kBoundaries[] = {
     {"W 0.202", {{M::Flow, 2}, {M::ScreeningsRate, 1.01}, {M::PeakFactor, 864}}, M::DailyScreenings, 1},
     {"α 30 by hand", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 30}}, M::ScreenAngle, 0},
     {"α 29 by hand", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 29}}, M::ScreenAngle, 1},
-    {"α 90 by hand", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 90}}, M::ScreenAngle, 0},
+    {"α 90 by hand", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 90}}, M::ScreenAngle, 1},
     {"α 60 mechanical", {{M::Flow, 0.2}, {M::ScreenAngle, 60}}, M::ScreenAngle, 0},
     {"α 59 mechanical", {{M::Flow, 0.2}, {M::ScreenAngle, 59}}, M::ScreenAngle, 1},
     {"α 90 mechanical", {{M::Flow, 0.2}, {M::ScreenAngle, 90}}, M::ScreenAngle, 0},
     {"α 90.5 is past the vertical", {{M::Flow, 0.2}, {M::ScreenAngle, 90.5}}, M::ScreenAngle, 1},
     {"e 1.5 mm", {{M::Flow, 0.2}, {M::BarGap, 0.0015}}, M::BarGap, 0},
-    {"e 100 mm", {{M::Flow, 0.2}, {M::BarGap, 0.1}}, M::BarGap, 0},
+    {"e 100 mm: special cases only", {{M::Flow, 0.2}, {M::BarGap, 0.1}}, M::BarGap, 1},
     {"e 1.4 mm", {{M::Flow, 0.2}, {M::BarGap, 0.0014}}, M::BarGap, 1},
     {"e 101 mm", {{M::Flow, 0.2}, {M::BarGap, 0.101}}, M::BarGap, 1},
     {"e 10 mm: a fine screen", {{M::Flow, 0.2}, {M::BarGap, 0.010}}, M::BarGap, 0},
@@ -203,10 +232,109 @@ const BoundaryCase kBoundaries[] = {
     {"α1 90: no widening at all", {{M::Flow, 0.2}, {M::ExpansionAngle, 90}}, M::ExpansionAngle, 1},
     {"k 1", {{M::Flow, 0.2}, {M::CloggingFactor, 1}}, M::CloggingFactor, 0},
     {"k 0.99", {{M::Flow, 0.2}, {M::CloggingFactor, 0.99}}, M::CloggingFactor, 1},
-    {"h2 0", {{M::Flow, 0.2}, {M::Freeboard, 0}}, M::Freeboard, 0},
+    // h2 0 is a usable input; the field carries the platform's note (§7.3.5), not the input's warning.
+    {"h2 0", {{M::Flow, 0.2}, {M::Freeboard, 0}}, M::Freeboard, 1},
     {"W1 0", {{M::Flow, 0.2}, {M::ScreeningsRate, 0}}, M::ScreeningsRate, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Boundaries, RangeBoundary, testing::ValuesIn(kBoundaries));
+
+// The rules of GB 50014—2021 §7.3 that depend on the cleaning method, the gap's classes and the platform, at
+// the ends of every band, for both methods: the levels of the findings on the field, warnings first.
+enum class Cleaning : std::uint8_t { Mechanical, ByHand };
+
+struct RuleCase {
+    const char* name;
+    Cleaning cleaning;
+    Inputs inputs;  // besides Q = 0.2
+    M field;
+    std::vector<L> levels;
+};
+
+std::ostream& operator<<(std::ostream& out, const RuleCase& c) {
+    return out << c.name << (c.cleaning == Cleaning::Mechanical ? " (mechanical)" : " (by hand)");
+}
+
+class RuleBand : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleBand, GivesTheFindingsOfTheBand) {
+    const RuleCase& c = GetParam();
+    // W = 0.806 m³/d with the default W1 0.07; W1 0.01 gives 0.115 m³/d.
+    Inputs inputs = {{M::Flow, 0.2}, {M::ScreeningsRate, c.cleaning == Cleaning::Mechanical ? 0.07 : 0.01}};
+    inputs.insert(inputs.end(), c.inputs.begin(), c.inputs.end());
+    std::vector<L> levels;
+    for (const Finding& f : CheckDesign(Calculated(inputs))) {
+        if (std::find(f.members.begin(), f.members.end(), c.field) != f.members.end()) levels.push_back(f.level);
+    }
+    EXPECT_EQ(levels, c.levels);
+}
+
+constexpr auto Mech = Cleaning::Mechanical;
+constexpr auto Hand = Cleaning::ByHand;
+const RuleCase kRules[] = {
+    {"α 60", Mech, {{M::ScreenAngle, 60}}, M::ScreenAngle, {}},
+    {"α 59.9", Mech, {{M::ScreenAngle, 59.9}}, M::ScreenAngle, {L::Warning}},
+    {"α 90", Mech, {{M::ScreenAngle, 90}}, M::ScreenAngle, {}},
+    {"α 30", Hand, {{M::ScreenAngle, 30}}, M::ScreenAngle, {}},
+    {"α 29.9", Hand, {{M::ScreenAngle, 29.9}}, M::ScreenAngle, {L::Warning}},
+    {"α 60", Hand, {{M::ScreenAngle, 60}}, M::ScreenAngle, {}},
+    {"α 60.1", Hand, {{M::ScreenAngle, 60.1}}, M::ScreenAngle, {L::Warning}},
+    {"e 0.5 mm: superfine", Mech, {{M::BarGap, 0.0005}}, M::BarGap, {L::Note}},
+    {"e 1 mm: superfine", Hand, {{M::BarGap, 0.001}}, M::BarGap, {L::Note}},
+    {"e 1.1 mm: no class", Mech, {{M::BarGap, 0.0011}}, M::BarGap, {L::Warning}},
+    {"e 1.5 mm: fine", Hand, {{M::BarGap, 0.0015}}, M::BarGap, {}},
+    {"e 10 mm: fine", Mech, {{M::BarGap, 0.010}}, M::BarGap, {}},
+    {"e 10.5 mm: no class", Hand, {{M::BarGap, 0.0105}}, M::BarGap, {L::Warning}},
+    {"e 15.9 mm: no class", Mech, {{M::BarGap, 0.0159}}, M::BarGap, {L::Warning}},
+    {"e 16 mm", Mech, {{M::BarGap, 0.016}}, M::BarGap, {}},
+    {"e 16 mm", Hand, {{M::BarGap, 0.016}}, M::BarGap, {L::Note}},
+    {"e 24.9 mm", Hand, {{M::BarGap, 0.0249}}, M::BarGap, {L::Note}},
+    {"e 25 mm suits both", Mech, {{M::BarGap, 0.025}}, M::BarGap, {}},
+    {"e 25 mm suits both", Hand, {{M::BarGap, 0.025}}, M::BarGap, {}},
+    {"e 25.1 mm", Mech, {{M::BarGap, 0.0251}}, M::BarGap, {L::Note}},
+    {"e 40 mm", Mech, {{M::BarGap, 0.040}}, M::BarGap, {L::Note}},
+    {"e 40 mm", Hand, {{M::BarGap, 0.040}}, M::BarGap, {}},
+    {"e 40.1 mm: special cases", Hand, {{M::BarGap, 0.0401}}, M::BarGap, {L::Note}},
+    {"e 100 mm: special cases", Mech, {{M::BarGap, 0.100}}, M::BarGap, {L::Note}},
+    {"e 100.1 mm", Hand, {{M::BarGap, 0.1001}}, M::BarGap, {L::Warning}},
+    {"h2 0.5", Mech, {{M::Freeboard, 0.5}}, M::Freeboard, {}},
+    {"h2 0.49", Hand, {{M::Freeboard, 0.49}}, M::Freeboard, {L::Note}},
+    {"h2 0 is usable and far short", Mech, {{M::Freeboard, 0}}, M::Freeboard, {L::Note}},
+    {"β 0.64", Hand, {{M::ShapeFactor, 0.64}}, M::ShapeFactor, {L::Note}},
+    {"β 0.65", Mech, {{M::ShapeFactor, 0.65}}, M::ShapeFactor, {}},
+    // B1 0.5 keeps the width's widening met, so that the field carries the built velocity alone.
+    {"V 1.2: B 0.6 m holds 20 gaps, V″ 1.163",
+     Mech,
+     {{M::ScreenVelocity, 1.2}, {M::ChannelWidth, 0.5}},
+     M::ScreenWidth,
+     {L::Warning}},
+    {"V 0.9: B 0.8 m holds 27 gaps, V″ 0.862", Hand, {}, M::ScreenWidth, {}},
+    {"V 0.6: B 1.2 m holds 40 gaps, V″ 0.582", Mech, {{M::ScreenVelocity, 0.6}}, M::ScreenWidth, {L::Warning}},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, RuleBand, testing::ValuesIn(kRules));
+
+// n″ = ⌊(B + S)/(S + e)⌋ with B held in single precision: 0.7 m is 0.699999988 m, which must still hold the
+// 20 gaps of 25.5 mm that 0.71 m divides into exactly.
+TEST(BuiltScreen, CountsTheGapsThatTheRoundedWidthHolds) {
+    const struct {
+        Inputs inputs;
+        double width;
+        double gaps;
+    } cases[] = {
+        {{{M::Flow, 0.2}}, 0.8, 27},
+        {{{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}}, 0.6, 20},
+        {{{M::Flow, 0.1973}, {M::BarGap, 0.0255}}, 0.7, 20},
+        {{{M::Flow, 0.2}, {M::BarGap, 0}, {M::BarWidth, 0}}, 0.1, std::nan("")},
+    };
+    for (const auto& c : cases) {
+        const ScreenDesign design = Calculated(c.inputs);
+        EXPECT_FLOAT_EQ(design.m_screenWidth, static_cast<float>(c.width));
+        if (std::isnan(c.gaps)) {
+            EXPECT_TRUE(std::isnan(BuiltGapCount(design)));
+        } else {
+            EXPECT_EQ(BuiltGapCount(design), c.gaps) << c.width;
+        }
+    }
+}
 
 std::vector<std::string> TextsOf(const std::vector<Finding>& findings) {
     std::vector<std::string> texts;
@@ -217,12 +345,16 @@ std::vector<std::string> TextsOf(const std::vector<Finding>& findings) {
 TEST(FindingTexts, GiveTheQuantityItsValueTheRuleAndTheSource) {
     const std::vector<std::string> texts =
         TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}})));
+
     const std::vector<std::string> expected = {
         "过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
         "按取 n = 19 计的过栅流速 V′ = 1.224 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
+        "按 B 布置 n″ = 20 计的过栅流速 V″ = 1.163 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
         "每日栅渣量 W = 0.806 m³/d，大于 0.2 m³/d，宜采用机械清渣（设计手册）",
         "过栅水头损失 h1 = 0.183 m，大于 0.15 m：栅后渠底须降低 h1，栅前壅水（设计手册：一般 0.08—0.15 m）",
         "格栅宽度 B = 0.6 m，不大于栅前渠宽 B1 = 0.65 m：渐宽段成为收缩段（L1 ≤ 0，L2 ≤ 0），宜加大 B 或减小 B1",
+        "栅前渠道超高 h2 = 0.3 m，工作平台应高出栅前最高设计水位 0.5 m（GB 50014—2021 第7.3.5条），"
+        "即平台面应高出渠顶 0.2 m（或将 h2 加大至 0.5 m）",
     };
     EXPECT_EQ(texts, expected);
 }
@@ -230,9 +362,16 @@ TEST(FindingTexts, GiveTheQuantityItsValueTheRuleAndTheSource) {
 TEST(FindingTexts, ShowTheBarGapInMillimetresAndNameTheCauseOfNoNumber) {
     const std::vector<std::string> gap = TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::BarGap, 0.012}})));
     EXPECT_NE(std::find(gap.begin(), gap.end(),
-                        "栅条间隙 e = 12 mm，介于细格栅（1.5—10 mm）与粗格栅（不小于 16 mm）的间隙之间，"
-                        "请确认格栅类别（GB 50014—2021 第7.3.2条）"),
+                        "栅条间隙 e = 12 mm，不属于任何一类格栅：超细格栅不宜大于 1 mm，细格栅宜为 1.5—10 mm，"
+                        "粗格栅宜为 16—40 mm（特殊情况下最大 100 mm）（GB 50014—2021 第7.3.2条）"),
               gap.end());
+    // By hand, a 20 mm gap is narrower than the 25—40 mm of §7.3.2 item 1: the text says which method it took.
+    const std::vector<std::string> byHand =
+        TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}})));
+    EXPECT_NE(std::find(byHand.begin(), byHand.end(),
+                        "栅条间隙 e = 20 mm，按人工清渣（W = 0.115 m³/d ≤ 0.2 m³/d），人工清除的粗格栅宜为 "
+                        "25—40 mm（GB 50014—2021 第7.3.2条第1款）"),
+              byHand.end());
 
     const std::vector<std::string> zero = TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::BarGap, 0}})));
     EXPECT_NE(std::find(zero.begin(), zero.end(), "栅条间隙 e = 0 m，应大于 0"), zero.end());
@@ -241,9 +380,17 @@ TEST(FindingTexts, ShowTheBarGapInMillimetresAndNameTheCauseOfNoNumber) {
     const std::vector<std::string> angle =
         TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::ScreenAngle, 45}})));
     EXPECT_NE(std::find(angle.begin(), angle.end(),
-                        "格栅倾角 α = 45°，每日栅渣量 W = 0.806 m³/d，宜机械清渣，机械清除时宜为 60°—90°"
-                        "（GB 50014—2021 第7.3.3条）"),
+                        "格栅倾角 α = 45°，按机械清渣（W = 0.806 m³/d > 0.2 m³/d），除转鼓式格栅除污机外，"
+                        "机械清除格栅的安装角度宜为 60°—90°（GB 50014—2021 第7.3.3条）"),
               angle.end());
+
+    const std::vector<std::string> square =
+        TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::ShapeFactor, 0.64}})));
+    EXPECT_NE(
+        std::find(square.begin(), square.end(),
+                  "栅条形状系数 β = 0.64，0.64 是正方形栅条的收缩系数 ε，不是形状系数 β：正方形栅条的阻力系数 "
+                  "ξ = ((e + S)/(ε·e) − 1)²，h0 = ξ·V²/(2g)·sinα（设计手册）"),
+        square.end());
 }
 
 TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {
@@ -258,9 +405,23 @@ TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {
     const std::vector<CheckOutcome> plain = EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}}));
     EXPECT_EQ(verdictOf(plain, "过栅流速 V"), std::vector<V>{V::Met});
     EXPECT_EQ(verdictOf(plain, "每日栅渣量 W"), std::vector<V>{V::Noted});
-    // The two rules of the angle: by hand does not apply to 0.806 m³/d a day.
-    EXPECT_EQ(verdictOf(plain, "格栅倾角 α"), (std::vector<V>{V::NotApplicable, V::Met}));
+    // Only the rules of the method chosen, mechanical for 0.806 m³/d, and of the gap's class apply.
+    EXPECT_EQ(verdictOf(plain, "格栅倾角 α"), std::vector<V>{V::Met});
+    EXPECT_EQ(verdictOf(plain, "栅条间隙 e"), std::vector<V>{V::Met});
     for (const CheckOutcome& o : plain) EXPECT_FALSE(o.text.empty()) << o.quantity;
+    // The first outcome of a quantity; the lists above hold one of each that is looked at.
+    const auto outcomeOf = [](const std::vector<CheckOutcome>& outcomes, std::string_view quantity) {
+        return *std::find_if(outcomes.begin(), outcomes.end(),
+                             [&](const CheckOutcome& o) { return o.quantity == quantity; });
+    };
+    EXPECT_EQ(outcomeOf(plain, "每日栅渣量 W").decision, "机械清渣");
+    EXPECT_EQ(outcomeOf(plain, "栅条间隙 e").requirementText, "机械清除的粗格栅：16—25 mm");
+    const std::vector<CheckOutcome> byHand =
+        EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}}));
+    EXPECT_EQ(verdictOf(byHand, "每日栅渣量 W"), std::vector<V>{V::Met});
+    EXPECT_EQ(verdictOf(byHand, "栅条间隙 e"), std::vector<V>{V::Noted});
+    EXPECT_EQ(outcomeOf(byHand, "每日栅渣量 W").decision, "人工清渣");
+    EXPECT_EQ(outcomeOf(byHand, "格栅倾角 α").requirementText, "人工清除：30°—60°");
 
     const std::vector<CheckOutcome> fast =
         EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}}));

@@ -164,7 +164,7 @@ class Invocations(unittest.TestCase):
         self.assertEqual(rows[0]["n_taken"], "26")
         self.assertEqual(rows[0]["findings"], "0")
         self.assertEqual(rows[1]["V"], "1.2")
-        self.assertEqual(rows[1]["findings"], "4")  # V, V′ (on 取n), h1, B ≤ B1
+        self.assertEqual(rows[1]["findings"], "5")  # V, V′ (on 取n), V″ (on B), h1, B ≤ B1
         self.assertEqual(rows[2]["Q"], "0")  # empty cells take the defaults
         self.assertEqual(rows[2]["findings"], "1")  # Q = 0
 

@@ -72,7 +72,9 @@ cat >"$work/expected.veltrum" <<'DESIGN'
     "project": "",
     "structure": "",
     "calculated_by": "",
-    "checked_by": ""
+    "checked_by": "",
+    "working_screens": "1",
+    "standby_screens": "0"
   }
 }
 DESIGN

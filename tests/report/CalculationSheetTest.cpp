@@ -2,6 +2,7 @@
 // values, the checks section of a design with warnings, and a design whose results are infinite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -12,29 +13,12 @@
 #include <vector>
 
 #include "CalculationSheet.h"
-#include "DesignCalculation.h"
-#include "NumericText.h"
+#include "SheetFactsOf.h"
 #include "SheetRendering.h"
 
 namespace {
 
 using M = DesignMember;
-
-// The facts of a design as the window gives them: every field's text, a title block, a fixed date and program.
-SheetFacts FactsOf(std::vector<std::pair<M, double>> inputs) {
-    SheetFacts facts;
-    for (const auto& [member, value] : inputs) SetValue(facts.design, member, value);
-    CalculateDesign(facts.design);
-    for (const DesignMemberInfo& info : DesignMembers()) {
-        facts.shown[static_cast<std::size_t>(info.member)] =
-            FormatNumber(ValueOf(facts.design, info.member), IsSinglePrecision(info.member) ? 6 : 15);
-    }
-    facts.titleBlock = {"某污水处理厂一期工程", "粗格栅间", "张三", "李四"};
-    facts.date = "2026-12-16";
-    facts.program = "Veltrum";
-    facts.picture = {170, 100, "格栅间布置图（尺寸单位：mm）", ""};
-    return facts;
-}
 
 std::string Expected(const std::string& name) {
     std::ifstream in(std::string(VELTRUM_TEST_DATA) + "/" + name, std::ios::binary);
@@ -92,22 +76,77 @@ std::vector<std::pair<std::string, std::string>> CheckRows(const SheetDocument& 
 }
 
 TEST(CalculationSheet, ChecksEveryCriterionWithItsVerdict) {
-    // V 1.2: n 19.39, 取n 19 (V′ 1.224), B 0.6 ≤ B1 0.65, h1 0.183, W 0.806.
+    // V 1.2: n 19.39, 取n 19 (V′ 1.224), B 0.6 ≤ B1 0.65 holding 20 gaps (V″ 1.163), h1 0.183, W 0.806.
     const SheetDocument sheet = BuildCalculationSheet(FactsOf({{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}}));
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"过栅流速 V 1.2 m/s", "不满足"},
         {"按取 n = 19 计的过栅流速 V′ 1.224 m/s", "不满足"},
+        {"按 B 布置 n″ = 20 计的过栅流速 V″ 1.163 m/s", "不满足"},
         {"栅前渠道流速 v1 = Q/(B1·h) 0.769 m/s", "满足"},
-        {"每日栅渣量 W 0.806 m³/d", "提示"},
-        {"格栅倾角 α 60°", "不适用"},  // cleaned mechanically: the row for cleaning by hand does not apply
-        {"格栅倾角 α 60°", "满足"},
-        {"栅条间隙 e 20 mm", "满足"},
-        {"栅条间隙 e 20 mm", "满足"},
+        {"每日栅渣量 W 0.806 m³/d", "机械清渣"},
+        {"格栅倾角 α 60°", "满足"},    // the rule of mechanical cleaning only
+        {"栅条间隙 e 20 mm", "满足"},  // 16—25 mm, a coarse screen cleaned mechanically
         {"过栅水头损失 h1 0.183 m", "不满足"},
         {"格栅宽度 B 0.6 m", "不满足"},
         {"进水渠道展开角 α1 20°", "满足"},
+        {"栅前渠道超高 h2 0.3 m", "提示"},
+        {"格栅台数 1 台", "提示"},
     };
     EXPECT_EQ(CheckRows(sheet), expected);
+}
+
+// The paragraphs of a section, from its heading to the next.
+std::vector<std::string> SectionParagraphs(const SheetDocument& sheet, const std::string& heading) {
+    std::vector<std::string> paragraphs;
+    bool inSection = false;
+    for (const SheetBlock& block : sheet.blocks) {
+        if (block.kind == SheetBlock::Kind::Heading) inSection = block.text == heading;
+        if (inSection && block.kind == SheetBlock::Kind::Paragraph) paragraphs.push_back(block.text);
+    }
+    return paragraphs;
+}
+
+TEST(CalculationSheet, StatesTheDecisionsForScreensCleanedByHandInParallel) {
+    // W1 0.01: W = 0.115 m³/d, cleaned by hand, where a 20 mm gap is narrower than 25—40 mm; three screens at
+    // work and one standby, so 0.6 m³/s through the works. By hand: √sin45° = 0.8409, n = 17.52, B 0.5156 → 0.5 m
+    // holding ⌊0.51/0.03⌋ = 17 gaps; h0 = 2.42 × 0.5^(4/3) × 1.44/19.62 × sin45° = 0.04984, h1 0.1495, H 0.85;
+    // L1 = −0.15/(2 tan20°) = −0.2061, L = −0.3091 + 1.5 + 0.7/tan45° = 1.891.
+    const SheetDocument sheet = BuildCalculationSheet(
+        FactsOf({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 45}, {M::ScreenVelocity, 1.2}},
+                {"", "", "", "", "3", "1"}));
+    const std::string text = RenderSheetText(sheet);
+    for (const char* words : {"W = 0.1152 m³/d ≤ 0.2 m³/d，可采用人工清渣（设计手册）：本设计采用人工清渣",
+                              "共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.2 m³/s",
+                              "工作格栅合计最大设计流量 = 工作台数 × Qmax = 3 × 0.2 = 0.6 m³/s",
+                              "工作格栅合计每日栅渣量 = 工作台数 × W = 3 × 0.1152 = 0.346 m³/d"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    }
+    EXPECT_EQ(text.find("机械格栅不宜少于 2 台"), std::string::npos) << "a rule of mechanical screens";
+    const std::vector<std::pair<std::string, std::string>> rows = CheckRows(sheet);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{"格栅倾角 α 45°", "满足"}),
+              rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{"栅条间隙 e 20 mm", "提示"}),
+              rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        std::pair<std::string, std::string>{"每日栅渣量 W 0.115 m³/d", "人工清渣"}),
+              rows.end());
+    const std::vector<std::string> conclusion = SectionParagraphs(sheet, "六、结论");
+    ASSERT_GE(conclusion.size(), 5U);
+    EXPECT_EQ(conclusion[0], "1. 清渣方式：人工清渣（每日栅渣量 W = 0.115 m³/d ≤ 0.2 m³/d）。");
+    EXPECT_EQ(conclusion[1],
+              "2. 主要尺寸：格栅宽度 B = 0.5 m（17 个间隙、16 根栅条），栅槽总长度 L = 1.891 m，"
+              "栅后槽总高度 H = 0.85 m。");
+    EXPECT_EQ(conclusion[2], "3. 格栅台数：共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.2 m³/s。");
+    // V, V′ (18 gaps, 1.168 m/s), V″ (17 gaps, 1.237 m/s) and B ≤ B1 are not met, each item with its text.
+    EXPECT_EQ(conclusion[3], "4. 校核：以下 4 项不满足，应修改设计：");
+    EXPECT_EQ(conclusion[4], "（1）过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）");
+}
+
+TEST(CalculationSheet, SaysWhichScreenCountTextItCouldNotRead) {
+    const SheetDocument sheet = BuildCalculationSheet(FactsOf({{M::Flow, 0.2}}, {"", "", "", "", "两台", "0"}));
+    const std::string text = RenderSheetText(sheet);
+    EXPECT_NE(text.find("注意：工作台数“两台”不是 1—99 的整数，按 1 台计。"), std::string::npos) << text;
+    EXPECT_NE(text.find("共 1 台（其中备用 0 台）"), std::string::npos);
 }
 
 TEST(CalculationSheet, OfInfiniteResultsShowsThemAsTheWindowDoes) {

@@ -45,7 +45,9 @@ TEST(DesignFile, OfTheDefaultsIsWrittenInTheWindowsOrder) {
     "project": "",
     "structure": "",
     "calculated_by": "",
-    "checked_by": ""
+    "checked_by": "",
+    "working_screens": "1",
+    "standby_screens": "0"
   }
 }
 )");
@@ -72,6 +74,19 @@ TEST(DesignFile, KeepsEveryTypedTextExactly) {
         EXPECT_EQ(read.Sheet(), (SheetTitleBlock{"某污水处理厂", "粗格栅间", "张三", "李四"}));
         EXPECT_TRUE(read.SameDesign(design)) << text;
     }
+}
+
+// The counts of screens are texts like the rest of the title block: a file's "两台" opens as it is, for 计算书信息
+// to show and the sheet to report, and a file without them takes one screen at work and none standby.
+TEST(DesignFile, KeepsTheScreenCountsAsTexts) {
+    const DesignFile counted = Parsed(R"({"format": "veltrum-design", "version": 1,
+        "sheet": {"working_screens": "2", "standby_screens": "两台"}})");
+    EXPECT_EQ(counted.Sheet().workingScreens, "2");
+    EXPECT_EQ(counted.Sheet().standbyScreens, "两台");
+    EXPECT_EQ(Parsed(counted.Serialize()).Sheet(), counted.Sheet());
+    const DesignFile plain = Parsed(R"({"format": "veltrum-design", "version": 1, "sheet": {"project": "一期"}})");
+    EXPECT_EQ(plain.Sheet().workingScreens, "1");
+    EXPECT_EQ(plain.Sheet().standbyScreens, "0");
 }
 
 TEST(DesignFile, FillsWhatIsMissingWithTheDefaultsAndKeepsWhatItDoesNotKnow) {

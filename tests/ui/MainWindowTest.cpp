@@ -353,19 +353,49 @@ class MainWindowTest final : public QObject {
         QTest::addColumn<bool>("calculate");
         QTest::addColumn<FieldCues>("cues");
         QTest::newRow("before the first calculation") << FieldTexts{{IDC_FLOW, "0.2"}} << false << FieldCues{};
-        QTest::newRow("flow 0.2: a note on W")
-            << FieldTexts{{IDC_FLOW, "0.2"}} << true << FieldCues{{IDC_DAILY_SCREENINGS, false}};
+        QTest::newRow("flow 0.2: notes on W and on h2, 0.2 m short of the platform's 0.5 m")
+            << FieldTexts{{IDC_FLOW, "0.2"}} << true
+            << FieldCues{{IDC_DAILY_SCREENINGS, false}, {IDC_FREEBOARD, false}};
+        QTest::newRow("flow 0.2, freeboard 0.5: a note on W")
+            << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_FREEBOARD, "0.5"}} << true
+            << FieldCues{{IDC_DAILY_SCREENINGS, false}};
         QTest::newRow("flow 0.2, velocity 1.2")
             << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_VELOCITY, "1.2"}} << true
-            << FieldCues{{IDC_SCREEN_VELOCITY, true},  {IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true},
-                         {IDC_INLET_LENGTH, true},     {IDC_OUTLET_LENGTH, true},   {IDC_HEAD_LOSS, true},
-                         {IDC_DAILY_SCREENINGS, false}};
-        QTest::newRow("flow 0.2, angle 45") << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_ANGLE, "45"}} << true
-                                            << FieldCues{{IDC_SCREEN_ANGLE, true}, {IDC_DAILY_SCREENINGS, false}};
+            << FieldCues{{IDC_SCREEN_VELOCITY, true}, {IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true},
+                         {IDC_INLET_LENGTH, true},    {IDC_OUTLET_LENGTH, true},   {IDC_HEAD_LOSS, true},
+                         {IDC_DAILY_SCREENINGS, false}, {IDC_FREEBOARD, false}};
+        // V 0.6 is met, but the 1.2 m screen holds 40 gaps: V″ 0.582 m/s, a warning on B.
+        QTest::newRow("flow 0.2, velocity 0.6: the screen as built")
+            << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_VELOCITY, "0.6"}, {IDC_FREEBOARD, "0.5"}} << true
+            << FieldCues{{IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true}, {IDC_DAILY_SCREENINGS, false}};
+        QTest::newRow("flow 0.2, angle 45")
+            << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_ANGLE, "45"}} << true
+            << FieldCues{{IDC_SCREEN_ANGLE, true}, {IDC_DAILY_SCREENINGS, false}, {IDC_FREEBOARD, false}};
+        // W = 0.115 m³/d: cleaned by hand, where 45° is right and a 20 mm gap is narrower than 25—40 mm.
+        QTest::newRow("few screenings, angle 45: a note on the gap") << FieldTexts{{IDC_FLOW, "0.2"},
+                                                                                   {IDC_SCREENINGS_RATE, "0.01"},
+                                                                                   {IDC_SCREEN_ANGLE, "45"},
+                                                                                   {IDC_FREEBOARD, "0.5"}}
+                                                                     << true << FieldCues{{IDC_BAR_GAP, false}};
+        QTest::newRow("few screenings, angle 75: by hand wants 30°—60°")
+            << FieldTexts{{IDC_FLOW, "0.2"},
+                          {IDC_SCREENINGS_RATE, "0.01"},
+                          {IDC_SCREEN_ANGLE, "75"},
+                          {IDC_BAR_GAP, "0.03"},
+                          {IDC_FREEBOARD, "0.5"}}
+            << true << FieldCues{{IDC_SCREEN_ANGLE, true}};
+        // S/e = 0.833 makes h1 0.204 m, over 0.15 m.
+        QTest::newRow("gap 12 mm: in no class")
+            << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_BAR_GAP, "0.012"}, {IDC_FREEBOARD, "0.5"}} << true
+            << FieldCues{{IDC_BAR_GAP, true}, {IDC_HEAD_LOSS, true}, {IDC_DAILY_SCREENINGS, false}};
+        QTest::newRow("β 0.64: the square bars' contraction coefficient")
+            << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SHAPE_FACTOR, "0.64"}, {IDC_FREEBOARD, "0.5"}} << true
+            << FieldCues{{IDC_SHAPE_FACTOR, false}, {IDC_DAILY_SCREENINGS, false}};
         QTest::newRow("no bar gap") << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_BAR_GAP, "0"}} << true
                                     << FieldCues{{IDC_BAR_GAP, true},         {IDC_GAP_COUNT, true},
                                                  {IDC_CLEAN_HEAD_LOSS, true}, {IDC_HEAD_LOSS, true},
-                                                 {IDC_DEPTH_AFTER, true},     {IDC_DAILY_SCREENINGS, false}};
+                                                 {IDC_DEPTH_AFTER, true},     {IDC_DAILY_SCREENINGS, false},
+                                                 {IDC_FREEBOARD, false}};
     }
     void findingsShowOnTheirFields() {
         QFETCH(FieldTexts, typed);
@@ -733,6 +763,41 @@ class MainWindowTest final : public QObject {
                      qPrintable(QString::fromUtf8(name) + " " + shown.at(id)));
         }
         QCOMPARE(shown.at(IDC_GAP_COUNT_TAKEN), QStringLiteral("23"));
+    }
+
+    // The help explains each loose hint of the window by the rule that the checks apply, quoting the hint as the
+    // window shows it, and names the clauses and the edition its values come from.
+    void helpExplainsTheWindowsHintsByTheRules() {
+        CMainDlg dialog;
+        QString help;
+        QString hints;
+        RunWith(dialog, [&] {
+            for (QLabel* label : dialog.Window()->findChildren<QLabel*>()) hints += label->text() + "\n";
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            help = HelpWindow::Current()->Browser()->toPlainText();
+            HelpWindow::Current()->close();
+            dialog.EndDialog(IDCANCEL);
+        });
+        const std::pair<const char*, const char*> explained[] = {
+            {"正方形β=0.64",
+             "正方形断面的栅条没有 β：其阻力系数 ξ = ((e + S)/(ε·e) − 1)²，收缩系数 ε 一般取 0.64"},
+            {"B1=（2Q/V）的平方根", "其中的流速是栅前渠道流速 v1，不是过栅流速 V"},
+            {"粗格栅取小值，细格栅取大值", "16—25 mm 时 0.10—0.05，30—50 mm 时 0.03—0.01"},
+            {"粗格栅取50—100mm,中格栅取10—40mm,细格栅取3—10mm", "粗格栅机械清除时 16—25 mm，人工清除时 25—40 mm"},
+        };
+        for (const auto& [hint, rule] : explained) {
+            QVERIFY2(hints.contains(QString::fromUtf8(hint)), hint);
+            QVERIFY2(help.contains(QString::fromUtf8("“") + hint + "”"), hint);
+            QVERIFY2(help.contains(QString::fromUtf8(rule)), rule);
+        }
+        for (const char* passage : {"GBJ 14—87《室外排水设计规范》总变化系数表", "转鼓式格栅除污机除外",
+                                    "工作平台应高出栅前最高设计水位 0.5 m（GB 50014—2021 第7.3.5条）",
+                                    "GB 50014—2021 第7.3.2条第3款", "栅渣含水率约 80 %、密度约 960 kg/m³"}) {
+            QVERIFY2(help.contains(QString::fromUtf8(passage)), passage);
+        }
+        // The loose texts the help used to give as its own.
+        QVERIFY(!help.contains(QStringLiteral("粗格栅取小值，细格栅取大值，默认")));
+        QVERIFY(!help.contains(QStringLiteral("1.3—2.3，默认")));
     }
 
     void minimizedWindowShowsTheIconCentred() {

@@ -35,9 +35,17 @@ QByteArray Contents(const QString& path) {
 }
 
 // What every form of the Q = 0.2 sheet must say.
-const QStringList kSheetSays = {"格栅设计计算书",   "一、设计依据",     "二、设计参数",
-                                "三、设计计算",     "取 n = 26",        "四、校核",
-                                "五、计算结果汇总", "25.8501348417574", "某污水处理厂"};
+const QStringList kSheetSays = {"格栅设计计算书",
+                                "一、设计依据",
+                                "二、设计参数",
+                                "三、设计计算",
+                                "取 n = 26",
+                                "四、校核",
+                                "五、计算结果汇总",
+                                "六、结论",
+                                "25.8501348417574",
+                                "某污水处理厂",
+                                "h1 = k·h0 = 3 × 0.03434 = 0.1030 m"};
 
 void ExpectSheetText(const QString& text) {
     for (const QString& words : kSheetSays) QVERIFY2(text.contains(words), qPrintable(words + " in:\n" + text));
@@ -60,11 +68,7 @@ class SheetWindowTest final : public QObject {
     }
 
     void theTitleBlockGoesIntoTheDesignFile() {
-        const QString path = m_folder->filePath("一期.veltrum");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
-        file.close();
+        const QString path = DesignOfFlow02("一期.veltrum");
         CMainDlg dialog;
         dialog.OpenOnStart(path.toStdString());
         RunWith(dialog, [&] {
@@ -105,6 +109,58 @@ class SheetWindowTest final : public QObject {
         });
         const QByteArray saved = Contents(path);
         QVERIFY2(saved.contains(R"("project": "某污水处理厂")") && saved.contains(R"("checked_by": "李四")"),
+                 saved.constData());
+    }
+
+    // 工作台数 and 备用台数: a count outside its range is refused with the range and selected, and the counts
+    // go into the design file and the sheet.
+    void screenCountsAreWholeNumbersInTheirRange() {
+        const QString path = DesignOfFlow02("并联.veltrum");
+        CMainDlg dialog;
+        dialog.OpenOnStart(path.toStdString());
+        QStringList refusals;
+        RunWith(dialog, [&] {
+            QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
+            modal::WhenShown([&](QWidget* info) {
+                auto& window = *static_cast<DialogWindow*>(info);
+                auto* working = qobject_cast<QLineEdit*>(window.Control(IDC_SHEET_WORKING_SCREENS));
+                auto* standby = qobject_cast<QLineEdit*>(window.Control(IDC_SHEET_STANDBY_SCREENS));
+                QVERIFY(working != nullptr && standby != nullptr);
+                QCOMPARE(working->text(), QStringLiteral("1"));  // the defaults
+                QCOMPARE(standby->text(), QStringLiteral("0"));
+                for (const auto& [field, text] : {std::pair{working, "0"}, std::pair{working, "1.5"},
+                                                  std::pair{working, "100"}, std::pair{standby, "-1"}}) {
+                    working->setText(field == working ? text : "3");
+                    standby->setText(field == standby ? text : "1");
+                    MessageBoxSeen box;
+                    ExpectMessageBox(box);
+                    QTest::keyClick(working, Qt::Key_Return);
+                    QVERIFY2(box.shown, text);
+                    refusals << box.text;
+                    QVERIFY(info->isVisible());  // still open, the refused field selected
+                    QCOMPARE(info->focusWidget(), field);
+                    QCOMPARE(field->selectedText(), QString::fromUtf8(text));
+                }
+                working->setText("3");
+                standby->setText(" 1");
+                QTest::keyClick(working, Qt::Key_Return);
+            });
+            TriggerMenuItem(dialog, "计算书信息");
+            QVERIFY(dialog.Window()->windowTitle().endsWith("*"));
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_S, Qt::ControlModifier);
+            QApplication::clipboard()->clear();
+            TriggerMenuItem(dialog, "复制计算书");
+            const QString text = QApplication::clipboard()->mimeData()->text();
+            QVERIFY2(text.contains(QStringLiteral("共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.2 m³/s")),
+                     qPrintable(text));
+            QVERIFY(
+                text.contains(QStringLiteral("工作格栅合计最大设计流量 = 工作台数 × Qmax = 3 × 0.2 = 0.6 m³/s")));
+            dialog.EndDialog(IDOK);
+        });
+        QCOMPARE(refusals, (QStringList{"工作台数应为 1—99 的整数。", "工作台数应为 1—99 的整数。",
+                                        "工作台数应为 1—99 的整数。", "备用台数应为 0—99 的整数。"}));
+        const QByteArray saved = Contents(path);
+        QVERIFY2(saved.contains(R"("working_screens": "3")") && saved.contains(R"("standby_screens": " 1")"),
                  saved.constData());
     }
 
@@ -149,7 +205,7 @@ class SheetWindowTest final : public QObject {
         if (name.endsWith(".pdf")) {
             const QString text = Run("pdftotext", {"-layout", path, "-"});
             ExpectSheetText(text);
-            QVERIFY2(text.contains(QRegularExpression("第 1 页 共 [23] 页")), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression("第 1 页 共 [34] 页")), qPrintable(text));
             const QString fonts = Run("pdffonts", {path});
             QVERIFY2(fonts.contains(QRegularExpression("(UMing|CJK).*CID TrueType.* yes ")), qPrintable(fonts));
             QVERIFY2(Run("pdfinfo", {path}).contains("A4"), "A4 pages");
@@ -278,6 +334,15 @@ class SheetWindowTest final : public QObject {
     }
 
   private:
+    // A design file of Q = 0.2 in the test's folder, as another session saved it.
+    QString DesignOfFlow02(const QString& name) const {
+        const QString path = m_folder->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
+        return path;
+    }
+
     // 计算书信息 as a user fills it in.
     static void SetTitle(CMainDlg& dialog) {
         modal::WhenShown([](QWidget* info) {

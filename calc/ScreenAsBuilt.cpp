@@ -1,0 +1,37 @@
+#include "ScreenAsBuilt.h"
+
+#include <cmath>
+#include <limits>
+
+#include "RoundedMath.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The width held in single precision differs from the typed tenth of a metre by less than this, m.
+constexpr double kWidthTolerance = 1e-6;
+
+// Degrees to radians as the calculation turns them, so that a derived velocity matches its results.
+double Radians(double degrees) {
+    return (degrees * 3.1415926) / 180;
+}
+
+}  // namespace
+
+double VelocityThroughGaps(const ScreenDesign& d, double gaps) {
+    const double divisor = (d.m_barGap * d.m_waterDepth) * gaps;
+    if (!(gaps >= 1) || divisor == 0) return kNaN;
+    return (std::sqrt(RoundedSin(Radians(d.m_screenAngle))) * d.m_flow) / divisor;
+}
+
+double BuiltGapCount(const ScreenDesign& d) {
+    const double pitch = d.m_barWidth + d.m_barGap;
+    const double width = static_cast<double>(d.m_screenWidth) + kWidthTolerance;
+    if (!(pitch > 0) || !std::isfinite(width)) return kNaN;
+    return std::floor((width + d.m_barWidth) / pitch);
+}
+
+double BuiltVelocity(const ScreenDesign& d) {
+    return VelocityThroughGaps(d, BuiltGapCount(d));
+}
