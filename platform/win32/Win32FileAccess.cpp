@@ -119,8 +119,8 @@ std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::str
     // path, so that a target near the classic length limit does not fail for the temporary name's suffix. A
     // normal file: attributes given here would stay with the saved file.
     const std::wstring replaced = LongPath(file);
-    const std::wstring temporary =
-        replaced + L"." + std::to_wstring(GetCurrentProcessId()) + L"." + std::to_wstring(GetTickCount64()) + L".tmp";
+    const std::wstring temporary = replaced + L"." + std::to_wstring(GetCurrentProcessId()) + L"." +
+                                   std::to_wstring(GetTickCount64()) + L".tmp";
     FileHandle handle(
         CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.Valid()) {
@@ -150,12 +150,12 @@ std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::str
     // An existing file is replaced as the system's safe save does, keeping its attributes, its permissions and
     // its creation time; a new one is the temporary file renamed.
     const bool replacedInPlace =
-        flushed && (target != INVALID_FILE_ATTRIBUTES
-                        ? ReplaceFileW(replaced.c_str(), temporary.c_str(), nullptr,
-                                       REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
-                                       nullptr) != 0
-                        : MoveFileExW(temporary.c_str(), replaced.c_str(),
-                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0);
+        flushed &&
+        (target != INVALID_FILE_ATTRIBUTES
+             ? ReplaceFileW(replaced.c_str(), temporary.c_str(), nullptr,
+                            REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr) != 0
+             : MoveFileExW(temporary.c_str(), replaced.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0);
     if (!replacedInPlace) {
         const DWORD error = flushed ? GetLastError() : flushError;
         DeleteFileW(temporary.c_str());
@@ -165,8 +165,8 @@ std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::str
         return FileFailure{WithDetail("无法完成写入，原文件保持不变", error)};
     }
     if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_TEMPORARY) != 0)
-        SetFileAttributesW(replaced.c_str(), (target & kKeptAttributes) != 0 ? target & kKeptAttributes
-                                                                               : FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesW(replaced.c_str(),
+                           (target & kKeptAttributes) != 0 ? target & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
     return std::nullopt;
 }
 

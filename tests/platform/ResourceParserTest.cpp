@@ -368,7 +368,8 @@ const BrokenScript kBrokenScripts[] = {
 };
 
 TEST(ResourceParser, ReadsMenusAsDeepAsTheyMayNest) {
-    const auto result = ParseResourceScript("t.rc", NestedMenu(15), [](const std::string&) { return std::nullopt; });
+    const auto result =
+        ParseResourceScript("t.rc", NestedMenu(15), [](const std::string&) { return std::nullopt; });
     ASSERT_TRUE(std::holds_alternative<ResourceScript>(result)) << std::get<ResourceError>(result).ToString();
 }
 

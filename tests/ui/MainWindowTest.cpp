@@ -361,8 +361,8 @@ class MainWindowTest final : public QObject {
             << FieldCues{{IDC_DAILY_SCREENINGS, false}};
         QTest::newRow("flow 0.2, velocity 1.2")
             << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_VELOCITY, "1.2"}} << true
-            << FieldCues{{IDC_SCREEN_VELOCITY, true}, {IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true},
-                         {IDC_INLET_LENGTH, true},    {IDC_OUTLET_LENGTH, true},   {IDC_HEAD_LOSS, true},
+            << FieldCues{{IDC_SCREEN_VELOCITY, true},   {IDC_GAP_COUNT_TAKEN, true}, {IDC_SCREEN_WIDTH, true},
+                         {IDC_INLET_LENGTH, true},      {IDC_OUTLET_LENGTH, true},   {IDC_HEAD_LOSS, true},
                          {IDC_DAILY_SCREENINGS, false}, {IDC_FREEBOARD, false}};
         // V 0.6 is met, but the 1.2 m screen holds 40 gaps: V″ 0.582 m/s, a warning on B.
         QTest::newRow("flow 0.2, velocity 0.6: the screen as built")

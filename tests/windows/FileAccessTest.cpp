@@ -61,7 +61,8 @@ TEST(WindowsSave, WritesANormalFileAndKeepsAReplacedFilesAttributes) {
 
     // The user hid the file; a save replaces its contents, not what the user made of it.
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
-    ASSERT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << "this file system keeps no attributes";
+    ASSERT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u)
+        << "this file system keeps no attributes";
     ASSERT_EQ(WriteFileAtomically(Utf8(file), "second"), std::nullopt);
     EXPECT_EQ(Contents(file), "second");
     const DWORD attributes = GetFileAttributesW(file.c_str());
