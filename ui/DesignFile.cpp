@@ -136,6 +136,9 @@ std::variant<DesignFile, DesignFileError> DesignFile::Parse(std::string_view byt
         // The parser stops at the last character of what it could not take (the closing quote of a string where
         // a comma belongs): the offset of that byte, counted from 1.
         return At(bytes, error.byte > 0 ? error.byte - 1 : 0, "JSON 语法错误");
+    } catch (const Json::out_of_range&) {
+        // A number past the range of a double (1E400), which the parser refuses rather than reads as infinite.
+        return Failure("文件中有超出范围的数值（如 1E400），无法读取");
     }
     if (!root.is_object()) return Failure("内容不是 JSON 对象，不是设计文件");
     const auto format = root.find("format");

@@ -25,7 +25,8 @@ int CsvReader::Get() {
     const int c = Peek();
     if (c == kEnd) return c;
     ++m_next;
-    if (c == '\n') {
+    // A CR alone ends a line as it ends a record, so that positions after it name the line it began.
+    if (c == '\n' || (c == '\r' && Peek() != '\n')) {
         ++m_line;
         m_column = 1;
     } else if (StartsCharacter(c)) {

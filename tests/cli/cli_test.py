@@ -56,6 +56,7 @@ FILES = {
     "deep.veltrum": '{"format":"veltrum-design","version":1,"x":' + "[" * 100000 + "]" * 100000 + "}",
     "big-field.csv": "Q,V\n0.2," + "9" * (1024 * 1024 + 1) + "\n",
     "wide-row.csv": "Q" + ",V" * 1000 + "\n",
+    "old-mac.csv": "Q,V\r0.2,0.9\r0.3,fast\r",
 }
 
 # name, arguments, exit status, standard output (text, or the name of an expected file), standard error.
@@ -116,6 +117,8 @@ CASES = [
     ("a row of over 1,000 fields", ["--batch", "wide-row.csv", "--output", "out.csv"], 2, "",
      "veltrum-calc: wide-row.csv:1:2001: 该行超过 1000 个字段\n"),
     # A folder opens, but reading it fails: an error, not an empty file.
+    ("lines that end in a CR alone", ["--batch", "old-mac.csv"], 2, None,
+     "veltrum-calc: old-mac.csv:3:5: 列 V 的“fast”不是数\n"),
     ("a batch that cannot be read", ["--batch", "."], 2, "", "veltrum-calc: .:1:1: 读取失败，文件未能读完\n"),
     # The sheet is made in memory, then the drawing is found impossible: neither file is written.
     ("an impossible drawing beside a sheet", ["--set", "Q=0", "--sheet", "s.html", "--drawing", "d.dxf"], 2, "",
@@ -229,9 +232,11 @@ class Invocations(unittest.TestCase):
         # As the system sees it: the temporary file synced before it is renamed over the target, the folder
         # after.
         trace = os.path.join(self.folder.name, "trace.txt")
+        # (The leak checker of a sanitized build cannot run under ptrace.)
         done = subprocess.run(["strace", "-f", "-o", trace, "-e", "trace=openat,fsync,rename,renameat,renameat2",
                                PROGRAM, "--set", "Q=0.2", "--sheet", "s.html"], cwd=self.folder.name,
-                              capture_output=True, timeout=60)
+                              capture_output=True, timeout=60,
+                              env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
         self.assertEqual(done.returncode, 0, done.stderr)
         with open(trace) as f:
             calls = [line.split(None, 1)[1] for line in f if "fsync(" in line or "rename" in line]

@@ -193,6 +193,8 @@ const BrokenFile kBrokenFiles[] = {
      "{\"format\": \"veltrum-design\",\n \"version\": 1, \"x\": \"[[[\",\n \"y\": " + std::string(64, '[') +
          std::string(64, ']') + "}",
      "第 3 行第 70 列：嵌套层数超过 64"},
+    {"a number past a double's range", R"({"format": "veltrum-design", "version": 1, "x": 1E400})",
+     "文件中有超出范围的数值（如 1E400），无法读取"},
     {"over 1 MB",
      "{\"format\": \"veltrum-design\", \"version\": 1, \"x\": \"" + std::string(1024 * 1024, 'a') + "\"}",
      "文件大于 1 MB，不是设计文件"},
