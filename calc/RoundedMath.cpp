@@ -71,14 +71,17 @@ DoubleDouble Exp(DoubleDouble a) {
     return Scaled(sum, static_cast<int>(k));
 }
 
-// ln x for a positive, finite, normal x: the library's logarithm refined by two Newton steps on e^y = x.
+// ln x for a positive, finite, normal x: x = m·2^e with m in [0.5, 1), so that no product below meets the
+// ends of the doubles; ln m by the library's logarithm refined by two Newton steps on e^y = m.
 DoubleDouble Log(double x) {
-    DoubleDouble y{std::log(x), 0};
+    int e = 0;
+    const double m = std::frexp(x, &e);
+    DoubleDouble y{std::log(m), 0};
     for (int i = 0; i < 2; ++i) {
-        const DoubleDouble e = Exp(DoubleDouble{-y.hi, -y.lo});
-        y = y + (e * x - DoubleDouble{1, 0});
+        const DoubleDouble exp = Exp(DoubleDouble{-y.hi, -y.lo});
+        y = y + (exp * m - DoubleDouble{1, 0});
     }
-    return y;
+    return y + kLn2 * static_cast<double>(e);
 }
 
 }  // namespace
@@ -121,6 +124,10 @@ double RoundedPow(double base, double exponent) {
         return std::pow(base, exponent);
     }
     if (exponent == 0 || base == 1) return 1;
+    // An estimate first: a product too large for the double-double product's splitting is an overflow or an
+    // underflow anyway.
+    const double estimate = std::log2(base) * exponent;
+    if (!(std::fabs(estimate) < 1030)) return std::pow(base, exponent);
     const DoubleDouble power = Log(base) * exponent;
     // Beyond the normal doubles the result is an overflow, or a subnormal that would be rounded twice here.
     if (power.hi > 709.7 || power.hi < -708.3) return std::pow(base, exponent);

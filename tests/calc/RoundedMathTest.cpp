@@ -46,6 +46,11 @@ TEST(RoundedMathTest, AgreesWithTheCorrectlyRoundedValue) {
         {"sin", 0x1.921fb54442d18p+0, 1},                     // the double nearest π/2
         {"tan", 0x1.921fb54442d18p-1, 0x1.fffffffffffffp-1},  // the double nearest π/4: 0.99999999999999994
         {"pow", 1, 1},
+        // Bases whose products once overflowed the double-double splitting: S = 1d300 and e = 1d300.
+        {"pow", 5e301, std::numeric_limits<double>::infinity()},
+        {"pow", 1e-302, 0},
+        {"pow", 0x1.fffffffffffffp+1023, std::numeric_limits<double>::infinity()},
+        {"pow", 0x1p-1022, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Evaluate(c), c.expected) << c.function << "(" << std::hexfloat << c.x << ")";
