@@ -59,18 +59,39 @@ Enclosure TrigonometricSeries(const FixedPoint& r, int first) {
     return sum;
 }
 
-}  // namespace
-
-Enclosure HalfPi(int fractionWords) {
+Enclosure ComputedHalfPi(int fractionWords) {
     // Machin: π/4 = 4·atan(1/5) − atan(1/239).
     const Enclosure quarter =
         Difference(Scaled(InverseSeries(5, true, fractionWords), 4), InverseSeries(239, true, fractionWords));
     return Scaled(quarter, 2);
 }
 
-Enclosure Ln2(int fractionWords) {
+Enclosure ComputedLn2(int fractionWords) {
     // ln 2 = 2·atanh(1/3).
     return Scaled(InverseSeries(3, false, fractionWords), 2);
+}
+
+// The constant kept for the widths that the paths use most, 2 and 4 words; computed for the others.
+Enclosure KeptOrComputed(Enclosure (*compute)(int), int words) {
+    if (words == 2) {
+        static const Enclosure kept[2] = {ComputedHalfPi(2), ComputedLn2(2)};
+        return kept[compute == ComputedHalfPi ? 0 : 1];
+    }
+    if (words == 4) {
+        static const Enclosure kept[2] = {ComputedHalfPi(4), ComputedLn2(4)};
+        return kept[compute == ComputedHalfPi ? 0 : 1];
+    }
+    return compute(words);
+}
+
+}  // namespace
+
+Enclosure HalfPi(int fractionWords) {
+    return KeptOrComputed(ComputedHalfPi, fractionWords);
+}
+
+Enclosure Ln2(int fractionWords) {
+    return KeptOrComputed(ComputedLn2, fractionWords);
 }
 
 Enclosure SineOf(const FixedPoint& r) {

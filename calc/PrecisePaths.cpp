@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Enclosure.h"
@@ -43,16 +44,24 @@ double ThirdPath(RoundedFunction function, Enclose enclose) {
     }
 }
 
-// x − k·π/2 for the k nearest to x/(π/2), exact in fixed point but for π/2's own error, and k mod 4.
+// x − k·π/2 for the k nearest to x/(π/2), exact in fixed point but for π/2's own error, and k mod 4. k in two
+// steps: the double estimate x·2/π is within 2^-52 of itself, up to 2^10 away for |x| near 2^62, and the second
+// step corrects it from the first remainder.
 FixedPoint Reduced(double x, int words, int& quadrant, double& error) {
-    const double k = std::nearbyint(x * 0.6366197723675814);
-    quadrant = static_cast<int>(std::fmod(std::fabs(k), 4));
-    if (k < 0) quadrant = (4 - quadrant) % 4;
     const Enclosure halfPi = HalfPi(words);
-    const FixedPoint multiple = halfPi.value.Times(static_cast<std::uint64_t>(std::fabs(k)));
-    error = halfPi.error * std::fabs(k);
-    const FixedPoint exact(x, words);
-    return k < 0 ? exact + multiple : exact - multiple;
+    FixedPoint r(x, words);
+    std::int64_t k = 0;
+    error = 0;
+    for (int step = 0; step < 2; ++step) {
+        const double estimate = std::nearbyint(r.Approximation() * 0.6366197723675814);
+        const auto size = static_cast<std::uint64_t>(std::fabs(estimate));
+        const FixedPoint multiple = halfPi.value.Times(size);
+        r = estimate < 0 ? r + multiple : r - multiple;
+        k += static_cast<std::int64_t>(estimate);
+        error += halfPi.error * static_cast<double>(size);
+    }
+    quadrant = static_cast<int>(k & 3);
+    return r;
 }
 
 Enclosure Negated(Enclosure e) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "DoubleDouble.h"
 #include "PrecisePaths.h"
@@ -18,7 +19,9 @@ constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 constexpr double kHalfPi1 = 0x1.921fb544p+0;
 constexpr double kHalfPi2 = 0x1.0b4611a6p-34;
 constexpr double kHalfPi3 = 0x1.3198a2e037073p-69;
+// The fast path's reduction is exact below 10^5 (|k| < 2^16); the precise paths', up to 2^62.
 constexpr double kLargestReduced = 1e5;
+constexpr double kLargestPrecise = 0x1p62;
 
 // ln 2 = kLn2High + kLn2Low within 2^-101, the first of 42 bits (e times it exact for |e| < 2^11); ln 2 / 64 =
 // kLn2By64High + kLn2By64Low within 2^-98, the first of 36 bits (k times it exact for |k| < 2^17).
@@ -63,8 +66,9 @@ Reduction Reduced(double x) {
 // double from th alone, and tl's part of them to first order.
 struct Near {
     int i;
-    double th;
+    SplitDouble th;
     double tl;
+    double t2;
     double sinMinusT;    // sin th − th, within 2^-82·|th| of its series
     double oneMinusCos;  // 1 − cos th, within 2^-98
 };
@@ -78,7 +82,7 @@ Near NearPoint(const DoubleDouble& r) {
     const double t2 = th * th;
     const double sinMinusT = th * (t2 * (-1.0 / 6 + t2 * (1.0 / 120 - t2 * (1.0 / 5040))));
     const double oneMinusCos = t2 * (0.5 - t2 * (1.0 / 24 - t2 * (1.0 / 720 - t2 * (1.0 / 40320))));
-    return {static_cast<int>(i), th, negative ? -r.lo : r.lo, sinMinusT, oneMinusCos};
+    return {static_cast<int>(i), Split(th), negative ? -r.lo : r.lo, t2, sinMinusT, oneMinusCos};
 }
 
 // The value as hi + lo and its error: the brackets' terms computed in double to a relative 2^-49 of their sizes,
@@ -91,34 +95,46 @@ struct Bounded {
 
 Bounded SineAt(const Near& n) {
     const TrigonometricTable& table = TrigonometricValues();
-    const DoubleDouble s = table.sine[n.i];
-    const DoubleDouble c = table.cosine[n.i];
+    const TableValue& s = table.sine[n.i];
+    const TableValue& c = table.cosine[n.i];
     const DoubleDouble ct = ExactProduct(c.hi, n.th);
-    const DoubleDouble sum = ExactSum(s.hi, ct.hi);
-    const double u = c.hi * n.sinMinusT;
-    const double v = s.hi * n.oneMinusCos;
-    const double lo = sum.lo + ct.lo + s.lo + (c.lo * n.th + c.hi * n.tl) - s.hi * (n.th * n.tl) + (u - v);
-    const double error = (std::fabs(u) + std::fabs(v)) * 0x1p-48 + std::fabs(n.tl) * (n.th * n.th + 0x1p-50) +
-                         std::fabs(n.th) * 0x1p-80 + std::fabs(sum.hi) * 0x1p-98;
+    const DoubleDouble sum = ExactSum(s.hi.value, ct.hi);
+    const double u = c.hi.value * n.sinMinusT;
+    const double v = s.hi.value * n.oneMinusCos;
+    const double lo = sum.lo + ct.lo + s.lo + (c.lo * n.th.value + c.hi.value * n.tl) -
+                      s.hi.value * (n.th.value * n.tl) + (u - v);
+    const double error = (std::fabs(u) + std::fabs(v)) * 0x1p-48 + std::fabs(n.tl) * (n.t2 + 0x1p-50) +
+                         std::fabs(n.th.value) * 0x1p-80 + std::fabs(sum.hi) * 0x1p-98;
     return {sum.hi, lo, error};
 }
 
 Bounded CosineAt(const Near& n) {
     const TrigonometricTable& table = TrigonometricValues();
-    const DoubleDouble s = table.sine[n.i];
-    const DoubleDouble c = table.cosine[n.i];
+    const TableValue& s = table.sine[n.i];
+    const TableValue& c = table.cosine[n.i];
     const DoubleDouble st = ExactProduct(s.hi, n.th);
-    const DoubleDouble sum = ExactSum(c.hi, -st.hi);
-    const double u = s.hi * n.sinMinusT;
-    const double v = c.hi * n.oneMinusCos;
-    const double lo = sum.lo - st.lo + c.lo - (s.lo * n.th + s.hi * n.tl) - c.hi * (n.th * n.tl) - (u + v);
-    const double error = (std::fabs(u) + std::fabs(v)) * 0x1p-48 + std::fabs(n.tl) * (n.th * n.th + 0x1p-50) +
-                         std::fabs(n.th) * 0x1p-80 + std::fabs(sum.hi) * 0x1p-98;
+    const DoubleDouble sum = ExactSum(c.hi.value, -st.hi);
+    const double u = s.hi.value * n.sinMinusT;
+    const double v = c.hi.value * n.oneMinusCos;
+    const double lo = sum.lo - st.lo + c.lo - (s.lo * n.th.value + s.hi.value * n.tl) -
+                      c.hi.value * (n.th.value * n.tl) - (u + v);
+    const double error = (std::fabs(u) + std::fabs(v)) * 0x1p-48 + std::fabs(n.tl) * (n.t2 + 0x1p-50) +
+                         std::fabs(n.th.value) * 0x1p-80 + std::fabs(sum.hi) * 0x1p-98;
     return {sum.hi, lo, error};
 }
 
 Bounded Negated(Bounded b) {
     return {-b.hi, -b.lo, b.error};
+}
+
+// top / bottom within a relative 2^-100: q1 = top.hi / bottom.hi, and the rest (top − bottom·q1) / bottom.hi,
+// top.hi − fl(bottom.hi·q1) exact (the two within 2^-52 of each other), the rest's relative error 2^-52 (bottom.lo
+// left out, the division rounded), and the rest itself within 2^-51 of q.
+DoubleDouble Quotient(const DoubleDouble& top, const DoubleDouble& bottom) {
+    const double q1 = top.hi / bottom.hi;
+    const DoubleDouble p = ExactProduct(bottom.hi, q1);
+    const double rest = ((top.hi - p.hi) - p.lo) + (top.lo - bottom.lo * q1);
+    return ExactSum(q1, rest / bottom.hi);
 }
 
 // The fast path of sin: false when its bound does not decide the rounding.
@@ -143,7 +159,7 @@ bool FastTan(double x, double& result) {
     const bool odd = reduction.quadrant % 2 == 1;
     const Bounded& top = odd ? cosine : sine;
     const Bounded& bottom = odd ? sine : cosine;
-    const DoubleDouble q = ExactSum(top.hi, top.lo) / ExactSum(bottom.hi, bottom.lo);
+    const DoubleDouble q = Quotient(ExactSum(top.hi, top.lo), ExactSum(bottom.hi, bottom.lo));
     const double relative = (top.error + reduction.error) / std::fabs(top.hi) +
                             (bottom.error + reduction.error) / std::fabs(bottom.hi) + 0x1p-97;
     const double sign = odd ? -1 : 1;
@@ -155,18 +171,21 @@ bool FastTan(double x, double& result) {
 // ln(1 + z) = z − z²/2 + z³·(1/3 − z/4 + … + z⁶/9), the last part in double (within 2^-49 of itself, its
 // truncation below 2^-55·|z|³).
 DoubleDouble Log(double x, double& error) {
-    int e = 0;
-    double m = std::frexp(x, &e) * 2;
-    --e;
-    if (m > 1.4142135623730951) {
-        m /= 2;
-        ++e;
-    }
+    // The exponent and the mantissa from the bits: x is normal. Mantissas from √2 on are halved.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint64_t mantissaBits = bits & ((std::uint64_t{1} << 52) - 1);
+    const bool halved = mantissaBits > 0x6a09e667f3bcc;  // √2 = 1.6a09e667f3bcc9…
+    int e = static_cast<int>(bits >> 52) - 1023 + (halved ? 1 : 0);
+    const std::uint64_t mantissaExponent = halved ? 1022 : 1023;
+    const std::uint64_t mBits = mantissaBits | (mantissaExponent << 52);
+    double m = 0;
+    std::memcpy(&m, &mBits, sizeof m);
     const LogarithmTable& table = LogarithmValues();
     const double steps = LogarithmTable::kSteps;
     const double i = ((m - 1) * steps + kNearestInteger) - kNearestInteger;
     const int index = static_cast<int>(i) - LogarithmTable::kFirst;
-    const DoubleDouble product = ExactProduct(m, table.reciprocal[index]);
+    const DoubleDouble product = ExactProduct(table.reciprocal[index], Split(m));
     const DoubleDouble z = ExactSum(product.hi - 1, product.lo);  // product.hi − 1 exact: within 2 of 1
     const DoubleDouble square = ExactProduct(z.hi, z.hi);
     const double zh = z.hi;
@@ -209,39 +228,41 @@ bool FastPow(double base, double exponent, double& result) {
     const DoubleDouble one = ExactSum(1, rh);
     const DoubleDouble exp = ExactSum(one.hi, one.lo + (rl + rh * rl + poly));
     const auto kInteger = static_cast<std::int64_t>(k);
-    const DoubleDouble power = ExponentialValues().power[kInteger & 63] * exp;
+    const TableValue& twoPower = ExponentialValues().power[kInteger & 63];
+    const DoubleDouble leading = ExactProduct(twoPower.hi, Split(exp.hi));
+    const DoubleDouble power =
+        ExactSum(leading.hi, leading.lo + (twoPower.hi.value * exp.lo + twoPower.lo * exp.hi));
     // The reduction's rest (2^-98·|k|, k·kLn2By64Low rounded), t's error, the series, the table and the products.
     const double relative = tError + std::fabs(k) * 0x1p-96 + std::fabs(poly) * 0x1p-49 + 0x1p-74;
     double unscaled = 0;
     if (!Decided(power.hi, power.lo, std::fabs(power.hi) * relative, unscaled)) return false;
     // 2^⌊k/64⌋ as a double: exact, and so is the product for a normal result.
     const std::int64_t scale = (kInteger >> 6) + 1023;
-    double twoPower = 0;
+    double scaleFactor = 0;
     const std::uint64_t bits = static_cast<std::uint64_t>(scale) << 52;
-    static_assert(sizeof twoPower == sizeof bits);
-    __builtin_memcpy(&twoPower, &bits, sizeof bits);
-    result = unscaled * twoPower;
+    std::memcpy(&scaleFactor, &bits, sizeof bits);
+    result = unscaled * scaleFactor;
     return true;
 }
 
 }  // namespace
 
 double RoundedSin(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > kLargestReduced) return std::sin(x);
+    if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::sin(x);
     // sin x = x·(1 − x²/6 + …) rounds to x below 2^-26: x²/6 < 2^-54.5, under half a unit below even a power of
     // two.
     if (std::fabs(x) < 0x1p-26) return x;
     double result = 0;
-    if (FastSin(x, result)) return result;
+    if (std::fabs(x) <= kLargestReduced && FastSin(x, result)) return result;
     return PreciseSin(x);
 }
 
 double RoundedTan(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > kLargestReduced) return std::tan(x);
+    if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::tan(x);
     // tan x = x·(1 + x²/3 + …) rounds to x below 2^-27: x²/3 < 2^-55.5.
     if (std::fabs(x) < 0x1p-27) return x;
     double result = 0;
-    if (FastTan(x, result)) return result;
+    if (std::fabs(x) <= kLargestReduced && FastTan(x, result)) return result;
     return PreciseTan(x);
 }
 
@@ -250,10 +271,9 @@ double RoundedPow(double base, double exponent) {
         return std::pow(base, exponent);
     }
     if (exponent == 0 || base == 1) return 1;
-    // An estimate first, so that y·ln x stays far inside the doubles: beyond it the result overflows or
-    // underflows.
-    const double estimate = std::log2(base) * exponent;
-    if (!(std::fabs(estimate) < 1030)) return std::pow(base, exponent);
+    // |ln x| ≥ 2^-53 for x ≠ 1, so beyond 2^900 the power overflows or underflows, and below it y·ln x stays far
+    // inside the doubles.
+    if (!(std::fabs(exponent) < 0x1p900)) return std::pow(base, exponent);
     double result = 0;
     if (FastPow(base, exponent, result)) return result;
     return PrecisePow(base, exponent);

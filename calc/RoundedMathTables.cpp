@@ -10,10 +10,10 @@ namespace {
 constexpr int kWords = 2;
 
 // The enclosure's value as hi + lo: hi the nearest double, lo the nearest to the rest.
-DoubleDouble AsDoubleDouble(const Enclosure& e) {
+TableValue AsTableValue(const Enclosure& e) {
     const double hi = e.value.Rounded(e.exponent);
     const FixedPoint rest = e.value - FixedPoint(std::ldexp(hi, -e.exponent), e.value.FractionWords());
-    return {hi, rest.Rounded(e.exponent)};
+    return {Split(hi), rest.Rounded(e.exponent)};
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ const TrigonometricTable& TrigonometricValues() {
         TrigonometricTable t;
         for (int i = 0; i < TrigonometricTable::kCount; ++i) {
             const FixedPoint a(static_cast<double>(i) / TrigonometricTable::kSteps, kWords);
-            t.sine[i] = AsDoubleDouble(SineOf(a));
-            t.cosine[i] = AsDoubleDouble(CosineOf(a));
+            t.sine[i] = AsTableValue(SineOf(a));
+            t.cosine[i] = AsTableValue(CosineOf(a));
         }
         return t;
     }();
@@ -36,10 +36,11 @@ const LogarithmTable& LogarithmValues() {
         LogarithmTable t;
         for (int i = 0; i < LogarithmTable::kCount; ++i) {
             const double centre = 1 + static_cast<double>(i + LogarithmTable::kFirst) / LogarithmTable::kSteps;
-            t.reciprocal[i] = 1 / centre;
-            Enclosure log = LogOf(t.reciprocal[i], kWords);
+            t.reciprocal[i] = Split(1 / centre);
+            Enclosure log = LogOf(t.reciprocal[i].value, kWords);
             log.value = -log.value;
-            t.minusLog[i] = AsDoubleDouble(log);
+            const TableValue minusLog = AsTableValue(log);
+            t.minusLog[i] = {minusLog.hi.value, minusLog.lo};
         }
         return t;
     }();
@@ -54,7 +55,7 @@ const ExponentialTable& ExponentialValues() {
             const auto steps = static_cast<std::uint64_t>(ExponentialTable::kSteps);
             const Enclosure exponent{ln2.value.Times(static_cast<std::uint64_t>(j)).DividedBy(steps),
                                      (ln2.error * j + 1) / ExponentialTable::kSteps + 1, 0};
-            t.power[j] = AsDoubleDouble(ExpOf(exponent));
+            t.power[j] = AsTableValue(ExpOf(exponent));
         }
         return t;
     }();

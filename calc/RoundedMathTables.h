@@ -5,12 +5,18 @@
 // The tables of the rounded functions' fast paths, computed once from the precise paths (PreciseMath.h) with
 // 128 bits and rounded to double-doubles: each entry within a relative 2^-105 of its value.
 
+// hi + lo with hi split for exact products.
+struct TableValue {
+    SplitDouble hi;
+    double lo = 0;
+};
+
 // sin and cos of i/128 for i = 0 … 101, from 0 to π/4 and a little beyond.
 struct TrigonometricTable {
     static constexpr int kSteps = 128;
     static constexpr int kCount = 102;
-    DoubleDouble sine[kCount];
-    DoubleDouble cosine[kCount];
+    TableValue sine[kCount];
+    TableValue cosine[kCount];
 };
 const TrigonometricTable& TrigonometricValues();
 
@@ -20,7 +26,7 @@ struct LogarithmTable {
     static constexpr int kSteps = 128;
     static constexpr int kFirst = -38;
     static constexpr int kCount = 92;
-    double reciprocal[kCount];
+    SplitDouble reciprocal[kCount];
     DoubleDouble minusLog[kCount];
 };
 const LogarithmTable& LogarithmValues();
@@ -28,6 +34,6 @@ const LogarithmTable& LogarithmValues();
 // 2^(j/64) for j = 0 … 63.
 struct ExponentialTable {
     static constexpr int kSteps = 64;
-    DoubleDouble power[kSteps];
+    TableValue power[kSteps];
 };
 const ExponentialTable& ExponentialValues();
