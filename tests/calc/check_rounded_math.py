@@ -98,29 +98,18 @@ def references(chunk):
     return [reference(r) for r in chunk]
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--count", type=int, default=100000, help="random arguments per function")
-    parser.add_argument("--seed", type=int, default=26)
-    parser.add_argument("--jobs", type=int, default=2)
-    parser.add_argument("probe", nargs="+", help="the probe, after the emulator that runs it if any")
-    args = parser.parse_args()
-
-    todo = requests(args.count, args.seed)
+def check_block(probe_command, todo, jobs, pool):
+    """Evaluates one block of requests with the probe and mpmath: the wrong results and the probe's path counts."""
     lines = "".join(
         f"{f} {bits(x):016x} {bits(y):016x}\n" if f == "pow" else f"{f} {bits(x):016x}\n" for f, x, y in todo)
-    probe = subprocess.run(args.probe, input=lines, capture_output=True, text=True, check=True)
+    probe = subprocess.run(probe_command, input=lines, capture_output=True, text=True, check=True)
     results = [from_bits(int(word, 16)) for word in probe.stdout.split()]
     if len(results) != len(todo):
         sys.exit(f"the probe answered {len(results)} of {len(todo)} requests")
-
-    size = max(1, len(todo) // (8 * args.jobs))
+    size = max(1, len(todo) // (8 * jobs))
     chunks = [todo[i:i + size] for i in range(0, len(todo), size)]
-    with multiprocessing.Pool(args.jobs) as pool:
-        expected = [v for part in pool.map(references, chunks) for v in part]
-
-    wrong = []
-    checked = 0
+    expected = [v for part in pool.map(references, chunks) for v in part]
+    wrong, checked = [], 0
     for request, got, want in zip(todo, results, expected):
         if not guaranteed(request, want):
             continue
@@ -132,9 +121,34 @@ def main():
         words = line.split()
         if len(words) == 3 and words[0] in ("sin", "tan", "pow"):
             counts[words[0]] = (int(words[1]), int(words[2]))
-    print(f"{checked} of {len(todo)} results checked against mpmath at {mp.prec} bits; {len(wrong)} differ")
-    for name in ("sin", "tan", "pow"):
-        second, third = counts.get(name, (0, 0))
+    return wrong, checked, counts
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--count", type=int, default=100000, help="random arguments per function")
+    parser.add_argument("--block", type=int, default=100000, help="arguments per function for one run of the probe")
+    parser.add_argument("--seed", type=int, default=26)
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("probe", nargs="+", help="the probe, after the emulator that runs it if any")
+    args = parser.parse_args()
+
+    wrong, checked, total = [], 0, 0
+    paths = {name: [0, 0] for name in ("sin", "tan", "pow")}
+    with multiprocessing.Pool(args.jobs) as pool:
+        for start in range(0, args.count, args.block):
+            todo = requests(min(args.block, args.count - start), args.seed + start)
+            block_wrong, block_checked, counts = check_block(args.probe, todo, args.jobs, pool)
+            wrong += block_wrong
+            checked += block_checked
+            total += len(todo)
+            for name, (second, third) in counts.items():
+                paths[name][0] += second
+                paths[name][1] += third
+            if args.count > args.block:
+                print(f"{start + args.block} of {args.count}: {len(wrong)} differ so far", flush=True)
+    print(f"{checked} of {total} results checked against mpmath at {mp.prec} bits; {len(wrong)} differ")
+    for name, (second, third) in paths.items():
         print(f"{name}: {args.count} calls, the second path {second} times, the third {third} times")
     for (function, x, y), got, want in wrong[:20]:
         arguments = f"{x.hex()}, {y.hex()}" if function == "pow" else x.hex()
