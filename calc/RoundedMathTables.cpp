@@ -18,46 +18,37 @@ TableValue AsTableValue(const Enclosure& e) {
 
 }  // namespace
 
-const TrigonometricTable& TrigonometricValues() {
-    static const TrigonometricTable table = [] {
-        TrigonometricTable t;
-        for (int i = 0; i < TrigonometricTable::kCount; ++i) {
-            const FixedPoint a(static_cast<double>(i) / TrigonometricTable::kSteps, kWords);
-            t.sine[i] = AsTableValue(SineOf(a));
-            t.cosine[i] = AsTableValue(CosineOf(a));
-        }
-        return t;
-    }();
-    return table;
+TrigonometricTable ComputedTrigonometricTable() {
+    TrigonometricTable t;
+    for (int i = 0; i < TrigonometricTable::kCount; ++i) {
+        const FixedPoint a(static_cast<double>(i) / TrigonometricTable::kSteps, kWords);
+        t.sine[i] = AsTableValue(SineOf(a));
+        t.cosine[i] = AsTableValue(CosineOf(a));
+    }
+    return t;
 }
 
-const LogarithmTable& LogarithmValues() {
-    static const LogarithmTable table = [] {
-        LogarithmTable t;
-        for (int i = 0; i < LogarithmTable::kCount; ++i) {
-            const double centre = 1 + static_cast<double>(i + LogarithmTable::kFirst) / LogarithmTable::kSteps;
-            t.reciprocal[i] = Split(1 / centre);
-            Enclosure log = LogOf(t.reciprocal[i].value, kWords);
-            log.value = -log.value;
-            const TableValue minusLog = AsTableValue(log);
-            t.minusLog[i] = {minusLog.hi.value, minusLog.lo};
-        }
-        return t;
-    }();
-    return table;
+LogarithmTable ComputedLogarithmTable() {
+    LogarithmTable t;
+    for (int i = 0; i < LogarithmTable::kCount; ++i) {
+        const double centre = 1 + static_cast<double>(i + LogarithmTable::kFirst) / LogarithmTable::kSteps;
+        t.reciprocal[i] = Split(1 / centre);
+        Enclosure log = LogOf(t.reciprocal[i].value, kWords);
+        log.value = -log.value;
+        const TableValue minusLog = AsTableValue(log);
+        t.minusLog[i] = {minusLog.hi.value, minusLog.lo};
+    }
+    return t;
 }
 
-const ExponentialTable& ExponentialValues() {
-    static const ExponentialTable table = [] {
-        ExponentialTable t;
-        const Enclosure ln2 = Ln2(kWords);
-        for (int j = 0; j < ExponentialTable::kSteps; ++j) {
-            const auto steps = static_cast<std::uint64_t>(ExponentialTable::kSteps);
-            const Enclosure exponent{ln2.value.Times(static_cast<std::uint64_t>(j)).DividedBy(steps),
-                                     (ln2.error * j + 1) / ExponentialTable::kSteps + 1, 0};
-            t.power[j] = AsTableValue(ExpOf(exponent));
-        }
-        return t;
-    }();
-    return table;
+ExponentialTable ComputedExponentialTable() {
+    ExponentialTable t;
+    const Enclosure ln2 = Ln2(kWords);
+    for (int j = 0; j < ExponentialTable::kSteps; ++j) {
+        const auto steps = static_cast<std::uint64_t>(ExponentialTable::kSteps);
+        const Enclosure exponent{ln2.value.Times(static_cast<std::uint64_t>(j)).DividedBy(steps),
+                                 (ln2.error * j + 1) / ExponentialTable::kSteps + 1, 0};
+        t.power[j] = AsTableValue(ExpOf(exponent));
+    }
+    return t;
 }

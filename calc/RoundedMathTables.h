@@ -18,7 +18,12 @@ struct TrigonometricTable {
     TableValue sine[kCount];
     TableValue cosine[kCount];
 };
-const TrigonometricTable& TrigonometricValues();
+TrigonometricTable ComputedTrigonometricTable();
+// Computed once, on the first call; inline so that the fast paths only test that it was.
+inline const TrigonometricTable& TrigonometricValues() {
+    static const TrigonometricTable table = ComputedTrigonometricTable();
+    return table;
+}
 
 // For the logarithm of a mantissa m within [√½, √2): the reciprocal c_i of 1 + i/128 rounded to a double, for
 // i = −38 … 53, and −ln c_i, so that ln m = −ln c_i + ln(m·c_i) with |m·c_i − 1| < 0.0056.
@@ -29,11 +34,21 @@ struct LogarithmTable {
     SplitDouble reciprocal[kCount];
     DoubleDouble minusLog[kCount];
 };
-const LogarithmTable& LogarithmValues();
+LogarithmTable ComputedLogarithmTable();
+// Computed once, on the first call; inline so that the fast paths only test that it was.
+inline const LogarithmTable& LogarithmValues() {
+    static const LogarithmTable table = ComputedLogarithmTable();
+    return table;
+}
 
 // 2^(j/64) for j = 0 … 63.
 struct ExponentialTable {
     static constexpr int kSteps = 64;
     TableValue power[kSteps];
 };
-const ExponentialTable& ExponentialValues();
+ExponentialTable ComputedExponentialTable();
+// Computed once, on the first call; inline so that the fast paths only test that it was.
+inline const ExponentialTable& ExponentialValues() {
+    static const ExponentialTable table = ComputedExponentialTable();
+    return table;
+}
