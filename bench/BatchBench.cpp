@@ -45,12 +45,9 @@ BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (const auto ratio = reporter.Ratio("BM_RowFloor", "BM_Batch")) {
-        std::printf("The batch runs at %.2f of the floor's rows per second (goal: at least 0.5)\n", *ratio);
-    }
-    return 0;
+    return RunReportingRatios(argc, argv, [](const RatioReporter& reporter) {
+        if (const auto ratio = reporter.Ratio("BM_RowFloor", "BM_Batch")) {
+            std::printf("The batch runs at %.2f of the floor's rows per second (goal: at least 0.5)\n", *ratio);
+        }
+    });
 }

@@ -124,21 +124,18 @@ BENCHMARK(Batch<false>)->Name("BM_Batch/rounded")->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const struct {
-        const char* name;
-        double goal;
-    } pairs[] = {
-        {"BM_Sin", 1.5}, {"BM_Tan", 1.5}, {"BM_BarPower", 1.5}, {"BM_Calculation", 1.3}, {"BM_Batch", 1.2}};
-    for (const auto& pair : pairs) {
-        const std::string name = pair.name;
-        if (const auto ratio = reporter.Ratio(name + "/rounded", name + "/library")) {
-            std::printf("%s: the rounded functions take %.2f times the C library's (goal: at most %.1f)\n",
-                        pair.name, *ratio, pair.goal);
+    return RunReportingRatios(argc, argv, [](const RatioReporter& reporter) {
+        const struct {
+            const char* name;
+            double goal;
+        } pairs[] = {
+            {"BM_Sin", 1.5}, {"BM_Tan", 1.5}, {"BM_BarPower", 1.5}, {"BM_Calculation", 1.3}, {"BM_Batch", 1.2}};
+        for (const auto& pair : pairs) {
+            const std::string name = pair.name;
+            if (const auto ratio = reporter.Ratio(name + "/rounded", name + "/library")) {
+                std::printf("%s: the rounded functions take %.2f times the C library's (goal: at most %.1f)\n",
+                            pair.name, *ratio, pair.goal);
+            }
         }
-    }
-    return 0;
+    });
 }

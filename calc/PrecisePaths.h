@@ -12,7 +12,8 @@
 // For 2^-26 ≤ |x| ≤ 10^5 (2^-27 for tan).
 double PreciseSin(double x);
 double PreciseTan(double x);
-// For a positive normal base and a power that is a normal double.
+// For a positive normal base with −708.45 < y·ln x < 709.79: a power below the normal doubles comes back rounded
+// twice, still below 2^-1022, for the caller to leave to the C library.
 double PrecisePow(double base, double exponent);
 
 // How often each path ran, since the start, for each function: counted only on the slow paths.

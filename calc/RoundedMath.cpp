@@ -205,6 +205,20 @@ DoubleDouble Log(double x, double& error) {
     return log;
 }
 
+// v·2^n for −1023 ≤ n ≤ 1024, in two steps at the ends so that each factor is a normal double: exact whenever the
+// result is a normal double, an infinity when it overflows, and below 2^-1022 (rounded) when it is below.
+double TimesPowerOfTwo(double v, int n) {
+    const auto power = [](int e) {
+        double p = 0;
+        const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
+        std::memcpy(&p, &bits, sizeof p);
+        return p;
+    };
+    if (n > 1023) return v * power(n - 1) * 2;
+    if (n < -1022) return v * power(n + 1) * 0.5;
+    return v * power(n);
+}
+
 // e^t = 2^(k/64)·e^r, r = t − k·ln 2/64, |r| ≤ 0.0055, e^r = 1 + r + r²·(1/2 + r/6 + … + r⁵/5040) with the last
 // part in double (within 2^-49 of itself, its truncation 2^-75); the result scaled by 2^⌊k/64⌋ afterwards.
 bool FastPow(double base, double exponent, double& result) {
@@ -212,8 +226,9 @@ bool FastPow(double base, double exponent, double& result) {
     const DoubleDouble log = Log(base, logError);
     const DoubleDouble product = ExactProduct(exponent, log.hi);
     const DoubleDouble t = ExactSum(product.hi, product.lo + exponent * log.lo);
-    // Beyond these the result leaves the normal doubles: the C library's pow answers.
-    if (!(t.hi < 709.7 && t.hi > -708.3)) {
+    // Beyond these the power overflows or is far below the normal doubles (ln 2^1024 = 709.78, ln 2^-1022 =
+    // −708.40): the C library's pow answers.
+    if (!(t.hi < 709.79 && t.hi > -708.45)) {
         result = std::pow(base, exponent);
         return true;
     }
@@ -236,12 +251,9 @@ bool FastPow(double base, double exponent, double& result) {
     const double relative = tError + std::fabs(k) * 0x1p-96 + std::fabs(poly) * 0x1p-49 + 0x1p-74;
     double unscaled = 0;
     if (!Decided(power.hi, power.lo, std::fabs(power.hi) * relative, unscaled)) return false;
-    // 2^⌊k/64⌋ as a double: exact, and so is the product for a normal result.
-    const std::int64_t scale = (kInteger >> 6) + 1023;
-    double scaleFactor = 0;
-    const std::uint64_t bits = static_cast<std::uint64_t>(scale) << 52;
-    std::memcpy(&scaleFactor, &bits, sizeof bits);
-    result = unscaled * scaleFactor;
+    result = TimesPowerOfTwo(unscaled, static_cast<int>(kInteger >> 6));
+    // A result below the normal doubles was rounded twice: the C library's pow answers it.
+    if (result < 0x1p-1022) result = std::pow(base, exponent);
     return true;
 }
 
@@ -276,5 +288,6 @@ double RoundedPow(double base, double exponent) {
     if (!(std::fabs(exponent) < 0x1p900)) return std::pow(base, exponent);
     double result = 0;
     if (FastPow(base, exponent, result)) return result;
-    return PrecisePow(base, exponent);
+    const double precise = PrecisePow(base, exponent);
+    return precise < 0x1p-1022 ? std::pow(base, exponent) : precise;
 }

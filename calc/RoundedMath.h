@@ -5,10 +5,10 @@
 // shown 15-digit text can carry that bit. Nothing here depends on a C library's transcendental functions or on the
 // compiler's contraction of products and sums (the build turns it off).
 //
-// Guaranteed: sin and tan for |x| ≤ 2^62; pow for a positive normal base and a power between e^-708.3 and e^709.7
-// (2^-1021.9 … 2^1023.9, nearly all the normal doubles). Beyond these the C library's function answers: for larger
-// arguments of sin and tan, for a base that is zero, negative, subnormal or not finite, and for powers that
-// overflow (∞), underflow (0 or a subnormal) or lie in the last sliver at either end.
+// Guaranteed: sin and tan for |x| ≤ 2^62; pow for a positive normal base whose power is a normal double or, just
+// beyond the largest, rounds to ∞. Beyond these the C library's function answers: for larger arguments of sin and
+// tan, for a base that is zero, negative, subnormal or not finite, and for powers far beyond the largest double
+// (∞) or below the normal doubles (a subnormal or 0).
 //
 // Three paths (Ziv's strategy), each with a proven bound of its error, and a rounding test: the path returns only
 // when every number within its bound rounds to the same double.

@@ -5,6 +5,13 @@
 // The tables of the rounded functions' fast paths, computed once from the precise paths (PreciseMath.h) with
 // 128 bits and rounded to double-doubles: each entry within a relative 2^-105 of its value.
 
+// A table computed once, on the first call; inline so that the fast paths only test that it was.
+template <typename Table, Table (*Compute)()>
+inline const Table& Once() {
+    static const Table table = Compute();
+    return table;
+}
+
 // hi + lo with hi split for exact products.
 struct TableValue {
     SplitDouble hi;
@@ -19,10 +26,8 @@ struct TrigonometricTable {
     TableValue cosine[kCount];
 };
 TrigonometricTable ComputedTrigonometricTable();
-// Computed once, on the first call; inline so that the fast paths only test that it was.
 inline const TrigonometricTable& TrigonometricValues() {
-    static const TrigonometricTable table = ComputedTrigonometricTable();
-    return table;
+    return Once<TrigonometricTable, ComputedTrigonometricTable>();
 }
 
 // For the logarithm of a mantissa m within [√½, √2): the reciprocal c_i of 1 + i/128 rounded to a double, for
@@ -35,10 +40,8 @@ struct LogarithmTable {
     DoubleDouble minusLog[kCount];
 };
 LogarithmTable ComputedLogarithmTable();
-// Computed once, on the first call; inline so that the fast paths only test that it was.
 inline const LogarithmTable& LogarithmValues() {
-    static const LogarithmTable table = ComputedLogarithmTable();
-    return table;
+    return Once<LogarithmTable, ComputedLogarithmTable>();
 }
 
 // 2^(j/64) for j = 0 … 63.
@@ -47,8 +50,6 @@ struct ExponentialTable {
     TableValue power[kSteps];
 };
 ExponentialTable ComputedExponentialTable();
-// Computed once, on the first call; inline so that the fast paths only test that it was.
 inline const ExponentialTable& ExponentialValues() {
-    static const ExponentialTable table = ComputedExponentialTable();
-    return table;
+    return Once<ExponentialTable, ComputedExponentialTable>();
 }

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,3 +31,13 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, double> m_seconds;
 };
+
+// Runs the benchmarks chosen on the command line, then hands their times to `report`.
+inline int RunReportingRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& report) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    report(reporter);
+    return 0;
+}

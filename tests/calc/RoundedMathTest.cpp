@@ -52,6 +52,10 @@ TEST(RoundedMathTest, AgreesWithTheCorrectlyRoundedValue) {
         {"pow", 1e-302, 0},
         {"pow", 0x1.fffffffffffffp+1023, std::numeric_limits<double>::infinity()},
         {"pow", 0x1p-1022, 0},
+        // Powers just above the smallest normal double and just below the largest, once left to the C library
+        // (MinGW's gives the neighbour of the first).
+        {"pow", 0x1.c260cd13eee4ap+56, 0x1.17805911f6149p-1022, -0x1.1fc69240a8df2p+4},
+        {"pow", 2, 0x1.fc769e9b9c396p+1023, 1023.99},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Evaluate(c), c.expected) << c.function << "(" << std::hexfloat << c.x << ")";
