@@ -52,7 +52,7 @@ FixedPoint::FixedPoint(double x, int fractionWords) : FixedPoint(fractionWords) 
     const int position = exponent - 53 + 64 * fractionWords;
     for (int bit = 0; bit < 53; ++bit, mantissa >>= 1) {
         const int at = position + bit;
-        if ((mantissa & 1) == 0 || at < 0) continue;
+        if ((mantissa & 1) == 0 || at < 0 || at >= 64 * static_cast<int>(m_words.size())) continue;
         m_words[static_cast<std::size_t>(at / 64)] |= std::uint64_t{1} << (at % 64);
     }
 }

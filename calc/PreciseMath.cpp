@@ -106,6 +106,8 @@ Enclosure Quotient(const Enclosure& a, const Enclosure& b) {
     // b·2^shift within [1/2, 2): the shift is exact, and so the quotient's value times 2^shift is a / b.
     int shift = 0;
     const double estimate = std::fabs(b.value.Approximation());
+    // A divisor below the last word's unit: no bound at this width, a wider one decides.
+    if (estimate == 0) return {a.value, INFINITY, 0};
     while (std::ldexp(estimate, shift) < 0.5) ++shift;
     const FixedPoint divisor = b.value.Shifted(shift);
     const double divisorError = std::ldexp(b.error, shift);
