@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -107,7 +108,7 @@ Enclosure Quotient(const Enclosure& a, const Enclosure& b) {
     int shift = 0;
     const double estimate = std::fabs(b.value.Approximation());
     // A divisor below the last word's unit: no bound at this width, a wider one decides.
-    if (estimate == 0) return {a.value, INFINITY, 0};
+    if (estimate == 0) return {a.value, std::numeric_limits<double>::infinity(), 0};
     while (std::ldexp(estimate, shift) < 0.5) ++shift;
     const FixedPoint divisor = b.value.Shifted(shift);
     const double divisorError = std::ldexp(b.error, shift);
