@@ -132,9 +132,13 @@ int main(int argc, char** argv) {
             {"BM_Sin", 1.5}, {"BM_Tan", 1.5}, {"BM_BarPower", 1.5}, {"BM_Calculation", 1.3}, {"BM_Batch", 1.2}};
         for (const auto& pair : pairs) {
             const std::string name = pair.name;
-            if (const auto ratio = reporter.Ratio(name + "/rounded", name + "/library")) {
-                std::printf("%s: the rounded functions take %.2f times the C library's (goal: at most %.1f)\n",
-                            pair.name, *ratio, pair.goal);
+            const auto ratio = reporter.Ratio(name + "/rounded", name + "/library");
+            const auto cpuRatio = reporter.CpuRatio(name + "/rounded", name + "/library");
+            if (ratio && cpuRatio) {
+                std::printf(
+                    "%s: the rounded functions take %.2f times the C library's, %.2f in processor time "
+                    "(goal: at most %.1f)\n",
+                    pair.name, *ratio, *cpuRatio, pair.goal);
             }
         }
     });

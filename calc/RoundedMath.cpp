@@ -49,7 +49,7 @@ struct Reduction {
     double error;  // |r − (x − k·π/2)|
 };
 
-Reduction Reduced(double x) {
+[[gnu::always_inline]] inline Reduction Reduced(double x) {
     const double k = (x * kTwoOverPi + kNearestInteger) - kNearestInteger;
     const DoubleDouble partial = ExactSum(x - k * kHalfPi1, -k * kHalfPi2);
     const double tail = partial.lo - k * kHalfPi3;
@@ -73,7 +73,7 @@ struct Near {
     double oneMinusCos;  // 1 − cos th, within 2^-98
 };
 
-Near NearPoint(const DoubleDouble& r) {
+[[gnu::always_inline]] inline Near NearPoint(const DoubleDouble& r) {
     const bool negative = r.hi < 0;
     const double a = negative ? -r.hi : r.hi;
     const double steps = TrigonometricTable::kSteps;
@@ -93,7 +93,7 @@ struct Bounded {
     double error;
 };
 
-Bounded SineAt(const Near& n) {
+[[gnu::always_inline]] inline Bounded SineAt(const Near& n) {
     const TrigonometricTable& table = TrigonometricValues();
     const TableValue& s = table.sine[n.i];
     const TableValue& c = table.cosine[n.i];
@@ -108,7 +108,7 @@ Bounded SineAt(const Near& n) {
     return {sum.hi, lo, error};
 }
 
-Bounded CosineAt(const Near& n) {
+[[gnu::always_inline]] inline Bounded CosineAt(const Near& n) {
     const TrigonometricTable& table = TrigonometricValues();
     const TableValue& s = table.sine[n.i];
     const TableValue& c = table.cosine[n.i];
