@@ -103,12 +103,18 @@ double FixedPoint::Rounded(int exponent) const {
 FixedPoint FixedPoint::Shifted(int bits) const {
     FixedPoint result(FractionWords());
     result.m_negative = m_negative;
-    const int total = 64 * static_cast<int>(m_words.size());
-    for (int at = 0; at < total; ++at) {
-        const int from = at - bits;
-        if (from < 0 || from >= total) continue;
-        const std::uint64_t bit = (m_words[static_cast<std::size_t>(from / 64)] >> (from % 64)) & 1;
-        result.m_words[static_cast<std::size_t>(at / 64)] |= bit << (at % 64);
+    const auto count = static_cast<int>(m_words.size());
+    // Word i of the result takes the bits of words i − q and i − q − 1 of this one, for a shift of q words and r
+    // bits.
+    const int q = bits >= 0 ? bits / 64 : -((-bits + 63) / 64);
+    const int r = bits - 64 * q;  // 0 … 63
+    const auto wordAt = [this, count](int i) {
+        return i >= 0 && i < count ? m_words[static_cast<std::size_t>(i)] : 0;
+    };
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t high = wordAt(i - q) << r;
+        const std::uint64_t low = r == 0 ? 0 : wordAt(i - q - 1) >> (64 - r);
+        result.m_words[static_cast<std::size_t>(i)] = high | low;
     }
     return result;
 }

@@ -84,6 +84,9 @@ TEST(RoundedMathTest, DecidesTheHardCases) {
         {"tan", 0x1.3a20addcadf74p-2, 0x1.445ded9b4c063p-2},    // 50 bits
         {"tan", 0x1.42fbbcfb8a2abp-2, 0x1.4e2360da6789dp-2},    // 50 bits
         {"tan", 0x1.0ba3ffadac42cp+0, 0x1.b9a47878b089dp+0},    // 49 bits
+        // Next to the poles of tan, the doubles on either side of π/2: −cos r / sin r for r of 2^-54.
+        {"tan", 0x1.921fb54442d18p+0, 0x1.d02967c31cdb5p+53},
+        {"tan", 0x1.921fb54442d19p+0, -0x1.617a15494767ap+52},
         // Exact midpoints, rounded to the even neighbour: (2^27 − 1)² and c³ = (c²)^1.5 for c = 208065.
         {"pow", 0x1.ffffffcp+26, 0x1.ffffff8p+53, 2},
         {"pow", 0x1.428b1d302p+35, 0x1.00011add69b2p+53, 1.5},
