@@ -189,9 +189,11 @@ DoubleDouble Log(double x, double& error) {
     const DoubleDouble z = ExactSum(product.hi - 1, product.lo);  // product.hi − 1 exact: within 2 of 1
     const DoubleDouble square = ExactProduct(z.hi, z.hi);
     const double zh = z.hi;
+    // In pairs (Estrin's scheme), for a shorter chain of dependent operations than Horner's.
+    const double z2 = zh * zh;
     const double tail =
-        zh * zh * zh *
-        (1.0 / 3 - zh * (1.0 / 4 - zh * (1.0 / 5 - zh * (1.0 / 6 - zh * (1.0 / 7 - zh * (1.0 / 8 - zh / 9))))));
+        z2 * zh *
+        ((1.0 / 3 - zh * 0.25) + z2 * ((0.2 - zh * (1.0 / 6)) + z2 * ((1.0 / 7 - zh * 0.125) + z2 * (1.0 / 9))));
     const double exponent = e;
     const DoubleDouble log2Part = ExactSum(exponent * kLn2High, table.minusLog[index].hi);
     const DoubleDouble withZ = ExactSum(log2Part.hi, z.hi);
@@ -238,8 +240,9 @@ bool FastPow(double base, double exponent, double& result) {
     const DoubleDouble r = ExactSum(r0.hi, r0.lo + t.lo);                         // the inner sum within 2^-95
     const double rh = r.hi;
     const double rl = r.lo;
-    const double poly =
-        rh * rh * (0.5 + rh * (1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720 + rh / 5040)))));
+    const double r2 = rh * rh;
+    const double poly = r2 * ((0.5 + rh * (1.0 / 6)) +
+                              r2 * ((1.0 / 24 + rh * (1.0 / 120)) + r2 * (1.0 / 720 + rh * (1.0 / 5040))));
     const DoubleDouble one = ExactSum(1, rh);
     const DoubleDouble exp = ExactSum(one.hi, one.lo + (rl + rh * rl + poly));
     const auto kInteger = static_cast<std::int64_t>(k);
