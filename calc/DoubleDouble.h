@@ -2,21 +2,47 @@
 
 // Double-double arithmetic: a number as the unevaluated sum of two doubles, hi + lo with |lo| ≤ ulp(hi) / 2,
 // about 106 bits of precision, from plain IEEE additions and multiplications only (no fused multiply-add), so
-// that every build computes the same bits.
+// that every build computes the same bits. Inline: the rounded functions' fast paths use them by the dozen.
 
 struct DoubleDouble {
     double hi = 0;
     double lo = 0;
 };
 
-// The exact sum and product of two doubles (Knuth's two-sum, Dekker's product with Veltkamp's split).
-DoubleDouble ExactSum(double a, double b);
-DoubleDouble ExactProduct(double a, double b);
+// A double and its Veltkamp halves of 26 bits, whose products with another double's halves are exact: split once
+// for the many products with a table's entry.
+struct SplitDouble {
+    double value = 0;
+    double high = 0;
+    double low = 0;
+};
 
-DoubleDouble operator+(DoubleDouble a, DoubleDouble b);
-DoubleDouble operator-(DoubleDouble a, DoubleDouble b);
-DoubleDouble operator*(DoubleDouble a, DoubleDouble b);
-DoubleDouble operator/(DoubleDouble a, DoubleDouble b);
-DoubleDouble operator*(DoubleDouble a, double b);
-// Multiplies by a power of two, exactly.
-DoubleDouble Scaled(DoubleDouble a, int exponent);
+inline SplitDouble Split(double a) {
+    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+    const double t = kSplitter * a;
+    const double high = t - (t - a);
+    return {a, high, a - high};
+}
+
+// The exact sum of two doubles (Knuth's two-sum).
+inline DoubleDouble ExactSum(double a, double b) {
+    const double s = a + b;
+    const double v = s - a;
+    return {s, (a - (s - v)) + (b - v)};
+}
+
+// The exact product of two doubles (Dekker's), for |a|, |b| < 2^995.
+inline DoubleDouble ExactProduct(const SplitDouble& a, const SplitDouble& b) {
+    const double p = a.value * b.value;
+    return {p, ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low};
+}
+
+inline DoubleDouble ExactProduct(double a, double b) {
+    return ExactProduct(Split(a), Split(b));
+}
+
+// A double-double's product with another, within a relative 2^-104.
+inline DoubleDouble operator*(const DoubleDouble& a, const DoubleDouble& b) {
+    const DoubleDouble p = ExactProduct(a.hi, b.hi);
+    return ExactSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}

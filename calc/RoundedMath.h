@@ -1,12 +1,28 @@
 #pragma once
 
-// sin, tan and pow rounded correctly to the nearest double, so that the calculation gives the same bits on
-// every build and every C library: two libraries' own functions may differ in the last bit, and a shown
-// 15-digit text can carry that bit. Computed in double-double arithmetic (about 106 bits) and rounded once.
+// sin, tan and pow rounded correctly to the nearest double (ties to even), always, so that the calculation gives
+// the same bits on every build and every C library: two libraries' own functions may differ in the last bit, and a
+// shown 15-digit text can carry that bit. Nothing here depends on a C library's transcendental functions or on the
+// compiler's contraction of products and sums (the build turns it off).
 //
-// Where an argument lies outside what a bar screen's calculation can meet (|x| of sin and tan beyond 10^5 radians;
-// pow of a base that is not positive and finite, or a result beyond the normal doubles), the C library's own
-// function answers.
+// Guaranteed: sin and tan for |x| ≤ 2^62; pow for a positive normal base whose power is a normal double or, just
+// beyond the largest, rounds to ∞. Beyond these the C library's function answers: for larger arguments of sin and
+// tan, for a base that is zero, negative, subnormal or not finite, and for powers far beyond the largest double
+// (∞) or below the normal doubles (a subnormal or 0).
+//
+// Three paths (Ziv's strategy), each with a proven bound of its error, and a rounding test: the path returns only
+// when every number within its bound rounds to the same double.
+// - The fast path, in double and double-double arithmetic (Dekker's products, no fused multiply-add), for
+//   |x| ≤ 10^5 and for pow: x − k·π/2 exact to 2^-120·|k| with π/2 in three parts; sin and cos of i/128 from a
+//   table and short series for the rest; ln of the mantissa from a table of 92 reciprocals and exp from a table of
+//   2^(j/64). Bounds near 2^-66 of the result: of 10^6 design arguments (angles of two decimals in radians, bar
+//   ratios to the exponent 1.33333333) the test leaves 213 to the next path for sin, 118 for tan, 56 for pow.
+// - The second path, PrecisePaths.h: an enclosure in fixed point of 128 bits (series for sin, cos, atanh, exp;
+//   π and ln 2 from Machin's and atanh series), and for every |x| above 10^5.
+// - The third path: enclosures of 256, 512, … bits until one decides. A sine or tangent of a double other than 0
+//   is never a midpoint between two doubles, and the published worst cases come within 2^-126, which 256 bits
+//   decide; a power that is exactly a midpoint is found exactly and rounded to even (PowerMidpoint.h).
+// sin(x) for |x| < 2^-26 and tan(x) for |x| < 2^-27 round to x itself, which is returned.
 
 double RoundedSin(double x);
 double RoundedTan(double x);

@@ -12,7 +12,8 @@ build_packages=(
 )
 # Song-style Chinese fonts for the dialogs' "新宋体" and "宋体"; Qt's own texts in Chinese, for its file dialog;
 # xvfb and friends so that the run command can show the window on a machine without a display. The tests also
-# read the exported files with real readers (ezdxf, LibreCAD, poppler, odt2txt, xclip) and cross-build the
+# read the exported files with real readers (ezdxf, LibreCAD, poppler, odt2txt, xclip), check the rounded
+# functions against mpmath's many-digit values, and cross-build the
 # plain C++ layers for Windows (MinGW-w64) to run their tests under Wine.
 # The Windows cross-build: MinGW-w64 and NSIS for the installer.
 windows_packages=(g++-mingw-w64-x86-64 nsis)
@@ -23,7 +24,7 @@ test_packages=(
     strace
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian
-    python3-ezdxf librecad poppler-utils odt2txt xclip
+    python3-ezdxf python3-mpmath librecad poppler-utils odt2txt xclip
     "${windows_packages[@]}" wine64
 )
 

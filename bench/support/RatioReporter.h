@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,12 +15,20 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            m_cpuSeconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        }
     }
     // The time of `name` over the time of `baseline`, when both ran.
     std::optional<double> Ratio(const std::string& name, const std::string& baseline) const {
         if (!m_seconds.contains(name) || !m_seconds.contains(baseline)) return std::nullopt;
         return m_seconds.at(name) / m_seconds.at(baseline);
+    }
+    // The same in processor time, steadier than the wall clock's on a machine that others share.
+    std::optional<double> CpuRatio(const std::string& name, const std::string& baseline) const {
+        if (!m_cpuSeconds.contains(name) || !m_cpuSeconds.contains(baseline)) return std::nullopt;
+        return m_cpuSeconds.at(name) / m_cpuSeconds.at(baseline);
     }
     std::optional<double> Time(const std::string& name) const {
         const auto found = m_seconds.find(name);
@@ -29,4 +38,15 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_cpuSeconds;
 };
+
+// Runs the benchmarks chosen on the command line, then hands their times to `report`.
+inline int RunReportingRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& report) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    report(reporter);
+    return 0;
+}

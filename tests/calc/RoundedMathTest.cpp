@@ -16,12 +16,13 @@ struct Case {
     std::string function;
     double x;
     double expected;
+    double y = 1.33333333;  // pow's exponent: the bar shape term's unless given
 };
 
 double Evaluate(const Case& c) {
     if (c.function == "sin") return RoundedSin(c.x);
     if (c.function == "tan") return RoundedTan(c.x);
-    return RoundedPow(c.x, 1.33333333);  // the bar shape term's exponent
+    return RoundedPow(c.x, c.y);
 }
 
 TEST(RoundedMathTest, AgreesWithTheCorrectlyRoundedValue) {
@@ -46,9 +47,53 @@ TEST(RoundedMathTest, AgreesWithTheCorrectlyRoundedValue) {
         {"sin", 0x1.921fb54442d18p+0, 1},                     // the double nearest π/2
         {"tan", 0x1.921fb54442d18p-1, 0x1.fffffffffffffp-1},  // the double nearest π/4: 0.99999999999999994
         {"pow", 1, 1},
+        // Bases whose products once overflowed the double-double splitting: S = 1d300 and e = 1d300.
+        {"pow", 5e301, std::numeric_limits<double>::infinity()},
+        {"pow", 1e-302, 0},
+        {"pow", 0x1.fffffffffffffp+1023, std::numeric_limits<double>::infinity()},
+        {"pow", 0x1p-1022, 0},
+        // Powers just above the smallest normal double and just below the largest, once left to the C library
+        // (MinGW's gives the neighbour of the first).
+        {"pow", 0x1.c260cd13eee4ap+56, 0x1.17805911f6149p-1022, -0x1.1fc69240a8df2p+4},
+        {"pow", 2, 0x1.fc769e9b9c396p+1023, 1023.99},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Evaluate(c), c.expected) << c.function << "(" << std::hexfloat << c.x << ")";
+    }
+}
+
+// Results that come closest to a midpoint between two doubles, where a rounding test needs the most bits (the
+// count after the rounding bit that are its opposite): the hardest found near the arguments of designs
+// (scripts/find-rounding-hard-cases.py), the hardest of a sample of the published worst cases of sin and tan over
+// 0 … π (V. Lefèvre's testlibm data, 2020), and powers that are exactly midpoints, which no enclosure decides.
+TEST(RoundedMathTest, DecidesTheHardCases) {
+    const Case cases[] = {
+        // Design angles in radians and bar ratios.
+        {"sin", 0x1.db665655baeecp-1, 0x1.99f97604b66cfp-1},  // 12 bits, 53.2°
+        {"sin", 0x1.1318eeed6c321p+0, 0x1.c240a39d192a8p-1},  // 12 bits, 61.57°
+        {"tan", 0x1.1712eea399f52p-1, 0x1.3671da8823845p-1},  // 15 bits, 31.23°
+        {"tan", 0x1.2a771b415f397p-2, 0x1.3336f7b71a136p-2},  // 10 bits, 16.7°
+        {"pow", 0x1.34ff1a0c934ffp-2, 0x1.9e827e7953ff9p-3},  // 17 bits
+        {"pow", 0x1.3e50d79435e51p+2, 0x1.0fad88710d768p+3},  // 17 bits
+        // Published worst cases.
+        {"sin", 0x1.3b727649b9393p+0, 0x1.e2eea3c28d13cp-1},    // 51 bits
+        {"sin", 0x1.54b3504c6b4a3p-1, 0x1.3c1b936417dddp-1},    // 51 bits
+        {"sin", 0x1.043e268ba402ap+1, 0x1.ca3e4da58b3bdp-1},    // 49 bits, in the second quadrant
+        {"sin", 0x1.0aedf4dd4ccf8p-2, 0x1.07eab153a3ce1p-2},    // 48 bits
+        {"tan", 0x1.67fffffffe845p-19, 0x1.6800000002398p-19},  // 63 bits: beyond the second path
+        {"tan", 0x1.3a20addcadf74p-2, 0x1.445ded9b4c063p-2},    // 50 bits
+        {"tan", 0x1.42fbbcfb8a2abp-2, 0x1.4e2360da6789dp-2},    // 50 bits
+        {"tan", 0x1.0ba3ffadac42cp+0, 0x1.b9a47878b089dp+0},    // 49 bits
+        // Next to the poles of tan, the doubles on either side of π/2: −cos r / sin r for r of 2^-54.
+        {"tan", 0x1.921fb54442d18p+0, 0x1.d02967c31cdb5p+53},
+        {"tan", 0x1.921fb54442d19p+0, -0x1.617a15494767ap+52},
+        // Exact midpoints, rounded to the even neighbour: (2^27 − 1)² and c³ = (c²)^1.5 for c = 208065.
+        {"pow", 0x1.ffffffcp+26, 0x1.ffffff8p+53, 2},
+        {"pow", 0x1.428b1d302p+35, 0x1.00011add69b2p+53, 1.5},
+        {"pow", 0x1.428b1d302p-5, 0x1.00011add69b2p-7, 1.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Evaluate(c), c.expected) << c.function << "(" << std::hexfloat << c.x << ", " << c.y << ")";
     }
 }
 
