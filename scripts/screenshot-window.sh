@@ -15,7 +15,5 @@ start_virtual_display "${VIRTUAL_SCREEN:-1280x1024}"
 start_veltrum "$program"
 calculate_flow 0.2
 import -window "$VELTRUM_WINDOW" "$output"
-xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
-xdotool key Escape
-wait "$VELTRUM_PID"
+close_without_saving
 echo "$output"
