@@ -12,6 +12,7 @@ import io
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -325,6 +326,34 @@ class Invocations(unittest.TestCase):
         self.assertEqual(table[0], INPUTS + RESULTS + ["findings"])
         self.assertEqual(len(table), rows + 1)
         self.assertTrue(all(len(row) == 26 for row in table))
+
+    def test_text_on_a_terminal(self):
+        # To a terminal the same text, its Chinese intact: on Windows a console, written in UTF-16 through
+        # WriteConsoleW (Wine's console shows it on the terminal it runs on, and adds a CR before each line feed).
+        import fcntl
+        import pty
+        import struct
+        import termios
+        master, terminal = pty.openpty()
+        # Wide enough that no console wraps a line: rows, columns.
+        fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 1000, 0, 0))
+        done = subprocess.Popen(RUNNER + [PROGRAM, "--set", "Q=0.2", "--set", "V=1.2"], cwd=self.folder.name,
+                                stdin=terminal, stdout=terminal, stderr=subprocess.PIPE)
+        os.close(terminal)
+        shown = b""
+        while True:
+            try:
+                data = os.read(master, 65536)
+            except OSError:  # the terminal's other side closed
+                break
+            if not data:
+                break
+            shown += data
+        os.close(master)
+        self.assertEqual(done.wait(timeout=60), 0, done.stderr.read())
+        done.stderr.close()
+        text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07", "", shown.decode("utf-8")).replace("\r", "")
+        self.assertEqual(text, expected("flow-0.2-velocity-1.2.txt"))
 
     def test_help_speaks_both_languages(self):
         status, out, err = run(["--help"], self.folder.name)
