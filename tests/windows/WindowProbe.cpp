@@ -108,14 +108,19 @@ int Gone(const wchar_t* caption, double seconds) {
     return 0;
 }
 
-int Rect(const wchar_t* caption, int controlId) {
+// The control ID of the window with this caption; null, saying so, when there is none.
+HWND ControlOf(const wchar_t* caption, int controlId) {
     HWND window = FindByCaption(caption);
     HWND control = window != nullptr ? GetDlgItem(window, controlId) : nullptr;
-    if (control == nullptr) {
+    if (control == nullptr)
         std::fprintf(stderr, "no control %d in a window with the caption \"%s\"\n", controlId,
                      Utf8(caption).c_str());
-        return 1;
-    }
+    return control;
+}
+
+int Rect(const wchar_t* caption, int controlId) {
+    HWND control = ControlOf(caption, controlId);
+    if (control == nullptr) return 1;
     RECT area;
     GetWindowRect(control, &area);
     Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
@@ -210,13 +215,8 @@ int HoldClipboard(double seconds) {
 }
 
 int Description(const wchar_t* caption, int controlId) {
-    HWND window = FindByCaption(caption);
-    HWND control = window != nullptr ? GetDlgItem(window, controlId) : nullptr;
-    if (control == nullptr) {
-        std::fprintf(stderr, "no control %d in a window with the caption \"%s\"\n", controlId,
-                     Utf8(caption).c_str());
-        return 1;
-    }
+    HWND control = ControlOf(caption, controlId);
+    if (control == nullptr) return 1;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IAccessible* accessible = nullptr;
     HRESULT result = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
