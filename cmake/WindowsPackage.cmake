@@ -1,7 +1,7 @@
-# The Windows packages of Veltrum.exe: a 64-bit NSIS installer (a Start-menu entry, an uninstaller, and the
-# .veltrum files opened by the program) and a zip of the portable program. `cpack` in the windows build makes
+# The Windows packages of Veltrum.exe and veltrum-calc.exe beside it: a 64-bit NSIS installer (a Start-menu
+# entry, an uninstaller, and the .veltrum files opened by the program) and a zip of the portable program. `cpack` in the windows build makes
 # both; scripts/build-windows.sh runs it.
-install(TARGETS Veltrum RUNTIME DESTINATION .)
+install(TARGETS Veltrum veltrum-calc RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_GENERATOR NSIS ZIP)

@@ -1,6 +1,8 @@
 // veltrum-calc: Veltrum's calculation on the command line. Reads a design (the defaults, a design file, then
 // each --set) or a CSV of designs, calculates them exactly as the window does and prints the results.
-#include <cstdio>
+#include "CalcMain.h"
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "NumericText.h"
 #include "OutputFiles.h"
 #include "SheetOutput.h"
+#include "StandardOutput.h"
 
 namespace {
 
@@ -30,18 +33,19 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-// Standard output flushed and closed: a full disk or a closed pipe behind it shows only there, and a run whose
-// results did not all arrive has failed.
+// A run whose results did not all arrive has failed.
 int FinishStandardOutput() {
-    std::cout.flush();
-    const bool written = static_cast<bool>(std::cout);
-    const bool closed = std::fclose(stdout) == 0;
-    return written && closed ? kSuccess : Fail(kWriteFailed, "无法写入标准输出");
+    return CloseStandardOutput() ? kSuccess : Fail(kWriteFailed, "无法写入标准输出");
+}
+
+// The arguments' UTF-8 path as the system names its files: the same bytes on Linux, UTF-16 on Windows.
+std::filesystem::path SystemPathOf(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
 }
 
 // A whole file, at most `limit` bytes and one more; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(SystemPathOf(path), std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes(limit + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -107,7 +111,7 @@ int CalculateOne(const CalcCommandLine& line) {
 }
 
 int CalculateMany(const CalcCommandLine& line) {
-    std::ifstream in(line.batchInput, std::ios::binary);
+    std::ifstream in(SystemPathOf(line.batchInput), std::ios::binary);
     if (!in) return Fail(kBadInput, line.batchInput + ": 无法读取该文件");
     const auto located = [&](const CsvError& error) {
         return line.batchInput + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
@@ -126,9 +130,7 @@ int CalculateMany(const CalcCommandLine& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+int RunCalculator(const std::vector<std::string>& arguments) {
     const auto parsed = ParseCalcCommandLine(arguments);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return Fail(kBadInput, *error + "\n用法 / usage: veltrum-calc --help");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleDescription.h"
 #include "Dialog.h"
 #include "PaintSurface.h"
 #include "StandardIds.h"
@@ -221,7 +222,8 @@ void DialogWindow::SetCue(int controlId, FieldCueLevel level, std::string_view t
         tool.lpszText = cue.text.data();
         SendMessageW(ToolTip(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    InvalidateRect(field, nullptr, TRUE);  // the tint, or its end
+    SetAccessibleDescription(field, wide);  // for a screen reader, as the tooltip shows it
+    InvalidateRect(field, nullptr, TRUE);   // the tint, or its end
 }
 
 void DialogWindow::SetPainter(int controlId, CanvasPainter painter) {

@@ -5,21 +5,10 @@
 #include <shlobj.h>
 
 #include "SystemLibrary.h"
+#include "Win32Paths.h"
 #include "Win32Text.h"
 
 namespace {
-
-std::wstring SystemPath(const std::string& path) {
-    std::wstring wide = Wide(path);
-    for (wchar_t& c : wide)
-        if (c == L'/') c = L'\\';
-    return wide;
-}
-
-// The system's error number after our words, for the rare failure that we cannot name.
-std::string WithDetail(const char* reason, DWORD error) {
-    return std::string(reason) + "（系统错误 " + std::to_string(error) + "）";
-}
 
 class FileHandle {
   public:
@@ -39,36 +28,6 @@ class FileHandle {
   private:
     HANDLE m_handle;
 };
-
-// The full form of a path, relative parts resolved against the current folder; the path itself if it has none.
-std::wstring FullPath(const std::wstring& path) {
-    std::wstring full(MAX_PATH, L'\0');
-    DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    }
-    if (length == 0) return path;
-    full.resize(length);
-    return full;
-}
-
-// The path in the form that lifts the classic length limit of 260 characters, with the prefix \\?\ (and
-// UNC\ for a share).
-std::wstring LongPath(const std::wstring& path) {
-    const std::wstring full = FullPath(path);
-    if (full.rfind(L"\\\\?\\", 0) == 0) return full;
-    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
-    return L"\\\\?\\" + full;
-}
-
-// The attributes of a replaced file that a save keeps: the user's, not the system's nor a temporary mark.
-constexpr DWORD kKeptAttributes =
-    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-bool IsFolder(DWORD attributes) {
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 }  // namespace
 
@@ -143,30 +102,11 @@ std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::str
     const bool flushed = FlushFileBuffers(handle.Get()) != 0;
     const DWORD flushError = GetLastError();
     handle.Close();
-    // The attributes the user gave the file (hidden, not indexed, ...) stay with it, even where the replace
-    // below does not carry them; the temporary mark of a file saved by an earlier version goes.
-    if (target != INVALID_FILE_ATTRIBUTES && (target & kKeptAttributes) != 0)
-        SetFileAttributesW(temporary.c_str(), target & kKeptAttributes);
-    // An existing file is replaced as the system's safe save does, keeping its attributes, its permissions and
-    // its creation time; a new one is the temporary file renamed.
-    const bool replacedInPlace =
-        flushed &&
-        (target != INVALID_FILE_ATTRIBUTES
-             ? ReplaceFileW(replaced.c_str(), temporary.c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr) != 0
-             : MoveFileExW(temporary.c_str(), replaced.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0);
-    if (!replacedInPlace) {
-        const DWORD error = flushed ? GetLastError() : flushError;
+    if (!flushed) {
         DeleteFileW(temporary.c_str());
-        if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
-            error == ERROR_UNABLE_TO_REMOVE_REPLACED)
-            return FileFailure{"该文件正被另一个程序使用，原文件保持不变"};
-        return FileFailure{WithDetail("无法完成写入，原文件保持不变", error)};
+        return FileFailure{NotReplaced(flushError)};
     }
-    if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_TEMPORARY) != 0)
-        SetFileAttributesW(replaced.c_str(),
-                           (target & kKeptAttributes) != 0 ? target & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
+    if (auto failure = PutInPlace(replaced, temporary, target)) return FileFailure{std::move(*failure)};
     return std::nullopt;
 }
 

@@ -3,12 +3,16 @@
 and exit status, then batches read back by Python's csv module.
 
 Usage: cli_test.py VELTRUM_CALC VERSION
+
+With VELTRUM_WINE naming Wine's binary, the program is the Windows build, run through it with the same cases and
+the same expected bytes; the cases about POSIX things (file modes, symbolic links, strace, ulimit) are skipped.
 """
 import csv
 import io
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -17,6 +21,9 @@ import unittest
 # The program under test and the project's version, from the command line.
 PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 2 else None
 VERSION = sys.argv[2] if len(sys.argv) > 2 else None
+WINE = os.environ.get("VELTRUM_WINE")
+RUNNER = [WINE] if WINE else []
+POSIX_ONLY = unittest.skipIf(WINE, "about POSIX file modes, links, system calls or limits, not the Windows build")
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = "Q Kz V e S alpha h h2 B1 alpha1 g k beta W1".split()
 RESULTS = "n n_taken B h0 h1 H L1 L2 H1 L W".split()
@@ -33,13 +40,14 @@ def expected(name):
 
 
 def run(args, cwd):
-    done = subprocess.run([PROGRAM] + args, cwd=cwd, capture_output=True, timeout=60)
+    done = subprocess.run(RUNNER + [PROGRAM] + args, cwd=cwd, capture_output=True, timeout=60)
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
 
 # Files the invocations name, made in a scratch folder.
 FILES = {
     "q03.veltrum": '{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.3", "V": "1.0"}}',
+    "粗格栅.veltrum": '{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}}',
     "titled.veltrum": ('{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}, '
                        '"sheet": {"project": "某污水处理厂", "checked_by": "李四"}}'),
     "abc.veltrum": '{"format": "veltrum-design", "version": 1, "inputs": {"e": "abc"}}',
@@ -68,6 +76,9 @@ CASES = [
     ("findings as text", ["--set", "Q=0.2", "--set", "V=1.2"], 0, "@flow-0.2-velocity-1.2.txt", ""),
     ("--set after a design file", ["q03.veltrum", "--set", "Q=0.2", "--set", "V=0.9", "--format", "csv"], 0,
      HEADER + "\r\n" + FLOW_02 + "\r\n", ""),
+    ("a design file with a Chinese name", ["粗格栅.veltrum", "--format", "csv"], 0, HEADER + "\r\n" + FLOW_02 + "\r\n",
+     ""),
+    ("a missing file with a Chinese name", ["细格栅.veltrum"], 2, "", "veltrum-calc: 细格栅.veltrum: 无法读取该文件\n"),
     ("every input", ["--format", "csv"] + [f"--set={s}={v}" for s, v in zip(INPUTS, [
         "0.3", "1.4", "0.8", "0.025", "0.012", "70", "0.5", "0.25", "0.9", "25", "9.8", "2.5", "1.83", "0.05"])],
      0, "@every-input.csv", ""),
@@ -116,14 +127,17 @@ CASES = [
      "veltrum-calc: big-field.csv:2:5: 字段超过 1 MB\n"),
     ("a row of over 1,000 fields", ["--batch", "wide-row.csv", "--output", "out.csv"], 2, "",
      "veltrum-calc: wide-row.csv:1:2001: 该行超过 1000 个字段\n"),
-    # A folder opens, but reading it fails: an error, not an empty file.
     ("lines that end in a CR alone", ["--batch", "old-mac.csv"], 2, None,
      "veltrum-calc: old-mac.csv:3:5: 列 V 的“fast”不是数\n"),
+    # A folder opens, but reading it fails: an error, not an empty file. (On Windows a folder does not open.)
     ("a batch that cannot be read", ["--batch", "."], 2, "", "veltrum-calc: .:1:1: 读取失败，文件未能读完\n"),
     # The sheet is made in memory, then the drawing is found impossible: neither file is written.
     ("an impossible drawing beside a sheet", ["--set", "Q=0", "--sheet", "s.html", "--drawing", "d.dxf"], 2, "",
      "veltrum-calc: d.dxf: 取用间隙数 取n 小于 1，没有可以绘制的栅条。\n"),
 ]
+
+# The cases about what only POSIX does, skipped for the Windows build, and why.
+POSIX_CASES = {"a batch that cannot be read": "a folder opens as a file only on POSIX"}
 
 
 class Invocations(unittest.TestCase):
@@ -139,6 +153,8 @@ class Invocations(unittest.TestCase):
     def test_table(self):
         for name, args, status, stdout, stderr in CASES:
             with self.subTest(name):
+                if WINE and name in POSIX_CASES:
+                    self.skipTest(f"{name}: {POSIX_CASES[name]}")
                 got_status, got_out, got_err = run(args, self.folder.name)
                 self.assertEqual(got_err, stderr)
                 self.assertEqual(got_status, status)
@@ -182,7 +198,7 @@ class Invocations(unittest.TestCase):
         self.assertEqual(status, 2)
         with open(out, newline="", encoding="utf-8") as f:
             self.assertEqual(len(list(csv.reader(f))), 4)
-        self.assertEqual(sorted(n for n in os.listdir(self.folder.name) if n.startswith(".")), [])
+        self.assertEqual(sorted(set(os.listdir(self.folder.name)) - set(FILES) - {"out.csv"}), [])
         # A folder that takes no files: a failed write, status 1.
         status, _, err = run(["--batch", "designs.csv", "--output", "/proc/1/out.csv"], self.folder.name)
         self.assertEqual(status, 1)
@@ -203,6 +219,14 @@ class Invocations(unittest.TestCase):
         self.assertTrue(err.endswith("（已写入 s.html）\n"), err)
         self.assertTrue(os.path.exists(os.path.join(self.folder.name, "s.html")))
 
+    def test_a_chinese_output_name(self):
+        status, stdout, err = run(["--batch", "designs.csv", "--output", "格栅结果.csv"], self.folder.name)
+        self.assertEqual((status, stdout, err), (0, "", ""))
+        with open(os.path.join(self.folder.name, "格栅结果.csv"), newline="", encoding="utf-8") as f:
+            self.assertEqual(len(list(csv.reader(f))), 4)
+        self.assertEqual(sorted(set(os.listdir(self.folder.name)) - set(FILES)), ["格栅结果.csv"])
+
+    @POSIX_ONLY
     def test_a_replaced_file_keeps_its_mode_and_its_links(self):
         folder = self.folder.name
         target = os.path.join(folder, "kept.csv")
@@ -228,6 +252,7 @@ class Invocations(unittest.TestCase):
         self.assertTrue(os.path.islink(os.path.join(folder, "dangling.svg")))
         self.assertTrue(os.path.getsize(os.path.join(folder, "new.svg")) > 0)
 
+    @POSIX_ONLY
     def test_a_file_is_on_the_disk_before_its_rename(self):
         # As the system sees it: the temporary file synced before it is renamed over the target, the folder
         # after.
@@ -243,6 +268,7 @@ class Invocations(unittest.TestCase):
         order = ["fsync" if c.startswith("fsync(") else "rename" for c in calls if not c.startswith("+++")]
         self.assertEqual(order, ["fsync", "rename", "fsync"], calls)
 
+    @POSIX_ONLY
     def test_memory_stays_flat_for_any_line(self):
         # A 300 MB line and a row of a million commas, streamed through a pipe to a calculator that may use no
         # more than 200 MB: each ends at its limit with a message.
@@ -305,6 +331,34 @@ class Invocations(unittest.TestCase):
         self.assertEqual(table[0], INPUTS + RESULTS + ["findings"])
         self.assertEqual(len(table), rows + 1)
         self.assertTrue(all(len(row) == 26 for row in table))
+
+    def test_text_on_a_terminal(self):
+        # To a terminal the same text, its Chinese intact: on Windows a console, written in UTF-16 through
+        # WriteConsoleW (Wine's console shows it on the terminal it runs on, and adds a CR before each line feed).
+        import fcntl
+        import pty
+        import struct
+        import termios
+        master, terminal = pty.openpty()
+        # Wide enough that no console wraps a line: rows, columns.
+        fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 1000, 0, 0))
+        done = subprocess.Popen(RUNNER + [PROGRAM, "--set", "Q=0.2", "--set", "V=1.2"], cwd=self.folder.name,
+                                stdin=terminal, stdout=terminal, stderr=subprocess.PIPE)
+        os.close(terminal)
+        shown = b""
+        while True:
+            try:
+                data = os.read(master, 65536)
+            except OSError:  # the terminal's other side closed
+                break
+            if not data:
+                break
+            shown += data
+        os.close(master)
+        self.assertEqual(done.wait(timeout=60), 0, done.stderr.read())
+        done.stderr.close()
+        text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07", "", shown.decode("utf-8")).replace("\r", "")
+        self.assertEqual(text, expected("flow-0.2-velocity-1.2.txt"))
 
     def test_help_speaks_both_languages(self):
         status, out, err = run(["--help"], self.folder.name)

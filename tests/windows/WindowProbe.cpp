@@ -10,6 +10,9 @@
 //   window-probe endsession CAPTION        asks the window whether the session may end, as a log-off does, and
 //                                          prints its answer once it gives one: allowed or refused
 //   window-probe holdclipboard SECONDS     opens the clipboard, prints "held", and keeps it open that long
+//   window-probe description CAPTION ID    prints the accessible description of the window's control ID, as a
+//                                          screen reader asks for it: AccessibleObjectFromWindow, then
+//                                          get_accDescription; fails when the system gives none
 //   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
 //                                          control's rectangle in dialog units: template, index, x, y, width,
 //                                          height, and "icon" for an icon (sized in pixels) or "control"
@@ -17,6 +20,8 @@
 // Output is UTF-8. Fails (exit 1) with the reason on the error stream.
 
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -103,14 +108,19 @@ int Gone(const wchar_t* caption, double seconds) {
     return 0;
 }
 
-int Rect(const wchar_t* caption, int controlId) {
+// The control ID of the window with this caption; null, saying so, when there is none.
+HWND ControlOf(const wchar_t* caption, int controlId) {
     HWND window = FindByCaption(caption);
     HWND control = window != nullptr ? GetDlgItem(window, controlId) : nullptr;
-    if (control == nullptr) {
+    if (control == nullptr)
         std::fprintf(stderr, "no control %d in a window with the caption \"%s\"\n", controlId,
                      Utf8(caption).c_str());
-        return 1;
-    }
+    return control;
+}
+
+int Rect(const wchar_t* caption, int controlId) {
+    HWND control = ControlOf(caption, controlId);
+    if (control == nullptr) return 1;
     RECT area;
     GetWindowRect(control, &area);
     Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
@@ -204,6 +214,35 @@ int HoldClipboard(double seconds) {
     return 0;
 }
 
+int Description(const wchar_t* caption, int controlId) {
+    HWND control = ControlOf(caption, controlId);
+    if (control == nullptr) return 1;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* accessible = nullptr;
+    HRESULT result = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                reinterpret_cast<void**>(&accessible));
+    if (FAILED(result) || accessible == nullptr) {
+        std::fprintf(stderr, "control %d has no accessible object (0x%08lx)\n", controlId,
+                     static_cast<unsigned long>(result));
+        return 1;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR description = nullptr;
+    result = accessible->get_accDescription(self, &description);
+    accessible->Release();
+    if (result != S_OK || description == nullptr) {
+        std::fprintf(stderr, "control %d has no accessible description (0x%08lx)\n", controlId,
+                     static_cast<unsigned long>(result));
+        return 1;
+    }
+    Print(Utf8(std::wstring(description, SysStringLen(description))));
+    SysFreeString(description);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"texts" && argc >= 3) return Texts(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
@@ -212,6 +251,8 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"endsession" && argc == 3) return EndSession(argv[2]);
     if (command == L"holdclipboard" && argc == 3) return HoldClipboard(std::wcstod(argv[2], nullptr));
+    if (command == L"description" && argc == 4)
+        return Description(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
     if (command == L"layout" && argc >= 4) {
         std::vector<int> templates;
         for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
@@ -219,7 +260,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::fputs(
         "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip [SECONDS] |\n"
-        "       gone CAPTION [SECONDS] | endsession CAPTION | holdclipboard SECONDS | layout EXE TEMPLATE...\n",
+        "       gone CAPTION [SECONDS] | endsession CAPTION | holdclipboard SECONDS | layout EXE TEMPLATE... |\n"
+        "       description CAPTION ID\n",
         stderr);
     return 1;
 }

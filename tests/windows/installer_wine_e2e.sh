@@ -2,7 +2,8 @@
 # The Windows packages under Wine, in a fresh prefix: the NSIS installer installs silently (the program, its
 # Start-menu entry, the .veltrum association and the uninstaller), the installed program starts and shows its
 # window, and the uninstaller removes all of it; the zip holds the same program.
-# Usage: installer_wine_e2e.sh INSTALLER_EXE ZIP BUILT_VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
+# Usage: installer_wine_e2e.sh INSTALLER_EXE ZIP BUILT_VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR, with VELTRUM_CALC
+# naming the built veltrum-calc.exe
 set -euo pipefail
 installer=$1
 zip=$2
@@ -14,12 +15,15 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-/usr/bin/python3 - "$zip" "$built" <<'PY' || fail "the zip does not hold the built Veltrum.exe"
-import sys, zipfile
+# The calculator beside the program, in the zip and in the program's folder (VELTRUM_CALC: the built one).
+calc=${VELTRUM_CALC:?the built veltrum-calc.exe is not set}
+/usr/bin/python3 - "$zip" "$built" "$calc" <<'PY' || fail "the zip does not hold the built Veltrum.exe and veltrum-calc.exe"
+import os, sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as z:
-    names = [n for n in z.namelist() if n.endswith("/Veltrum.exe")]
-    assert len(names) == 1, z.namelist()
-    assert z.read(names[0]) == open(sys.argv[2], "rb").read()
+    for built in sys.argv[2:]:
+        names = [n for n in z.namelist() if n.endswith("/" + os.path.basename(built))]
+        assert len(names) == 1, z.namelist()
+        assert z.read(names[0]) == open(built, "rb").read()
 PY
 
 mkdir -p "$work"
@@ -35,6 +39,9 @@ wine_run "$installer" /S
 "$WINESERVER" -w
 [ -f "$folder/Veltrum.exe" ] || fail "the program is not installed in $folder"
 [ -f "$folder/Uninstall.exe" ] || fail "there is no uninstaller"
+cmp -s "$folder/veltrum-calc.exe" "$calc" || fail "the calculator is not installed beside the program"
+version=$(wine_run "$folder/veltrum-calc.exe" --version | tr -d '\r')
+[[ $version == "veltrum-calc ${caption#VeltrumV}"* ]] || fail "the installed calculator does not run: $version"
 [ -f "$menu/Veltrum.lnk" ] || fail "there is no Start-menu entry: $(ls "$menu" 2>&1)"
 association | grep -qF 'Veltrum.exe" "%1"' || fail ".veltrum files do not open in the program: $(association)"
 

@@ -87,6 +87,16 @@ wine_run "$probe" tooltip 10 | tr -d '\r' >"$work/tooltip.txt" || fail "the velo
 grep -qF "过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s" "$work/tooltip.txt" || fail "the tooltip is not the check's: $(cat "$work/tooltip.txt")"
 import -window root "$work/wine-tooltip.png"
 xdotool mousemove 5 5
+# The remark as a screen reader hears it: the field's accessible description, read back through the system's
+# accessibility API. Wine's oleacc keeps no annotations (IAccPropServices::SetHwndPropStr is a stub that answers
+# E_NOTIMPL), so under Wine there is nothing to read back, and the test says so; where the system answers, the
+# answer must be the remark.
+if wine_run "$probe" description "$caption" 1003 >"$work/description.txt" 2>"$work/description.err"; then
+    grep -qF "过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s" "$work/description.txt" ||
+        fail "the velocity field's accessible description is not the check's: $(cat "$work/description.txt")"
+else
+    echo "NOTE: the system gives no accessible description to read back: $(tr -d '\r' <"$work/description.err")"
+fi
 
 # The About box from the window menu, and Escape closes it.
 # Its item is the menu's last: Up from the first reaches it (Wine's own About item also takes the letter A).
