@@ -7,6 +7,12 @@
 //                                          height in pixels
 //   window-probe tooltip [SECONDS]         waits for a tooltip to show, then prints its text
 //   window-probe gone CAPTION [SECONDS]    waits until no window has this caption; fails if one still does
+//   window-probe shortcut LNK              resolves a shell link as the shell does and prints its target;
+//                                          fails if the target does not exist
+//   window-probe open PATH                 opens a file as the Start menu and the Explorer do (a link starts
+//                                          its target); fails if the shell cannot
+//   window-probe focus CAPTION             prints the id of the control that has the keyboard focus in the
+//                                          window with this caption
 //   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
 //                                          control's rectangle in dialog units: template, index, x, y, width,
 //                                          height, and "icon" for an icon (sized in pixels) or "control"
@@ -14,6 +20,10 @@
 // Output is UTF-8. Fails (exit 1) with the reason on the error stream.
 
 #include <windows.h>
+// After windows.h, which they build on.
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -130,6 +140,57 @@ int Tooltip(double seconds) {
     return 1;
 }
 
+int Shortcut(const wchar_t* link) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+    IShellLinkW* shellLink = nullptr;
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = {};
+    bool resolved = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                               reinterpret_cast<void**>(&shellLink))) &&
+                    SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+                    SUCCEEDED(file->Load(link, STGM_READ)) &&
+                    SUCCEEDED(shellLink->GetPath(target, MAX_PATH, nullptr, 0)) && target[0] != L'\0';
+    if (file != nullptr) file->Release();
+    if (shellLink != nullptr) shellLink->Release();
+    CoUninitialize();
+    if (!resolved) {
+        std::fprintf(stderr, "\"%s\" is no shell link\n", Utf8(link).c_str());
+        return 1;
+    }
+    Print(Utf8(target));
+    if (GetFileAttributesW(target) == INVALID_FILE_ATTRIBUTES) {
+        std::fprintf(stderr, "the target \"%s\" does not exist\n", Utf8(target).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Open(const wchar_t* path) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", path, nullptr, nullptr, SW_SHOWNORMAL));
+    CoUninitialize();
+    if (result <= 32) {
+        std::fprintf(stderr, "the shell cannot open \"%s\" (%lld)\n", Utf8(path).c_str(),
+                     static_cast<long long>(result));
+        return 1;
+    }
+    return 0;
+}
+
+// The focus of another program's window, which only its own thread's state holds.
+int Focus(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    if (window == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &state)) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    Print(std::to_string(state.hwndFocus != nullptr ? GetDlgCtrlID(state.hwndFocus) : 0));
+    return 0;
+}
+
 INT_PTR CALLBACK Quiet(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
@@ -181,6 +242,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"rect" && argc == 4) return Rect(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
     if (command == L"tooltip") return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10);
     if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
+    if (command == L"shortcut" && argc == 3) return Shortcut(argv[2]);
+    if (command == L"open" && argc == 3) return Open(argv[2]);
+    if (command == L"focus" && argc == 3) return Focus(argv[2]);
     if (command == L"layout" && argc >= 4) {
         std::vector<int> templates;
         for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
@@ -188,7 +252,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::fputs(
         "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip [SECONDS] |\n"
-        "       gone CAPTION [SECONDS] | layout EXE TEMPLATE...\n",
+        "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION |\n"
+        "       layout EXE TEMPLATE...\n",
         stderr);
     return 1;
 }
