@@ -213,11 +213,20 @@ class MainWindowTest final : public QObject {
         });
     }
 
-    void tabOrderIsTheFieldsInIdOrder() {
+    void tabOrderIsTheReadingOrder() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            const int order[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
-                                 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1027, 1001};
+            // From the flow field: the inputs of the left column top to bottom, Calculate, the results top to
+            // bottom, and round to the flow again.
+            const int order[] = {IDC_BAR_WIDTH,        IDC_GRAVITY,      IDC_PEAK_FACTOR,
+                                 IDC_WATER_DEPTH,      IDC_FREEBOARD,    IDC_EXPANSION_ANGLE,
+                                 IDC_SCREEN_VELOCITY,  IDC_BAR_GAP,      IDC_SCREEN_ANGLE,
+                                 IDC_CLOGGING_FACTOR,  IDC_SHAPE_FACTOR, IDC_SCREENINGS_RATE,
+                                 IDC_CHANNEL_WIDTH,    IDC_CALCULATE,    IDC_GAP_COUNT,
+                                 IDC_GAP_COUNT_TAKEN,  IDC_SCREEN_WIDTH, IDC_CLEAN_HEAD_LOSS,
+                                 IDC_HEAD_LOSS,        IDC_DEPTH_AFTER,  IDC_INLET_LENGTH,
+                                 IDC_OUTLET_LENGTH,    IDC_DEPTH_BEFORE, IDC_CHAMBER_LENGTH,
+                                 IDC_DAILY_SCREENINGS, IDC_FLOW};
             auto* window = dialog.Window();
             for (int id : order) {
                 QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
