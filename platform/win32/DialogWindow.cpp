@@ -32,12 +32,24 @@ int TemplateMenuId(int templateId) {
     return menu[0] == 0xFFFF ? menu[1] : 0;
 }
 
+// Whether the accelerator table binds this key without Shift, Ctrl or Alt.
+bool TakesPlainKey(HACCEL accelerators, WORD key) {
+    if (accelerators == nullptr) return false;
+    std::vector<ACCEL> entries(static_cast<std::size_t>(CopyAcceleratorTableW(accelerators, nullptr, 0)));
+    CopyAcceleratorTableW(accelerators, entries.data(), static_cast<int>(entries.size()));
+    for (const ACCEL& entry : entries) {
+        if (entry.key == key && (entry.fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT)) == FVIRTKEY) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, HWND handle) : m_dialog(dialog), m_handle(handle) {
     SetWindowLongPtrW(handle, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
     if (const int menuId = TemplateMenuId(dialog.TemplateId()); menuId != 0)
         m_accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+    m_acceleratorsTakeF1 = TakesPlainKey(m_accelerators, VK_F1);
     if ((GetWindowLongW(handle, GWL_STYLE) & WS_SYSMENU) != 0)
         m_windowMenu = std::make_unique<Win32WindowMenu>(handle);
     // Takes dropped files: what the shell's DragAcceptFiles sets, without loading the shell.
@@ -102,7 +114,11 @@ INT_PTR DialogWindow::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_HELP:
-            m_dialog.RouteCommand(kHelpCommand);
+            // F1 on a window or a control comes both as the accelerator's command and, once the system has seen
+            // the key, as WM_HELP; F1 in an open menu comes only as WM_HELP.
+            if (!m_acceleratorsTakeF1 ||
+                reinterpret_cast<const HELPINFO*>(lParam)->iContextType != HELPINFO_WINDOW)
+                m_dialog.RouteCommand(kHelpCommand);
             return TRUE;
         case WM_APP:  // a command posted by PostCommand
             m_dialog.RouteCommand(static_cast<unsigned>(wParam));

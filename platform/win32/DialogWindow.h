@@ -52,6 +52,8 @@ class DialogWindow {
     CDialog& m_dialog;
     const HWND m_handle;
     HACCEL m_accelerators = nullptr;
+    // The accelerators take F1 themselves; the system's WM_HELP for the same key press is then not a second one.
+    bool m_acceleratorsTakeF1 = false;
     std::unique_ptr<WindowMenu> m_windowMenu;
     struct Cue {
         FieldCueLevel level;

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "DialogWindow.h"
 #include "HelpWindow.h"
@@ -75,7 +76,8 @@ void AnswerFileDialog(QString* title, std::optional<QString> path) {
     });
 }
 
-// The unsaved-changes question: its text and buttons are kept, and the button `answer` pressed.
+// The unsaved-changes question: its text and buttons are kept, and `answer` given with the key a user presses
+// for it: the access keys of 保存 and 不保存, Escape for 取消.
 void AnswerQuestion(MessageBoxSeen& seen, const QString& answer) {
     modal::WhenShown([&seen, answer](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
@@ -83,9 +85,15 @@ void AnswerQuestion(MessageBoxSeen& seen, const QString& answer) {
         seen.shown = true;
         seen.text = box->text();
         seen.title = box->windowTitle();
-        for (QAbstractButton* button : box->buttons()) {
-            seen.buttons << button->text();
-            if (button->text() == answer) button->click();
+        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+        const std::pair<QString, std::pair<Qt::Key, Qt::KeyboardModifier>> keys[] = {
+            {"保存", {Qt::Key_S, Qt::AltModifier}},
+            {"不保存", {Qt::Key_N, Qt::AltModifier}},
+            {"取消", {Qt::Key_Escape, Qt::NoModifier}},
+        };
+        QTRY_VERIFY(QApplication::activeWindow() == box);  // the access keys are the active window's
+        for (const auto& [text, key] : keys) {
+            if (text == answer) QTest::keyClick(box, key.first, key.second);
         }
     });
 }
@@ -448,7 +456,7 @@ class DesignWindowTest final : public QObject {
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("设计已修改，是否保存对“a.veltrum”的修改？"));
         seen.buttons.sort();  // laid out in the desktop's order
-        QCOMPARE(seen.buttons, (QStringList{"不保存", "保存", "取消"}));
+        QCOMPARE(seen.buttons, (QStringList{"不保存(&N)", "保存(&S)", "取消"}));
         QCOMPARE(seen.title, QStringLiteral("design_window_tests"));
         QCOMPARE(Contents(path).contains(R"("Q": "0.35")"), answer == "保存");
         const bool closes = road == "Escape" || road == "close box" || road == "退出";

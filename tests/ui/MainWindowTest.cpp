@@ -666,6 +666,39 @@ class MainWindowTest final : public QObject {
         QVERIFY(!seen.shown);
     }
 
+    void everyRoadToTheHelpOpensItOnce_data() {
+        QTest::addColumn<QString>("road");
+        for (const char* road : {"F1 in a field", "F1 on Calculate", "帮助 > 使用说明"})
+            QTest::newRow(road) << road;
+    }
+    void everyRoadToTheHelpOpensItOnce() {
+        QFETCH(QString, road);
+        CMainDlg dialog;
+        int requests = 0;
+        RunWith(dialog, [&] {
+            const int before = g_application.HelpRequests();
+            if (road == "F1 in a field") QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            if (road == "F1 on Calculate") {
+                QWidget* button = dialog.Window()->Control(IDC_CALCULATE);
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_F1);
+            }
+            if (road == "帮助 > 使用说明") {
+                for (QAction* top : dialog.Window()->MenuBar()->actions()) {
+                    for (QAction* item : top->menu()->actions()) {
+                        if (item->text().startsWith(QStringLiteral("使用说明"))) item->trigger();
+                    }
+                }
+            }
+            QTest::qWait(50);  // time for a second request, were one queued
+            requests = g_application.HelpRequests() - before;
+            QVERIFY(HelpWindow::Current() != nullptr);
+            HelpWindow::Current()->close();
+            dialog.EndDialog(IDCANCEL);
+        });
+        QCOMPARE(requests, 1);
+    }
+
     void helpLinksLeadWithinTheTopicAndCtrlFFindsText() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
