@@ -160,8 +160,9 @@ class DrawingWindowTest final : public QObject {
             const QString read =
                 Run("/usr/bin/python3", {"-c",
                                          "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-                                         "print(len(d.audit().errors), sorted(t.dxf.text for t in "
-                                         "d.modelspace().query('TEXT') if t.dxf.layer == '尺寸' and t.dxf.text in "
+                                         "m = [str(round(x.get_measurement())) for x in "
+                                         "d.modelspace().query('DIMENSION[layer==\"尺寸\"]') if x.dimtype == 0]; "
+                                         "print(len(d.audit().errors), sorted(v for v in m if v in "
                                          "('206', '404', '2213')))",
                                          path});
             QCOMPARE(read.trimmed(), QStringLiteral("0 ['206', '2213', '404']"));
