@@ -10,6 +10,7 @@
 #include "PaintSurface.h"
 #include "StandardIds.h"
 #include "SystemLibrary.h"
+#include "ToolTipText.h"
 #include "Win32Text.h"
 #include "Win32WindowMenu.h"
 
@@ -196,8 +197,11 @@ HWND DialogWindow::ToolTip() {
         m_toolTip = CreateWindowExW(
             WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_handle, nullptr, GetModuleHandleW(nullptr), nullptr);
-        // Wide enough for a remark, and broken at its newlines.
-        SendMessageW(m_toolTip, TTM_SETMAXTIPWIDTH, 0, 480);
+        // Lines as BreakToolTipLines broke them: as wide as the work area, so that the system breaks none again.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST), &monitor);
+        SendMessageW(m_toolTip, TTM_SETMAXTIPWIDTH, 0, monitor.rcWork.right - monitor.rcWork.left);
     }
     return m_toolTip;
 }
@@ -205,7 +209,8 @@ HWND DialogWindow::ToolTip() {
 void DialogWindow::SetCue(int controlId, FieldCueLevel level, std::string_view text) {
     HWND field = GetDlgItem(m_handle, controlId);
     if (field == nullptr) return;
-    const std::wstring wide = level == FieldCueLevel::None ? std::wstring() : Wide(text);
+    const std::wstring wide =
+        level == FieldCueLevel::None ? std::wstring() : Wide(BreakToolTipLines(text, kToolTipColumns));
     const auto found = m_cues.find(controlId);
     const bool had = found != m_cues.end();
     if (had ? found->second.level == level && found->second.text == wide : level == FieldCueLevel::None)

@@ -91,18 +91,30 @@ QColor PaintedBackground(QLineEdit* field) {
     return painted.pixelColor(field->width() / 2, 3);
 }
 
-// What a field shows of the design checks: whether it is tinted, and what a screen reader and its tooltip say.
+// What a field shows of the design checks: whether it is tinted, what a screen reader says and what its tooltip
+// shows, which is the same broken into lines.
 struct FieldCueSeen {
     bool tinted;
     QString description;
+    QString toolTip;
 };
 
 FieldCueSeen CueOf(CMainDlg& dialog, int id) {
     QLineEdit* field = Field(dialog, id);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
     const QString description = accessible->text(QAccessible::Description);
-    if (field->toolTip() != description) qWarning("tooltip and description differ on field %d", id);
-    return {PaintedBackground(field) == WarningTint(field->palette()), description};
+    const auto unbroken = [](QString text) { return text.remove('\n').remove(' '); };
+    if (unbroken(field->toolTip()) != unbroken(description))
+        qWarning("tooltip and description differ on field %d", id);
+    return {PaintedBackground(field) == WarningTint(field->palette()), description, field->toolTip()};
+}
+
+// A text's width in columns: two for a CJK or full-width character, one for any other.
+int Columns(const QString& line) {
+    int columns = 0;
+    for (QChar c : line)
+        columns += (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || c.unicode() >= 0xFF00 ? 2 : 1;
+    return columns;
 }
 
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
@@ -407,6 +419,15 @@ class MainWindowTest final : public QObject {
             QVERIFY(velocity.tinted);
             QCOMPARE(velocity.description,
                      QStringLiteral("过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）"));
+            // Its tooltip in lines of at most 60 columns, the standard's designation and each value whole.
+            const QStringList lines = velocity.toolTip.split('\n');
+            QVERIFY2(lines.size() > 1, qPrintable(velocity.toolTip));
+            for (const QString& line : lines) QVERIFY2(Columns(line) <= 60, qPrintable(line));
+            for (const char* whole : {"GB 50014—2021", "1.2 m/s", "0.6—1.0 m/s"}) {
+                QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                     [&](const QString& line) { return line.contains(QString::fromUtf8(whole)); }),
+                         whole);
+            }
 
             // A rejected field: nothing is calculated, and the findings stay with the results they describe.
             Type(dialog, {{IDC_SCREEN_VELOCITY, "0.9"}, {IDC_FLOW, "abc"}});

@@ -6,6 +6,7 @@
 //   window-probe rect CAPTION ID           prints the screen rectangle of the window's control ID: x, y, width,
 //                                          height in pixels
 //   window-probe tooltip [SECONDS]         waits for a tooltip to show, then prints its text
+//   window-probe tooltip-rect [SECONDS]    the same after a line with its screen rectangle: x, y, width, height
 //   window-probe gone CAPTION [SECONDS]    waits until no window has this caption; fails if one still does
 //   window-probe shortcut LNK              resolves a shell link as the shell does and prints its target;
 //                                          fails if the target does not exist
@@ -125,11 +126,17 @@ int Rect(const wchar_t* caption, int controlId) {
     return 0;
 }
 
-int Tooltip(double seconds) {
+int Tooltip(double seconds, bool withRect) {
     for (double waited = 0; waited < seconds; waited += 0.1) {
         for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip != nullptr;
              tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr)) {
             if (IsWindowVisible(tip)) {
+                if (withRect) {
+                    RECT area;
+                    GetWindowRect(tip, &area);
+                    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
+                          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+                }
                 Print(Utf8(TextOf(tip)));
                 return 0;
             }
@@ -240,7 +247,8 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"texts" && argc >= 3) return Texts(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"rect" && argc == 4) return Rect(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
-    if (command == L"tooltip") return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10);
+    if (command == L"tooltip" || command == L"tooltip-rect")
+        return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10, command == L"tooltip-rect");
     if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"shortcut" && argc == 3) return Shortcut(argv[2]);
     if (command == L"open" && argc == 3) return Open(argv[2]);
@@ -251,7 +259,7 @@ int wmain(int argc, wchar_t** argv) {
         return Layout(argv[2], templates);
     }
     std::fputs(
-        "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip [SECONDS] |\n"
+        "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip[-rect] [SECONDS] |\n"
         "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION |\n"
         "       layout EXE TEMPLATE...\n",
         stderr);
