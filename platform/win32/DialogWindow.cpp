@@ -13,6 +13,7 @@
 #include "ToolTipText.h"
 #include "Win32Text.h"
 #include "Win32WindowMenu.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -247,7 +248,24 @@ void DialogWindow::Centre() {
     GetWindowRect(m_handle, &window);
     RECT area;
     HWND owner = GetWindow(m_handle, GW_OWNER);
-    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) {
+    const bool ownerShown = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
+    if (m_dialog.m_modeless && ownerShown) {
+        // A modeless window beside its owner, offset by the height of a caption where there is no room.
+        RECT beside;
+        GetWindowRect(owner, &beside);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& work = monitor.rcWork;
+        const ScreenPoint at =
+            PlaceBeside({beside.left, beside.top, beside.right - beside.left, beside.bottom - beside.top},
+                        window.right - window.left, window.bottom - window.top,
+                        {work.left, work.top, work.right - work.left, work.bottom - work.top},
+                        GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME));
+        SetWindowPos(m_handle, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    if (ownerShown) {
         GetWindowRect(owner, &area);
     } else {
         MONITORINFO monitor{};

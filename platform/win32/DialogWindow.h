@@ -40,7 +40,8 @@ class DialogWindow {
     // The painter of a drawing control, or null.
     const CanvasPainter* Painter(int controlId) const;
 
-    // Centres the window over its owner, or in the work area of its monitor when it has none.
+    // Centres the window over its owner, or in the work area of its monitor when it has none; a modeless
+    // window opens beside its owner (WindowPlacement.h).
     void Centre();
 
   private:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the chamber drawing with the real executable, the real file dialog and real input on a virtual
-# display, at a screen scale. Calculates Q = 0.2, opens 查看 > 格栅间布置图 by its mnemonics, screenshots it,
+# display, at a screen scale. Calculates Q = 0.2, opens 查看 > 格栅间布置图 by its mnemonics (beside the main
+# window where the screen has room, else offset from it, with the program's icon), screenshots it,
 # calculates Q = 1.0 in the main window and checks that the drawing has followed; then exports it as PDF
 # through 文件 > 导出布置图 and renders the PDF's page, as the README shows them.
 # Usage: drawing_window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY SCALE
@@ -19,13 +20,26 @@ export HOME=$work
 start_virtual_display 2200x2400
 start_veltrum "$program"
 calculate_flow 0.2
+# The main window at the left of the screen: at scale 1 the drawing window has room beside it, at scale 2 not.
+xdotool windowmove --sync "$VELTRUM_WINDOW" 0 0 2>/dev/null || true
+xdotool windowactivate --sync "$VELTRUM_WINDOW" 2>/dev/null || xdotool windowfocus --sync "$VELTRUM_WINDOW"
 xdotool key alt+v
 sleep 0.3
 xdotool key d
 drawing=$(wait_for_window "^格栅间布置图$")
 [ -n "$drawing" ] || fail "the drawing window did not appear"
-# It opens over the main window, as an owned window does; moved aside, as a user would, to reach the fields.
-xdotool windowmove --sync "$VELTRUM_WINDOW" 0 0 2>/dev/null || true
+sleep 0.5
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} END {print x, y, w}'; }
+read -r mx my mw < <(geometry "$VELTRUM_WINDOW")
+read -r dx dy _ < <(geometry "$drawing")
+if [ "$QT_SCALE_FACTOR" = 1 ]; then
+    [ "$dx" -ge $((mx + mw)) ] || fail "the drawing window at $dx,$dy is not beside the main window ($mx,$my, $mw wide)"
+else
+    [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ] ||
+        fail "the drawing window at $dx,$dy hides the main window at $mx,$my"
+fi
+xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" || fail "the drawing window has no icon"
+# Moved below the main window, as a user would, to reach the fields.
 xdotool windowmove --sync "$drawing" 0 "$(client_size 0 640 | cut -d' ' -f2)" 2>/dev/null || true
 sleep 0.5
 shot="$screenshots/drawing-window-${QT_SCALE_FACTOR}x.png"

@@ -140,6 +140,25 @@ class DrawingWindowTest final : public QObject {
         QTest::newRow("SVG") << "chamber.SVG";
         QTest::newRow("PDF") << "chamber.pdf";
     }
+    // With a design file open, the export proposes its name, as 保存计算书 does.
+    void exportProposesTheDesignsName() {
+        const QString design = m_folder->filePath("一期格栅.veltrum");
+        QFile file(design);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
+        file.close();
+        CMainDlg dialog;
+        dialog.OpenOnStart(design.toStdString());
+        FileDialogSeen seen;
+        RunWith(dialog, [&] {
+            QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
+            AnswerSaveDialog(seen, m_folder->filePath("out.dxf"));
+            TriggerMenuItem(dialog, "导出布置图");
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY2(seen.proposed.endsWith(QStringLiteral("/一期格栅.dxf")), qPrintable(seen.proposed));
+    }
+
     void exportWritesWhatRealReadersRead() {
         QFETCH(QString, name);
         const QString path = m_folder->filePath(name);

@@ -14,6 +14,8 @@
 //                                          its target); fails if the shell cannot
 //   window-probe focus CAPTION             prints the id of the control that has the keyboard focus in the
 //                                          window with this caption
+//   window-probe frame CAPTION             prints the screen rectangle of the window with this caption: x, y,
+//                                          width, height in pixels
 //   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
 //                                          control's rectangle in dialog units: template, index, x, y, width,
 //                                          height, and "icon" for an icon (sized in pixels) or "control"
@@ -198,6 +200,19 @@ int Focus(const wchar_t* caption) {
     return 0;
 }
 
+int Frame(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    RECT area;
+    GetWindowRect(window, &area);
+    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
+          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+    return 0;
+}
+
 INT_PTR CALLBACK Quiet(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
@@ -253,6 +268,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"shortcut" && argc == 3) return Shortcut(argv[2]);
     if (command == L"open" && argc == 3) return Open(argv[2]);
     if (command == L"focus" && argc == 3) return Focus(argv[2]);
+    if (command == L"frame" && argc == 3) return Frame(argv[2]);
     if (command == L"layout" && argc >= 4) {
         std::vector<int> templates;
         for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
@@ -260,7 +276,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::fputs(
         "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip[-rect] [SECONDS] |\n"
-        "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION |\n"
+        "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION | frame CAPTION |\n"
         "       layout EXE TEMPLATE...\n",
         stderr);
     return 1;

@@ -98,6 +98,11 @@ PY
 keys alt+v
 keys d
 wine_run "$probe" texts "格栅间布置图" 20 | grep -q "DrawingCanvas" || fail "the drawing window did not open"
+# Beside the main window where the desktop has room, else offset from it.
+read -r mx my mw _ < <(wine_run "$probe" frame "$caption - design.veltrum" | tr -d '\r')
+read -r dx dy _ < <(wine_run "$probe" frame "格栅间布置图" | tr -d '\r')
+[ "$dx" -ge $((mx + mw)) ] || [ $((dx + mw)) -le "$mx" ] || { [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ]; } ||
+    fail "the drawing window at $dx,$dy hides the main window at $mx,$my"
 sleep 1
 import -window root "$work/wine-drawing-window.png"
 keys Escape
