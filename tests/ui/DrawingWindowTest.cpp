@@ -13,8 +13,13 @@
 #include <QTest>
 #include <optional>
 
+#include "Canvas.h"
 #include "CanvasControl.h"
+#include "ChamberDrawing.h"
+#include "DesignCalculation.h"
+#include "DesignMember.h"
 #include "DialogWindow.h"
+#include "DrawingPainter.h"
 #include "VeltrumDlg.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
@@ -55,6 +60,25 @@ Ink InkOf(const QImage& image) {
     }
     return ink;
 }
+
+// A screen's canvas at 96 dpi that keeps each text painted on it with its height.
+class TextHeights final : public Canvas {
+  public:
+    TextHeights(double width, double height) : m_width(width), m_height(height) {}
+    double Width() const override { return m_width; }
+    double Height() const override { return m_height; }
+    double UnitsPerPoint() const override { return 96.0 / 72; }
+    void Fill(std::uint32_t) override {}
+    void Polyline(const std::vector<CanvasPoint>&, bool, bool, const CanvasPen&) override {}
+    void Text(CanvasPoint, double height, double, CanvasAlign, std::string_view text, std::uint32_t) override {
+        texts.emplace_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), height);
+    }
+    std::vector<std::pair<QString, double>> texts;
+
+  private:
+    double m_width;
+    double m_height;
+};
 
 void Calculate(CMainDlg& dialog, const char* flow) {
     Field(dialog, IDC_FLOW)->setText(flow);
@@ -140,6 +164,31 @@ class DrawingWindowTest final : public QObject {
         QTest::newRow("SVG") << "chamber.SVG";
         QTest::newRow("PDF") << "chamber.pdf";
     }
+    // However small the window, a dimension's value and the reason a design cannot be drawn stay 8 pt high.
+    void textsStayReadableInASmallWindow_data() {
+        QTest::addColumn<double>("flow");
+        QTest::newRow("a drawing") << 0.2;
+        QTest::newRow("a reason") << 0.0;
+    }
+    void textsStayReadableInASmallWindow() {
+        QFETCH(double, flow);
+        ScreenDesign design;
+        SetValue(design, DesignMember::Flow, flow);
+        CalculateDesign(design);
+        TextHeights canvas(240, 130);
+        PaintDrawing(BuildChamberDrawing(design), canvas);
+        int readable = 0;
+        for (const auto& [text, height] : canvas.texts) {
+            bool number = false;
+            text.toInt(&number);
+            const bool reason = flow == 0;
+            if (!number && !reason && !text.contains('=')) continue;  // a dimension's value, or an angle's
+            QVERIFY2(height >= 8 * 96.0 / 72 - 1e-9, qPrintable(QString("%1: %2").arg(text).arg(height)));
+            ++readable;
+        }
+        QVERIFY(readable > 0);
+    }
+
     // With a design file open, the export proposes its name, as 保存计算书 does.
     void exportProposesTheDesignsName() {
         const QString design = m_folder->filePath("一期格栅.veltrum");
