@@ -394,15 +394,19 @@ void WriteGraphics(DxfStream& dxf, const DrawingModel& model, int dimension, uns
     }
 }
 
-void WriteBlock(DxfStream& dxf, const std::string& name, unsigned owner, bool anonymous,
-                const std::function<void()>& contents) {
-    const bool paper = owner == kPaperSpace;
-    dxf.Tag(0, "BLOCK");
+// The start of a block's BLOCK or ENDBLK, on the layer 0 (and in paper space for the paper space's block).
+void BeginBlockMark(DxfStream& dxf, std::string_view kind, unsigned owner) {
+    dxf.Tag(0, kind);
     dxf.Handle();
     dxf.Owner(owner);
     dxf.Tag(100, "AcDbEntity");
-    if (paper) dxf.Tag(67, 1);
+    if (owner == kPaperSpace) dxf.Tag(67, 1);
     dxf.Tag(8, "0");
+}
+
+void WriteBlock(DxfStream& dxf, const std::string& name, unsigned owner, bool anonymous,
+                const std::function<void()>& contents) {
+    BeginBlockMark(dxf, "BLOCK", owner);
     dxf.Tag(100, "AcDbBlockBegin");
     dxf.Tag(2, name);
     dxf.Tag(70, anonymous ? 1 : 0);
@@ -410,12 +414,7 @@ void WriteBlock(DxfStream& dxf, const std::string& name, unsigned owner, bool an
     dxf.Tag(3, name);
     dxf.Tag(1, "");
     contents();
-    dxf.Tag(0, "ENDBLK");
-    dxf.Handle();
-    dxf.Owner(owner);
-    dxf.Tag(100, "AcDbEntity");
-    if (paper) dxf.Tag(67, 1);
-    dxf.Tag(8, "0");
+    BeginBlockMark(dxf, "ENDBLK", owner);
     dxf.Tag(100, "AcDbBlockEnd");
 }
 

@@ -13,17 +13,7 @@ import time
 
 import pyatspi
 
-
-def application_named(wanted):
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == wanted:
-                return application
-        time.sleep(0.2)
-    return None
+from accessible_application import application_named
 
 
 def focused(node, depth=0):

@@ -102,6 +102,14 @@ int Texts(const wchar_t* caption, double seconds) {
     return 0;
 }
 
+// A window's screen rectangle: x, y, width and height in pixels.
+void PrintRect(HWND window) {
+    RECT area;
+    GetWindowRect(window, &area);
+    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
+          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+}
+
 int Gone(const wchar_t* caption, double seconds) {
     for (double waited = 0; FindByCaption(caption) != nullptr; waited += 0.1) {
         if (waited >= seconds) {
@@ -121,10 +129,7 @@ int Rect(const wchar_t* caption, int controlId) {
                      Utf8(caption).c_str());
         return 1;
     }
-    RECT area;
-    GetWindowRect(control, &area);
-    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
-          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+    PrintRect(control);
     return 0;
 }
 
@@ -133,12 +138,7 @@ int Tooltip(double seconds, bool withRect) {
         for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip != nullptr;
              tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr)) {
             if (IsWindowVisible(tip)) {
-                if (withRect) {
-                    RECT area;
-                    GetWindowRect(tip, &area);
-                    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
-                          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
-                }
+                if (withRect) PrintRect(tip);
                 Print(Utf8(TextOf(tip)));
                 return 0;
             }
@@ -206,10 +206,7 @@ int Frame(const wchar_t* caption) {
         std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
         return 1;
     }
-    RECT area;
-    GetWindowRect(window, &area);
-    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
-          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+    PrintRect(window);
     return 0;
 }
 
