@@ -38,6 +38,8 @@ else
     [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ] ||
         fail "the drawing window at $dx,$dy hides the main window at $mx,$my"
 fi
+# The icon reaches the window's properties a moment after the window is mapped.
+for _ in $(seq 40); do xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" && break; sleep 0.05; done
 xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" || fail "the drawing window has no icon"
 # Moved below the main window, as a user would, to reach the fields.
 xdotool windowmove --sync "$drawing" 0 "$(client_size 0 640 | cut -d' ' -f2)" 2>/dev/null || true

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -76,25 +77,36 @@ void AnswerFileDialog(QString* title, std::optional<QString> path) {
     });
 }
 
-// The unsaved-changes question: its text and buttons are kept, and `answer` given with the key a user presses
-// for it: the access keys of 保存 and 不保存, Escape for 取消.
-void AnswerQuestion(MessageBoxSeen& seen, const QString& answer) {
-    modal::WhenShown([&seen, answer](QWidget* widget) {
+// The unsaved-changes question: its text and buttons are kept, each button's access key checked (Alt+S for
+// 保存, Alt+N for 不保存, Escape for 取消), and `answer` given with its key, or with a click where another modal
+// step follows at once: a key presses its button a moment later, while the box is still up for that step's
+// driver to take for its own.
+void AnswerQuestion(MessageBoxSeen& seen, const QString& answer, bool byKey = true) {
+    modal::WhenShown([&seen, answer, byKey](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         QVERIFY2(box != nullptr, "a message box");
         seen.shown = true;
         seen.text = box->text();
         seen.title = box->windowTitle();
-        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-        const std::pair<QString, std::pair<Qt::Key, Qt::KeyboardModifier>> keys[] = {
-            {"保存", {Qt::Key_S, Qt::AltModifier}},
-            {"不保存", {Qt::Key_N, Qt::AltModifier}},
-            {"取消", {Qt::Key_Escape, Qt::NoModifier}},
+        const std::pair<QString, QKeySequence> keys[] = {
+            {"保存", QKeySequence(Qt::ALT | Qt::Key_S)},
+            {"不保存", QKeySequence(Qt::ALT | Qt::Key_N)},
         };
-        QTRY_VERIFY(QApplication::activeWindow() == box);  // the access keys are the active window's
-        for (const auto& [text, key] : keys) {
-            if (text == answer) QTest::keyClick(box, key.first, key.second);
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+            const QString plain = QString(button->text()).remove(QRegularExpression(R"(\(&.\))"));
+            for (const auto& [text, key] : keys) {
+                if (text == plain) QCOMPARE(button->shortcut(), key);
+            }
+            if (plain == "取消") QCOMPARE(box->escapeButton(), button);
+            if (plain == answer) chosen = button;
         }
+        QVERIFY2(chosen != nullptr, qPrintable(answer));
+        if (!byKey) return chosen->click();
+        QTRY_VERIFY(QApplication::activeWindow() == box);  // the access keys are the active window's
+        if (answer == "取消") return QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keySequence(box, chosen->shortcut());
     });
 }
 
@@ -438,7 +450,7 @@ class DesignWindowTest final : public QObject {
         const int ended = RunWith(dialog, [&] {
             QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
             Field(dialog, IDC_FLOW)->setText("0.35");
-            AnswerQuestion(seen, answer);
+            AnswerQuestion(seen, answer, road != "打开设计");
             QString title;
             if (road == "打开设计" && answer != "取消")
                 modal::WhenShown([&](QWidget*) { AnswerFileDialog(&title, std::nullopt); }, nullptr);
