@@ -30,14 +30,14 @@ drawing=$(wait_for_window "^格栅间布置图$")
 [ -n "$drawing" ] || fail "the drawing window did not appear"
 sleep 0.5
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} END {print x, y, w}'; }
-read -r mx my mw < <(geometry "$VELTRUM_WINDOW")
-read -r dx dy _ < <(geometry "$drawing")
-if [ "$QT_SCALE_FACTOR" = 1 ]; then
-    [ "$dx" -ge $((mx + mw)) ] || fail "the drawing window at $dx,$dy is not beside the main window ($mx,$my, $mw wide)"
-else
-    [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ] ||
-        fail "the drawing window at $dx,$dy hides the main window at $mx,$my"
-fi
+placed() {
+    read -r mx my mw < <(geometry "$VELTRUM_WINDOW")
+    read -r dx dy _ < <(geometry "$drawing")
+    if [ "$QT_SCALE_FACTOR" = 1 ]; then [ "$dx" -ge $((mx + mw)) ]; else [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ]; fi
+}
+# Placed as the window is shown, which a loaded machine may take a moment to carry out.
+for _ in $(seq 40); do placed && break; sleep 0.05; done
+placed || fail "the drawing window at $dx,$dy is neither beside nor offset from the main window at $mx,$my ($mw wide)"
 # The icon reaches the window's properties a moment after the window is mapped.
 for _ in $(seq 40); do xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" && break; sleep 0.05; done
 xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" || fail "the drawing window has no icon"
