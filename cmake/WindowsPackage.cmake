@@ -14,8 +14,8 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Veltrum)
 set(VELTRUM_WINDOWS_PACKAGE Veltrum-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_FILE_NAME ${VELTRUM_WINDOWS_PACKAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# The Start menu's folder and entry.
-set(CPACK_PACKAGE_EXECUTABLES Veltrum Veltrum)
+# The Start menu's folder (its entry is made by installer.nsh: CPack's own entries point into a bin folder,
+# where this program is not).
 set(CPACK_NSIS_PACKAGE_NAME Veltrum)
 set(CPACK_NSIS_DISPLAY_NAME "Veltrum ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME Veltrum.exe)
@@ -24,11 +24,15 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/res/Veltrum.ico)
 # A 64-bit installer with Unicode texts, into the 64-bit program folder.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A design file opens in the program; the association goes with the uninstaller.
-# A design file opens in the program; the association goes with the uninstaller. Its commands are in a script
-# of their own, since CPack's quoting keeps no double quotes in the commands it is given.
-set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  !include '${PROJECT_SOURCE_DIR}/packaging/windows/association.nsh'")
+# A design file opens in the program; the association goes with the uninstaller. The Start-menu entry, the
+# association and what the uninstaller clears are in a script of their own, since CPack's quoting keeps no
+# double quotes in the commands it is given.
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  !include '${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsh'")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "  !insertmacro VeltrumAssociate")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "  !insertmacro VeltrumDissociate")
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "  !insertmacro VeltrumShortcut")
+# Run twice by the uninstaller, after it has deleted the install key: for the folder it recorded and for the
+# one the user chose.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "  !insertmacro VeltrumUnshortcut")
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 include(CPack)

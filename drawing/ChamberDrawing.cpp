@@ -9,6 +9,7 @@
 #include "DesignChecks.h"
 #include "DrawingBuilder.h"
 #include "DrawingLayers.h"
+#include "NumberText.h"
 #include "RoundedMath.h"
 
 namespace {
@@ -80,7 +81,7 @@ class ChamberSheet {
         const double middleBehind = (g.barsEnd + g.narrowStart) / 2;
         m_draw.Dimension({middleBehind, -b}, {middleBehind, b}, 0, MillimetreText(g.screenWidth));
         m_draw.Line(DrawingLayer::Dimensions, {0, b1}, {std::min(g.widenEnd, m_draw.Paper(12)), b1});
-        m_draw.AngleMark({0, b1}, 0, g.expansionAngle, 9, "α1=" + Degrees(g.expansionAngle));
+        m_draw.AngleMark({0, b1}, 0, g.expansionAngle, 9, "α1", Degrees(g.expansionAngle));
 
         // The chain of lengths along the flow, and the chamber's length below it.
         const double stations[] = {0, g.widenEnd, g.barsStart, g.barsEnd, g.narrowStart, g.narrowEnd};
@@ -152,7 +153,7 @@ class ChamberSheet {
         m_draw.Text(DrawingLayer::Texts, {head.x + m_draw.Paper(2), head.y}, kLabelHeight, "格栅",
                     TextAlign::Left);
         m_draw.Line(DrawingLayer::Dimensions, foot, {foot.x + m_draw.Paper(12), foot.y});
-        m_draw.AngleMark(foot, 0, g.screenAngle, 8, "α=" + Degrees(g.screenAngle));
+        m_draw.AngleMark(foot, 0, g.screenAngle, 8, "α", Degrees(g.screenAngle));
 
         // Water in front at depth h, behind at depth h over the lower floor: the surface drops by h1.
         const double waterFront = s + g.waterDepth;
@@ -223,10 +224,6 @@ int DrawingScaleFor(double widthMetres, double heightMetres) {
             return scale;
     }
     return 0;
-}
-
-std::string MillimetreText(double metres) {
-    return std::to_string(static_cast<long long>(std::llround(metres * 1000)));
 }
 
 DrawingModel BuildChamberDrawing(const ScreenDesign& design) {

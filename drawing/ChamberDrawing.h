@@ -15,6 +15,3 @@ DrawingModel BuildChamberDrawing(const ScreenDesign& design);
 // The smallest usual scale at which a structure of this size, with room for dimensions and titles, fits an A3
 // sheet in landscape; 0 when none up to 1:100000 does.
 int DrawingScaleFor(double widthMetres, double heightMetres);
-
-// A length as a dimension shows it: whole millimetres.
-std::string MillimetreText(double metres);

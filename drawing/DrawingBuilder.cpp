@@ -4,16 +4,18 @@
 #include <cmath>
 #include <utility>
 
+#include "DimensionStyle.h"
+#include "NumberText.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Extension lines start this far from the measured point and run this far beyond the dimension line, mm.
-constexpr double kExtensionGap = 1.0;
-constexpr double kExtensionOvershoot = 2.0;
-constexpr double kTickLength = 2.5;     // the oblique tick at each end of a dimension line, mm
-constexpr double kDimensionText = 2.5;  // height of a dimension's value, mm
-constexpr double kTextAboveLine = 1.0;  // gap between a dimension line and its value, mm
+using dimension_style::kExtensionGap;
+using dimension_style::kExtensionOvershoot;
+using dimension_style::kTextAboveLine;
+using dimension_style::kTickLength;
+constexpr double kDimensionText = dimension_style::kTextHeight;
 
 DrawingPoint Plus(DrawingPoint p, DrawingPoint v, double k) {
     return {p.x + v.x * k, p.y + v.y * k};
@@ -46,16 +48,17 @@ DrawingBuilder::DrawingBuilder(DrawingModel& model, int scaleDenominator)
 }
 
 void DrawingBuilder::Line(DrawingLayer layer, DrawingPoint from, DrawingPoint to) {
-    m_model.paths.push_back(DrawingPath{layer, {from, to}, false});
+    m_model.paths.push_back(DrawingPath{layer, {from, to}, false, m_dimension});
 }
 
 void DrawingBuilder::Path(DrawingLayer layer, std::vector<DrawingPoint> points, bool closed) {
-    m_model.paths.push_back(DrawingPath{layer, std::move(points), closed});
+    m_model.paths.push_back(DrawingPath{layer, std::move(points), closed, m_dimension});
 }
 
 void DrawingBuilder::Text(DrawingLayer layer, DrawingPoint at, double paperHeight, std::string text,
                           TextAlign align, double angleDegrees) {
-    m_model.texts.push_back(DrawingText{layer, at, Paper(paperHeight), angleDegrees, align, std::move(text)});
+    m_model.texts.push_back(
+        DrawingText{layer, at, Paper(paperHeight), angleDegrees, align, std::move(text), m_dimension});
 }
 
 void DrawingBuilder::Dimension(DrawingPoint a, DrawingPoint b, double offset, std::string text) {
@@ -66,6 +69,8 @@ void DrawingBuilder::Dimension(DrawingPoint a, DrawingPoint b, double offset, st
     const double sign = offset < 0 ? -1 : 1;
     const DrawingPoint a1 = Plus(a, normal, Paper(offset));
     const DrawingPoint b1 = Plus(b, normal, Paper(offset));
+    const bool asMeasured = text == MillimetreText(length);
+    m_dimension = static_cast<int>(m_model.dimensions.size());
     for (auto [from, to] : {std::pair{a, a1}, std::pair{b, b1}}) {
         if (offset == 0) break;  // a dimension across a channel, between its walls
         Line(DrawingLayer::Dimensions, Plus(from, normal, sign * Paper(kExtensionGap)),
@@ -83,12 +88,21 @@ void DrawingBuilder::Dimension(DrawingPoint a, DrawingPoint b, double offset, st
     // The text stands on the side of the line that is up once the text is turned to read.
     const double up = std::abs(angle - readable) < 1 ? 1 : -1;
     const DrawingPoint middle{(a1.x + b1.x) / 2, (a1.y + b1.y) / 2};
-    Text(DrawingLayer::Dimensions, Plus(middle, normal, up * Paper(kTextAboveLine)), kDimensionText,
-         std::move(text), TextAlign::Centre, readable);
+    const DrawingPoint textAt = Plus(middle, normal, up * Paper(kTextAboveLine));
+    m_model.dimensions.push_back(DrawingDimension{DrawingDimension::Kind::Aligned,
+                                                  a,
+                                                  b,
+                                                  {},
+                                                  b1,
+                                                  Plus(textAt, normal, up * Paper(kDimensionText) / 2),
+                                                  asMeasured ? std::string() : text,
+                                                  asMeasured});
+    Text(DrawingLayer::Dimensions, textAt, kDimensionText, std::move(text), TextAlign::Centre, readable);
+    m_dimension = kNoDimension;
 }
 
 void DrawingBuilder::AngleMark(DrawingPoint centre, double fromDegrees, double toDegrees, double radius,
-                               std::string text) {
+                               const std::string& label, const std::string& value) {
     std::vector<DrawingPoint> arc;
     constexpr int kSegments = 24;
     const double r = Paper(radius);
@@ -96,12 +110,24 @@ void DrawingBuilder::AngleMark(DrawingPoint centre, double fromDegrees, double t
         const double t = (fromDegrees + (toDegrees - fromDegrees) * i / kSegments) * kPi / 180;
         arc.push_back({centre.x + r * std::cos(t), centre.y + r * std::sin(t)});
     }
-    Path(DrawingLayer::Dimensions, std::move(arc));
+    m_dimension = static_cast<int>(m_model.dimensions.size());
     const double middle = (fromDegrees + toDegrees) / 2 * kPi / 180;
     const DrawingPoint at{centre.x + (r + Paper(1.5)) * std::cos(middle),
                           centre.y + (r + Paper(1.5)) * std::sin(middle)};
-    Text(DrawingLayer::Dimensions, at, kDimensionText, std::move(text),
-         std::cos(middle) >= 0 ? TextAlign::Left : TextAlign::Right);
+    const std::string text = label + "=" + value;
+    const double width = TextWidth(text, Paper(kDimensionText));
+    const double side = std::cos(middle) >= 0 ? 1 : -1;
+    m_model.dimensions.push_back(DrawingDimension{DrawingDimension::Kind::Angular,
+                                                  arc.front(),
+                                                  arc.back(),
+                                                  centre,
+                                                  arc[kSegments / 2],
+                                                  {at.x + side * width / 2, at.y + Paper(kDimensionText) / 2},
+                                                  label + "=",
+                                                  true});
+    Path(DrawingLayer::Dimensions, std::move(arc));
+    Text(DrawingLayer::Dimensions, at, kDimensionText, text, side > 0 ? TextAlign::Left : TextAlign::Right);
+    m_dimension = kNoDimension;
 }
 
 void DrawingBuilder::Hatch(DrawingLayer layer, DrawingPoint lowerLeft, DrawingPoint upperRight, double spacing) {

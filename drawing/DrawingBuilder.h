@@ -21,11 +21,13 @@ class DrawingBuilder {
               TextAlign align = TextAlign::Centre, double angleDegrees = 0);
 
     // A dimension of the distance from `a` to `b`, its line `offset` mm of paper to the left of the direction
-    // a -> b, with extension lines from the points, oblique ticks and the text above the line.
+    // a -> b, with extension lines from the points, oblique ticks and the text above the line. A CAD program
+    // shows the measured distance in its place while `text` is that distance in whole millimetres.
     void Dimension(DrawingPoint a, DrawingPoint b, double offset, std::string text);
     // An arc of `radius` mm of paper about `centre` from one direction to another (degrees, counterclockwise),
-    // with its text beyond the arc's middle.
-    void AngleMark(DrawingPoint centre, double fromDegrees, double toDegrees, double radius, std::string text);
+    // with its text, "label=value", beyond the arc's middle.
+    void AngleMark(DrawingPoint centre, double fromDegrees, double toDegrees, double radius,
+                   const std::string& label, const std::string& value);
     // Parallel lines at 45° every `spacing` mm of paper, clipped to the rectangle.
     void Hatch(DrawingLayer layer, DrawingPoint lowerLeft, DrawingPoint upperRight, double spacing);
     // A break line across a cut-off end, from `a` to `b`, with the usual zigzag in its middle.
@@ -39,4 +41,5 @@ class DrawingBuilder {
   private:
     DrawingModel& m_model;
     double m_scale;
+    int m_dimension = kNoDimension;  // the dimension that the lines and texts being added draw
 };

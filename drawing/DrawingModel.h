@@ -21,11 +21,15 @@ struct DrawingPoint {
     double y;
 };
 
+// The index in DrawingModel::dimensions of the dimension a path or a text draws, or none.
+constexpr int kNoDimension = -1;
+
 // An open or closed chain of straight segments.
 struct DrawingPath {
     DrawingLayer layer;
     std::vector<DrawingPoint> points;
     bool closed = false;
+    int dimension = kNoDimension;
 };
 
 enum class TextAlign : std::uint8_t { Left, Centre, Right };
@@ -39,6 +43,26 @@ struct DrawingText {
     double angleDegrees;
     TextAlign align;
     std::string text;  // UTF-8
+    int dimension = kNoDimension;
+};
+
+// A dimension as a CAD program keeps it, to measure and restyle: what it measures and where its line and text
+// are. Its lines and text as drawn are the paths and texts that carry its index.
+struct DrawingDimension {
+    enum class Kind : std::uint8_t {
+        Aligned,  // the distance from `first` to `second`, along the line between them
+        Angular,  // the angle at `vertex` from the ray through `first` to the ray through `second`
+    };
+    Kind kind;
+    DrawingPoint first;
+    DrawingPoint second;
+    DrawingPoint vertex;  // angular only
+    DrawingPoint line;    // a point of the dimension line, or of the arc
+    DrawingPoint text;    // the middle of its text
+    // What comes before the measured value, "α=" for an angle; or, when `measured` is false, the whole text
+    // that is shown instead of the measurement.
+    std::string label;
+    bool measured = true;
 };
 
 struct DrawingExtents {
@@ -53,6 +77,7 @@ struct DrawingExtents {
 struct DrawingModel {
     std::vector<DrawingPath> paths;
     std::vector<DrawingText> texts;
+    std::vector<DrawingDimension> dimensions;
     DrawingExtents extents;    // of every path and every text's box, m
     int scaleDenominator = 1;  // the drawing is meant to be printed at 1 : scaleDenominator
     std::string cannotDraw;    // when not empty, why there is no drawing, in one Chinese sentence; nothing else

@@ -1,8 +1,12 @@
 #include "DxfWriter.h"
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string_view>
+#include <vector>
 
+#include "DimensionStyle.h"
 #include "DrawingLayers.h"
 #include "NumberText.h"
 
@@ -16,6 +20,36 @@ constexpr std::string_view kTextFont = "simsun.ttc";
 // The dash pattern of the water layer on paper, mm: 6 drawn, 2 blank.
 constexpr double kDash = 6.0;
 constexpr double kBlank = 2.0;
+
+// The dimension style of the drawing's dimensions, as the drawing draws them on paper (DimensionStyle.h), with
+// lengths in whole millimetres and angles in degrees with up to two decimals. DIMSCALE, the drawing's scale,
+// turns the paper sizes into millimetres of the structure. The header holds the same, as the defaults that some
+// CAD programs draw every dimension with.
+constexpr std::string_view kDimensionStyle = "Veltrum";
+struct DimensionVariable {
+    std::string_view name;
+    int code;  // in the style's record
+    double value;
+    bool whole;  // an integer, group 70 in the header; else a real, group 40
+};
+constexpr DimensionVariable kDimensionVariables[] = {
+    {"$DIMASZ", 41, dimension_style::kTickLength, false},
+    {"$DIMEXO", 42, dimension_style::kExtensionGap, false},
+    {"$DIMEXE", 44, dimension_style::kExtensionOvershoot, false},
+    {"$DIMTXT", 140, dimension_style::kTextHeight, false},
+    {"$DIMCEN", 141, 0, false},
+    {"$DIMTSZ", 142, dimension_style::kTickLength, false},  // oblique ticks, no arrows
+    {"$DIMGAP", 147, dimension_style::kTextAboveLine, false},
+    {"$DIMTIH", 73, 0, true},  // values along their lines
+    {"$DIMTOH", 74, 0, true},
+    {"$DIMTAD", 77, 1, true},   // above them
+    {"$DIMZIN", 78, 8, true},   // no trailing zeros
+    {"$DIMAZIN", 79, 2, true},  // nor in angles
+    {"$DIMADEC", 179, 2, true},
+    {"$DIMDEC", 271, 0, true},
+    {"$DIMAUNIT", 275, 0, true},  // decimal degrees
+    {"$DIMLUNIT", 277, 2, true},  // decimal
+};
 
 class DxfStream {
   public:
@@ -122,6 +156,14 @@ void WriteHeader(DxfStream& dxf, const DrawingModel& model, std::string& handsee
     dxf.Tag(70, 4);  // millimetres
     dxf.Tag(9, "$MEASUREMENT");
     dxf.Tag(70, 1);  // metric
+    dxf.Tag(9, "$DIMSTYLE");
+    dxf.Tag(2, kDimensionStyle);
+    dxf.Tag(9, "$DIMSCALE");
+    dxf.Number(40, model.scaleDenominator);
+    for (const DimensionVariable& variable : kDimensionVariables) {
+        dxf.Tag(9, variable.name);
+        variable.whole ? dxf.Tag(70, static_cast<int>(variable.value)) : dxf.Number(40, variable.value);
+    }
     dxf.Tag(9, "$HANDSEED");
     dxf.Tag(5, "PLACEHOLDER");
     handseedAt = "5\nPLACEHOLDER\n";
@@ -176,9 +218,12 @@ void WriteLayers(DxfStream& dxf) {
     dxf.Tag(0, "ENDTAB");
 }
 
-void WriteTextStyles(DxfStream& dxf) {
+// Returns the handle of the drawing's own text style.
+unsigned WriteTextStyles(DxfStream& dxf) {
     BeginTable(dxf, "STYLE", kStyleTable, 2);
+    unsigned handle = 0;
     for (std::string_view name : {std::string_view("Standard"), kTextStyle}) {
+        handle = dxf.NextHandle();
         BeginRecord(dxf, "STYLE", kStyleTable, "AcDbTextStyleTableRecord");
         dxf.Tag(2, name);
         dxf.Tag(70, 0);
@@ -191,9 +236,38 @@ void WriteTextStyles(DxfStream& dxf) {
         dxf.Tag(4, "");
     }
     dxf.Tag(0, "ENDTAB");
+    return handle;
 }
 
-void WriteTables(DxfStream& dxf, const DrawingModel& model) {
+void WriteDimensionStyles(DxfStream& dxf, int scale, unsigned textStyle) {
+    BeginTable(dxf, "DIMSTYLE", kDimstyleTable, 2);
+    dxf.Tag(100, "AcDbDimStyleTable");
+    dxf.Tag(71, 0);
+    for (std::string_view name : {std::string_view("Standard"), kDimensionStyle}) {
+        dxf.Tag(0, "DIMSTYLE");
+        dxf.Handle(105);
+        dxf.Owner(kDimstyleTable);
+        dxf.Tag(100, "AcDbSymbolTableRecord");
+        dxf.Tag(100, "AcDbDimStyleTableRecord");
+        dxf.Tag(2, name);
+        dxf.Tag(70, 0);
+        if (name != kDimensionStyle) continue;
+        dxf.Number(40, scale);  // DIMSCALE
+        for (const DimensionVariable& variable : kDimensionVariables) {
+            variable.whole ? dxf.Tag(variable.code, static_cast<int>(variable.value))
+                           : dxf.Number(variable.code, variable.value);
+        }
+        dxf.Tag(340, DxfStream::Hex(textStyle));
+    }
+    dxf.Tag(0, "ENDTAB");
+}
+
+std::string DimensionBlockName(std::size_t index) {
+    return "*D" + std::to_string(index + 1);
+}
+
+// Every dimension draws from a block of its own; returns the handles of their block records.
+std::vector<unsigned> WriteTables(DxfStream& dxf, const DrawingModel& model) {
     dxf.Tag(0, "SECTION");
     dxf.Tag(2, "TABLES");
 
@@ -231,7 +305,7 @@ void WriteTables(DxfStream& dxf, const DrawingModel& model) {
 
     WriteLineTypes(dxf);
     WriteLayers(dxf);
-    WriteTextStyles(dxf);
+    const unsigned textStyle = WriteTextStyles(dxf);
 
     BeginTable(dxf, "VIEW", kViewTable, 0);
     dxf.Tag(0, "ENDTAB");
@@ -244,20 +318,17 @@ void WriteTables(DxfStream& dxf, const DrawingModel& model) {
     dxf.Tag(70, 0);
     dxf.Tag(0, "ENDTAB");
 
-    BeginTable(dxf, "DIMSTYLE", kDimstyleTable, 1);
-    dxf.Tag(100, "AcDbDimStyleTable");
-    dxf.Tag(71, 0);
-    dxf.Tag(0, "DIMSTYLE");
-    dxf.Handle(105);
-    dxf.Owner(kDimstyleTable);
-    dxf.Tag(100, "AcDbSymbolTableRecord");
-    dxf.Tag(100, "AcDbDimStyleTableRecord");
-    dxf.Tag(2, "Standard");
-    dxf.Tag(70, 0);
-    dxf.Tag(0, "ENDTAB");
+    WriteDimensionStyles(dxf, model.scaleDenominator, textStyle);
 
-    BeginTable(dxf, "BLOCK_RECORD", kBlockRecordTable, 2);
-    for (auto [name, handle] : {std::pair{"*Model_Space", kModelSpace}, std::pair{"*Paper_Space", kPaperSpace}}) {
+    std::vector<std::pair<std::string, unsigned>> records = {{"*Model_Space", kModelSpace},
+                                                             {"*Paper_Space", kPaperSpace}};
+    std::vector<unsigned> dimensionBlocks;
+    for (std::size_t i = 0; i < model.dimensions.size(); ++i) {
+        dimensionBlocks.push_back(dxf.Reserve());
+        records.emplace_back(DimensionBlockName(i), dimensionBlocks.back());
+    }
+    BeginTable(dxf, "BLOCK_RECORD", kBlockRecordTable, static_cast<int>(records.size()));
+    for (const auto& [name, handle] : records) {
         dxf.Tag(0, "BLOCK_RECORD");
         dxf.Tag(5, DxfStream::Hex(handle));
         dxf.Owner(kBlockRecordTable);
@@ -270,33 +341,7 @@ void WriteTables(DxfStream& dxf, const DrawingModel& model) {
     }
     dxf.Tag(0, "ENDTAB");
     dxf.Tag(0, "ENDSEC");
-}
-
-void WriteBlocks(DxfStream& dxf) {
-    dxf.Tag(0, "SECTION");
-    dxf.Tag(2, "BLOCKS");
-    for (auto [name, owner] : {std::pair{"*Model_Space", kModelSpace}, std::pair{"*Paper_Space", kPaperSpace}}) {
-        dxf.Tag(0, "BLOCK");
-        dxf.Handle();
-        dxf.Owner(owner);
-        dxf.Tag(100, "AcDbEntity");
-        if (owner == kPaperSpace) dxf.Tag(67, 1);
-        dxf.Tag(8, "0");
-        dxf.Tag(100, "AcDbBlockBegin");
-        dxf.Tag(2, name);
-        dxf.Tag(70, 0);
-        dxf.Point3(10, 0, 0);
-        dxf.Tag(3, name);
-        dxf.Tag(1, "");
-        dxf.Tag(0, "ENDBLK");
-        dxf.Handle();
-        dxf.Owner(owner);
-        dxf.Tag(100, "AcDbEntity");
-        if (owner == kPaperSpace) dxf.Tag(67, 1);
-        dxf.Tag(8, "0");
-        dxf.Tag(100, "AcDbBlockEnd");
-    }
-    dxf.Tag(0, "ENDSEC");
+    return dimensionBlocks;
 }
 
 int HorizontalAlignment(TextAlign align) {
@@ -311,16 +356,19 @@ int HorizontalAlignment(TextAlign align) {
     return 0;
 }
 
-void WriteEntities(DxfStream& dxf, const DrawingModel& model) {
-    dxf.Tag(0, "SECTION");
-    dxf.Tag(2, "ENTITIES");
+void BeginEntity(DxfStream& dxf, std::string_view kind, unsigned owner, DrawingLayer layer) {
+    dxf.Tag(0, kind);
+    dxf.Handle();
+    dxf.Owner(owner);
+    dxf.Tag(100, "AcDbEntity");
+    dxf.Tag(8, StyleOf(layer).name);
+}
+
+// The paths and texts that draw the dimension `dimension` (or none of them), into the block `owner`.
+void WriteGraphics(DxfStream& dxf, const DrawingModel& model, int dimension, unsigned owner) {
     for (const DrawingPath& path : model.paths) {
-        if (path.points.size() < 2) continue;
-        dxf.Tag(0, "LWPOLYLINE");
-        dxf.Handle();
-        dxf.Owner(kModelSpace);
-        dxf.Tag(100, "AcDbEntity");
-        dxf.Tag(8, StyleOf(path.layer).name);
+        if (path.points.size() < 2 || path.dimension != dimension) continue;
+        BeginEntity(dxf, "LWPOLYLINE", owner, path.layer);
         dxf.Tag(100, "AcDbPolyline");
         dxf.Tag(90, static_cast<int>(path.points.size()));
         dxf.Tag(70, path.closed ? 1 : 0);
@@ -328,11 +376,8 @@ void WriteEntities(DxfStream& dxf, const DrawingModel& model) {
         for (const DrawingPoint& p : path.points) dxf.Point(10, p.x * 1000, p.y * 1000);
     }
     for (const DrawingText& text : model.texts) {
-        dxf.Tag(0, "TEXT");
-        dxf.Handle();
-        dxf.Owner(kModelSpace);
-        dxf.Tag(100, "AcDbEntity");
-        dxf.Tag(8, StyleOf(text.layer).name);
+        if (text.dimension != dimension) continue;
+        BeginEntity(dxf, "TEXT", owner, text.layer);
         dxf.Tag(100, "AcDbText");
         dxf.Point3(10, text.at.x * 1000, text.at.y * 1000);
         dxf.Number(40, text.height * 1000);
@@ -347,6 +392,82 @@ void WriteEntities(DxfStream& dxf, const DrawingModel& model) {
         dxf.Tag(100, "AcDbText");
         dxf.Tag(73, 0);
     }
+}
+
+// The start of a block's BLOCK or ENDBLK, on the layer 0 (and in paper space for the paper space's block).
+void BeginBlockMark(DxfStream& dxf, std::string_view kind, unsigned owner) {
+    dxf.Tag(0, kind);
+    dxf.Handle();
+    dxf.Owner(owner);
+    dxf.Tag(100, "AcDbEntity");
+    if (owner == kPaperSpace) dxf.Tag(67, 1);
+    dxf.Tag(8, "0");
+}
+
+void WriteBlock(DxfStream& dxf, const std::string& name, unsigned owner, bool anonymous,
+                const std::function<void()>& contents) {
+    BeginBlockMark(dxf, "BLOCK", owner);
+    dxf.Tag(100, "AcDbBlockBegin");
+    dxf.Tag(2, name);
+    dxf.Tag(70, anonymous ? 1 : 0);
+    dxf.Point3(10, 0, 0);
+    dxf.Tag(3, name);
+    dxf.Tag(1, "");
+    contents();
+    BeginBlockMark(dxf, "ENDBLK", owner);
+    dxf.Tag(100, "AcDbBlockEnd");
+}
+
+void WriteBlocks(DxfStream& dxf, const DrawingModel& model, const std::vector<unsigned>& dimensionBlocks) {
+    dxf.Tag(0, "SECTION");
+    dxf.Tag(2, "BLOCKS");
+    WriteBlock(dxf, "*Model_Space", kModelSpace, false, [] {});
+    WriteBlock(dxf, "*Paper_Space", kPaperSpace, false, [] {});
+    for (std::size_t i = 0; i < dimensionBlocks.size(); ++i) {
+        WriteBlock(dxf, DimensionBlockName(i), dimensionBlocks[i], true,
+                   [&] { WriteGraphics(dxf, model, static_cast<int>(i), dimensionBlocks[i]); });
+    }
+    dxf.Tag(0, "ENDSEC");
+}
+
+void WriteDimension(DxfStream& dxf, const DrawingDimension& dimension, std::size_t index) {
+    const bool angular = dimension.kind == DrawingDimension::Kind::Angular;
+    const auto point = [&dxf](int code, DrawingPoint p) { dxf.Point3(code, p.x * 1000, p.y * 1000); };
+    BeginEntity(dxf, "DIMENSION", kModelSpace, DrawingLayer::Dimensions);
+    dxf.Tag(100, "AcDbDimension");
+    dxf.Tag(2, DimensionBlockName(index));
+    // A linear dimension's line passes through 10; an angle's second leg runs from 15 to 10.
+    point(10, angular ? dimension.second : dimension.line);
+    point(11, dimension.text);
+    // Linear (0) along the line through its points, or the angle between two lines (2); its block is its own
+    // (32) and its text where it is (128).
+    dxf.Tag(70, (angular ? 2 : 0) | 32 | 128);
+    dxf.Tag(71, 5);  // the text's middle at its point
+    // "<>" is the measured value as the style formats it.
+    dxf.Tag(1, dimension.measured ? (dimension.label.empty() ? "" : dimension.label + "<>") : dimension.label);
+    dxf.Tag(3, kDimensionStyle);
+    if (angular) {
+        dxf.Tag(100, "AcDb2LineAngularDimension");
+        point(13, dimension.vertex);  // the first leg, from the vertex
+        point(14, dimension.first);
+        point(15, dimension.vertex);
+        point(16, dimension.line);  // on the arc
+        return;
+    }
+    dxf.Tag(100, "AcDbAlignedDimension");
+    point(13, dimension.first);
+    point(14, dimension.second);
+    constexpr double kDegreesPerRadian = 57.295779513082320876798;
+    dxf.Number(50, std::atan2(dimension.second.y - dimension.first.y, dimension.second.x - dimension.first.x) *
+                       kDegreesPerRadian);
+    dxf.Tag(100, "AcDbRotatedDimension");
+}
+
+void WriteEntities(DxfStream& dxf, const DrawingModel& model) {
+    dxf.Tag(0, "SECTION");
+    dxf.Tag(2, "ENTITIES");
+    WriteGraphics(dxf, model, kNoDimension, kModelSpace);
+    for (std::size_t i = 0; i < model.dimensions.size(); ++i) WriteDimension(dxf, model.dimensions[i], i);
     dxf.Tag(0, "ENDSEC");
 }
 
@@ -374,8 +495,8 @@ std::string WriteDxf(const DrawingModel& model) {
     DxfStream dxf;
     std::string handseed;
     WriteHeader(dxf, model, handseed);
-    WriteTables(dxf, model);
-    WriteBlocks(dxf);
+    const std::vector<unsigned> dimensionBlocks = WriteTables(dxf, model);
+    WriteBlocks(dxf, model, dimensionBlocks);
     WriteEntities(dxf, model);
     WriteObjects(dxf);
     dxf.Tag(0, "EOF");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 std::string CoordinateText(double value, int decimals) {
     if (!std::isfinite(value)) return "0";
@@ -15,4 +16,8 @@ std::string CoordinateText(double value, int decimals) {
     }
     if (text == "-0") text = "0";
     return text;
+}
+
+std::string MillimetreText(double metres) {
+    return std::to_string(static_cast<long long>(std::llround(metres * 1000)));
 }

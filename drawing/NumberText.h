@@ -6,3 +6,6 @@
 #include <string>
 
 std::string CoordinateText(double value, int decimals = 4);
+
+// A length as a dimension shows it: whole millimetres.
+std::string MillimetreText(double metres);

@@ -28,6 +28,9 @@ class Canvas {
 
     virtual double Width() const = 0;
     virtual double Height() const = 0;
+    // The surface's units in a typographic point (1/72 inch) on a screen, where a reader needs a text at a
+    // readable size whatever the picture's size; 0 on a page, which prints at its own scale.
+    virtual double UnitsPerPoint() const { return 0; }
     virtual void Fill(std::uint32_t rgb) = 0;
     // A chain of segments; a closed one may be filled with the pen's colour.
     virtual void Polyline(const std::vector<CanvasPoint>& points, bool closed, bool filled,

@@ -9,6 +9,6 @@ void ShowMessageBox(std::string_view text);
 // The answer to a question about unsaved changes.
 enum class SaveChoice { Save, Discard, Cancel };
 
-// Asks, with the buttons 保存, 不保存 and 取消, whether to save changes before they would be lost; Escape and
-// the close box cancel. Titled and owned like ShowMessageBox.
+// Asks, with the buttons 保存(&S), 不保存(&N) and 取消, whether to save changes before they would be lost; S and
+// N are their access keys, Escape and the close box cancel. Titled and owned like ShowMessageBox.
 SaveChoice AskToSaveChanges(std::string_view question);

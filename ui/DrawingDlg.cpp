@@ -1,9 +1,11 @@
 #include "DrawingDlg.h"
 
 #include "DrawingPainter.h"
+#include "WinApp.h"
 #include "resource.h"
 
-CDrawingDlg::CDrawingDlg(CDialog* parent) : CDialog(IDD_DRAWING, parent) {}
+CDrawingDlg::CDrawingDlg(CDialog* parent)
+    : CDialog(IDD_DRAWING, parent), m_icon(CWinApp::Instance()->LoadIcon(IDI_MAIN)) {}
 
 const MessageMapBase* CDrawingDlg::GetMessageMap() const {
     static const auto map = MessageMap<CDrawingDlg>().OnSize(&CDrawingDlg::OnSize);
@@ -12,6 +14,8 @@ const MessageMapBase* CDrawingDlg::GetMessageMap() const {
 
 bool CDrawingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SetIcon(m_icon, true);
+    SetIcon(m_icon, false);
     SetCanvasPainter(IDC_DRAWING, [this](Canvas& canvas) { PaintDrawing(m_model, canvas); });
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "ChamberDrawing.h"
 #include "Dialog.h"
+#include "Icon.h"
 #include "ScreenDesign.h"
 
 class CDrawingDlg final : public CDialog {
@@ -24,4 +25,5 @@ class CDrawingDlg final : public CDialog {
     void OnSize(int width, int height);
 
     DrawingModel m_model;
+    Icon m_icon;
 };

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::uint32_t kPaper = 0xFFFFFF;
 constexpr std::uint32_t kReasonColour = 0x404040;
+// The smallest that a dimension's value or the reason may be on a screen, however small the window, pt.
+constexpr double kReadablePoints = 8;
 
 CanvasAlign AlignOf(TextAlign align) {
     switch (align) {
@@ -28,9 +30,10 @@ void PaintDrawing(const DrawingModel& model, Canvas& canvas) {
     canvas.Fill(kPaper);
     const double width = canvas.Width();
     const double height = canvas.Height();
+    const double readable = kReadablePoints * canvas.UnitsPerPoint();
     if (!model.cannotDraw.empty() || !(model.extents.Width() > 0) || !(model.extents.Height() > 0)) {
-        canvas.Text({width / 2, height / 2}, std::max(width, height) / 70, 0, CanvasAlign::Centre,
-                    model.cannotDraw, kReasonColour);
+        canvas.Text({width / 2, height / 2}, std::max(readable, std::max(width, height) / 70), 0,
+                    CanvasAlign::Centre, model.cannotDraw, kReasonColour);
         return;
     }
     const DrawingExtents& e = model.extents;
@@ -63,8 +66,9 @@ void PaintDrawing(const DrawingModel& model, Canvas& canvas) {
         }
         for (const DrawingText& text : model.texts) {
             if (text.layer != layer) continue;
-            canvas.Text(place(text.at), text.height * k, text.angleDegrees, AlignOf(text.align), text.text,
-                        style.rgb);
+            const double shown = text.height * k;
+            canvas.Text(place(text.at), layer == DrawingLayer::Dimensions ? std::max(readable, shown) : shown,
+                        text.angleDegrees, AlignOf(text.align), text.text, style.rgb);
         }
     }
 }

@@ -177,13 +177,20 @@ const OutputChoices& Choices() {
     return PlatformLaysOutPages() ? withPages : withoutPages;
 }
 
+// The name proposed for a file the window writes: the design file's name, or `fallback`, with `suffix`.
+std::string ProposedName(const OpenDesign& open, std::string fallback, const std::string& suffix) {
+    const std::string name = open.HasFile() ? FileNameOf(open.Path()) : std::move(fallback);
+    return name.substr(0, name.rfind('.')) + "." + suffix;
+}
+
 }  // namespace
 
 void CMainDlg::OnExportDrawing() {
     if (!Calculate()) return;
     const DrawingModel model = BuildChamberDrawing(m_design);
     if (!model.cannotDraw.empty()) return ShowMessageBox(WithArguments(Text(IDS_CANNOT_DRAW), {model.cannotDraw}));
-    const std::string suggested = DocumentsFolder() + "/" + Text(IDS_DEFAULT_DRAWING_NAME);
+    const std::string suggested =
+        DocumentsFolder() + "/" + ProposedName(m_open, Text(IDS_DEFAULT_DRAWING_NAME), "dxf");
     const auto path =
         AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(Choices().drawingFilter), suggested, "dxf");
     if (!path) return;
@@ -259,13 +266,7 @@ void CMainDlg::OnSheetCopy() {
 void CMainDlg::OnSheetSave() {
     const auto sheet = MakeSheet();
     if (!sheet) return;
-    std::string name = Text(IDS_DEFAULT_SHEET_NAME);
-    if (m_open.HasFile()) {
-        const std::string file = FileNameOf(m_open.Path());
-        name = file.substr(0, file.rfind('.')) + "." + Choices().sheetSuffix;
-    } else if (!PlatformLaysOutPages()) {
-        name = name.substr(0, name.rfind('.')) + "." + Choices().sheetSuffix;
-    }
+    const std::string name = ProposedName(m_open, Text(IDS_DEFAULT_SHEET_NAME), Choices().sheetSuffix);
     const auto path = AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(Choices().sheetFilter),
                                       DocumentsFolder() + "/" + name, Choices().sheetSuffix);
     if (!path) return;

@@ -17,7 +17,7 @@ void CanvasControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QtCanvas canvas(painter, width(), height());
+    QtCanvas canvas(painter, width(), height(), logicalDpiY() / 72.0);
     if (m_painter) {
         m_painter(canvas);
     } else {

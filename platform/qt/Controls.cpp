@@ -11,6 +11,7 @@
 
 #include "IconImages.h"
 #include "ResourceModule.h"
+#include "ToolTipText.h"
 #include "res/PlatformStrings.h"
 
 void DrawIconImage(QPainter& painter, QPoint topLeft, const Icon& icon) {
@@ -73,8 +74,9 @@ void EditControl::SetCue(FieldCueLevel level, const QString& text) {
         m_cueLevel = level;
         update();
     }
-    if (text != toolTip()) {
-        setToolTip(text);
+    if (text != accessibleDescription()) {
+        // A screen reader reads the findings as they are; the tooltip shows them broken into lines.
+        setToolTip(QString::fromStdString(BreakToolTipLines(text.toStdString(), kToolTipColumns)));
         setAccessibleDescription(text);
     }
 }

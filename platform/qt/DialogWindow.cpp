@@ -22,6 +22,7 @@
 #include "QtWindowMenu.h"
 #include "ResourceModule.h"
 #include "StandardIds.h"
+#include "WindowPlacement.h"
 #include "res/PlatformStrings.h"
 
 namespace {
@@ -363,23 +364,32 @@ void DialogWindow::FocusFirstTabStop() {
     }
 }
 
-void DialogWindow::CenterWindow() {
+void DialogWindow::PlaceWindow() {
     const QScreen* screen = m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = m_owner != nullptr ? m_owner->frameGeometry() : screen->availableGeometry();
     // The frame around the client area is known once the window manager has framed the window; before that,
-    // the client area is centred.
+    // the client area is placed.
     const QSize frameSize = frameGeometry().size().expandedTo(size());
+    if (m_dialog.m_modeless && m_owner != nullptr) {
+        // Beside the owner, or offset by about a caption's height where there is no room.
+        const QRect work = screen->availableGeometry();
+        const ScreenPoint at =
+            PlaceBeside({area.x(), area.y(), area.width(), area.height()}, frameSize.width(), frameSize.height(),
+                        {work.x(), work.y(), work.width(), work.height()}, fontMetrics().height() * 2);
+        move(at.x, at.y);
+        return;
+    }
     move(area.x() + (area.width() - frameSize.width()) / 2, area.y() + (area.height() - frameSize.height()) / 2);
 }
 
 int DialogWindow::RunModal() {
     setWindowModality(m_owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    CenterWindow();
+    PlaceWindow();
     return exec();
 }
 
 void DialogWindow::ShowModeless() {
-    CenterWindow();
+    PlaceWindow();
     show();
 }
 
@@ -389,7 +399,7 @@ void DialogWindow::showEvent(QShowEvent* event) {
     // outside minimized it, leaves it where the user put it.
     if (m_opened) return;
     m_opened = true;
-    CenterWindow();
+    PlaceWindow();
 }
 
 void DialogWindow::moveEvent(QMoveEvent* event) {
@@ -397,7 +407,7 @@ void DialogWindow::moveEvent(QMoveEvent* event) {
     // A window manager frames the window after it is shown, and the frame moves it; centre the frame once.
     if (!m_centredInFrame && isVisible() && frameGeometry().size() != size()) {
         m_centredInFrame = true;
-        CenterWindow();
+        PlaceWindow();
     }
 }
 

@@ -47,7 +47,7 @@ class DialogWindow final : public QDialog {
     // Centres the window (over its owner, or in the screen's work area), shows it modally and returns the
     // result that EndModal gives.
     int RunModal();
-    // Shows the window without a modal run, centred over its owner.
+    // Shows the window without a modal run, beside its owner (WindowPlacement.h).
     void ShowModeless();
     void EndModal(int result) { done(result); }
 
@@ -71,7 +71,7 @@ class DialogWindow final : public QDialog {
     // The command of the accelerator that this key press gives, or 0.
     int AcceleratorCommand(const QKeyEvent& key) const;
     void BuildWindowMenu();
-    void CenterWindow();
+    void PlaceWindow();
     int DefaultCommand() const;
 
     CDialog& m_dialog;

@@ -11,8 +11,10 @@
 #include "PaintSurface.h"
 #include "StandardIds.h"
 #include "SystemLibrary.h"
+#include "ToolTipText.h"
 #include "Win32Text.h"
 #include "Win32WindowMenu.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -33,12 +35,24 @@ int TemplateMenuId(int templateId) {
     return menu[0] == 0xFFFF ? menu[1] : 0;
 }
 
+// Whether the accelerator table binds this key without Shift, Ctrl or Alt.
+bool TakesPlainKey(HACCEL accelerators, WORD key) {
+    if (accelerators == nullptr) return false;
+    std::vector<ACCEL> entries(static_cast<std::size_t>(CopyAcceleratorTableW(accelerators, nullptr, 0)));
+    CopyAcceleratorTableW(accelerators, entries.data(), static_cast<int>(entries.size()));
+    for (const ACCEL& entry : entries) {
+        if (entry.key == key && (entry.fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT)) == FVIRTKEY) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, HWND handle) : m_dialog(dialog), m_handle(handle) {
     SetWindowLongPtrW(handle, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
     if (const int menuId = TemplateMenuId(dialog.TemplateId()); menuId != 0)
         m_accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+    m_acceleratorsTakeF1 = TakesPlainKey(m_accelerators, VK_F1);
     if ((GetWindowLongW(handle, GWL_STYLE) & WS_SYSMENU) != 0)
         m_windowMenu = std::make_unique<Win32WindowMenu>(handle);
     // Takes dropped files: what the shell's DragAcceptFiles sets, without loading the shell.
@@ -125,7 +139,11 @@ INT_PTR DialogWindow::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_HELP:
-            m_dialog.RouteCommand(kHelpCommand);
+            // F1 on a window or a control comes both as the accelerator's command and, once the system has seen
+            // the key, as WM_HELP; F1 in an open menu comes only as WM_HELP.
+            if (!m_acceleratorsTakeF1 ||
+                reinterpret_cast<const HELPINFO*>(lParam)->iContextType != HELPINFO_WINDOW)
+                m_dialog.RouteCommand(kHelpCommand);
             return TRUE;
         case WM_APP:  // a command posted by PostCommand
             m_dialog.RouteCommand(static_cast<unsigned>(wParam));
@@ -194,8 +212,11 @@ HWND DialogWindow::ToolTip() {
         m_toolTip = CreateWindowExW(
             WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_handle, nullptr, GetModuleHandleW(nullptr), nullptr);
-        // Wide enough for a remark, and broken at its newlines.
-        SendMessageW(m_toolTip, TTM_SETMAXTIPWIDTH, 0, 480);
+        // Lines as BreakToolTipLines broke them: as wide as the work area, so that the system breaks none again.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST), &monitor);
+        SendMessageW(m_toolTip, TTM_SETMAXTIPWIDTH, 0, monitor.rcWork.right - monitor.rcWork.left);
     }
     return m_toolTip;
 }
@@ -203,7 +224,8 @@ HWND DialogWindow::ToolTip() {
 void DialogWindow::SetCue(int controlId, FieldCueLevel level, std::string_view text) {
     HWND field = GetDlgItem(m_handle, controlId);
     if (field == nullptr) return;
-    const std::wstring wide = level == FieldCueLevel::None ? std::wstring() : Wide(text);
+    const std::wstring wide =
+        level == FieldCueLevel::None ? std::wstring() : Wide(BreakToolTipLines(text, kToolTipColumns));
     const auto found = m_cues.find(controlId);
     const bool had = found != m_cues.end();
     if (had ? found->second.level == level && found->second.text == wide : level == FieldCueLevel::None)
@@ -241,7 +263,24 @@ void DialogWindow::Centre() {
     GetWindowRect(m_handle, &window);
     RECT area;
     HWND owner = GetWindow(m_handle, GW_OWNER);
-    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) {
+    const bool ownerShown = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
+    if (m_dialog.m_modeless && ownerShown) {
+        // A modeless window beside its owner, offset by the height of a caption where there is no room.
+        RECT beside;
+        GetWindowRect(owner, &beside);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& work = monitor.rcWork;
+        const ScreenPoint at =
+            PlaceBeside({beside.left, beside.top, beside.right - beside.left, beside.bottom - beside.top},
+                        window.right - window.left, window.bottom - window.top,
+                        {work.left, work.top, work.right - work.left, work.bottom - work.top},
+                        GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME));
+        SetWindowPos(m_handle, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    if (ownerShown) {
         GetWindowRect(owner, &area);
     } else {
         MONITORINFO monitor{};

@@ -40,7 +40,8 @@ class DialogWindow {
     // The painter of a drawing control, or null.
     const CanvasPainter* Painter(int controlId) const;
 
-    // Centres the window over its owner, or in the work area of its monitor when it has none.
+    // Centres the window over its owner, or in the work area of its monitor when it has none; a modeless
+    // window opens beside its owner (WindowPlacement.h).
     void Centre();
 
   private:
@@ -52,6 +53,8 @@ class DialogWindow {
     CDialog& m_dialog;
     const HWND m_handle;
     HACCEL m_accelerators = nullptr;
+    // The accelerators take F1 themselves; the system's WM_HELP for the same key press is then not a second one.
+    bool m_acceleratorsTakeF1 = false;
     std::unique_ptr<WindowMenu> m_windowMenu;
     struct Cue {
         FieldCueLevel level;

@@ -8,10 +8,13 @@
 
 class GdiCanvas final : public Canvas {
   public:
-    GdiCanvas(HDC dc, int width, int height) : m_dc(dc), m_width(width), m_height(height) {}
+    // A window's canvas, its pixels per point at the screen's density.
+    GdiCanvas(HDC dc, int width, int height, double unitsPerPoint)
+        : m_dc(dc), m_width(width), m_height(height), m_unitsPerPoint(unitsPerPoint) {}
 
     double Width() const override { return m_width; }
     double Height() const override { return m_height; }
+    double UnitsPerPoint() const override { return m_unitsPerPoint; }
     void Fill(std::uint32_t rgb) override;
     void Polyline(const std::vector<CanvasPoint>& points, bool closed, bool filled, const CanvasPen& pen) override;
     void Text(CanvasPoint at, double height, double angleDegrees, CanvasAlign align, std::string_view text,
@@ -21,4 +24,5 @@ class GdiCanvas final : public Canvas {
     HDC m_dc;
     int m_width;
     int m_height;
+    double m_unitsPerPoint;
 };

@@ -7,6 +7,8 @@
 #                                         stopped, and DIR removed, when the script ends
 #   read_fields APPLICATION               prints every edit field of the application: name, tab, text, tab,
 #                                         description (line breaks as " | ")
+#   tab_order APPLICATION COUNT           presses Tab COUNT times with real input and prints, after each,
+#                                         the name of the object that has the focus
 
 with_own_session_bus() {
     if [ -z "${OWN_SESSION_BUS:-}" ]; then
@@ -30,4 +32,8 @@ start_accessible_display() {
 
 read_fields() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_fields.py" "$1"
+}
+
+tab_order() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/tab_order.py" "$1" "$2"
 }

@@ -6,9 +6,10 @@ Prints one line per field: its name, a tab, its text, a tab, its description wit
 " | ". Exits with 1 when the application or its fields cannot be found within ten seconds.
 """
 import sys
-import time
 
 import pyatspi
+
+from accessible_application import application_named
 
 
 def fields_of(application):
@@ -35,20 +36,13 @@ def fields_of(application):
 
 def main():
     wanted = sys.argv[1]
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == wanted:
-                fields = fields_of(application)
-                if fields:
-                    for name, text, description in fields:
-                        print(f"{name}\t{text}\t{description.replace(chr(10), ' | ')}")
-                    return 0
-        time.sleep(0.2)
-    print(f"no application {wanted!r} with fields on the accessibility bus", file=sys.stderr)
-    return 1
+    application = application_named(wanted, lambda candidate: bool(fields_of(candidate)))
+    if application is None:
+        print(f"no application {wanted!r} with fields on the accessibility bus", file=sys.stderr)
+        return 1
+    for name, text, description in fields_of(application):
+        print(f"{name}\t{text}\t{description.replace(chr(10), ' | ')}")
+    return 0
 
 
 if __name__ == "__main__":

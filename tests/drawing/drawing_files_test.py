@@ -21,7 +21,7 @@ LAYERS = {"轮廓": (7, "Continuous"), "栅条": (1, "Continuous"), "水面": (5
           "尺寸": (3, "Continuous"), "文字": (7, "Continuous")}
 
 # Q = 0.2 and the other defaults: B1 0.65, B 0.8, L1 0.20606, 0.5, H1/tanα 0.40415, 1.0, L2 0.10303, L 2.21324 m;
-# h 0.4, h2 0.3, H1 0.7, h1 0.10301, H 0.80301 m. Each dimension in whole millimetres.
+# h 0.4, h2 0.3, H1 0.7, h1 0.10301, H 0.80301 m. Each dimension in whole millimetres, as DXF DIMENSION entities.
 Q02_DIMENSIONS = ["650", "650", "800", "206", "500", "404", "1000", "103", "2213",
                   "700", "400", "300", "103", "803", "400"]
 
@@ -57,14 +57,12 @@ class DrawingFiles(unittest.TestCase):
         self.assertEqual(doc.styles.get("宋体").dxf.font, "simsun.ttc")
 
         msp = doc.modelspace()
-        texts = [(t.dxf.layer, t.dxf.text) for t in msp.query("TEXT")]
-        self.assertEqual(sorted(t for layer, t in texts if layer == "尺寸" and t.isdigit()),
-                         sorted(Q02_DIMENSIONS))
-        shown = {t for _, t in texts}
-        for text in ["格栅间布置图  1:10", "平面图", "纵剖面图", "栅条 25 根", "α=60°", "α1=20°", "尺寸单位：mm"]:
+        shown = {t.dxf.text for t in msp.query("TEXT")}
+        for text in ["格栅间布置图  1:10", "平面图", "纵剖面图", "栅条 25 根", "尺寸单位：mm"]:
             self.assertIn(text, shown)
         for t in msp.query("TEXT"):
             self.assertEqual(t.dxf.style, "宋体")
+        self.assertFalse(msp.query('TEXT[layer=="尺寸"]'), "a dimension's value as a loose text")
 
         # The plan's walls in millimetres: 800 wide at the screen, the chamber from x 0 to L = 2213.24.
         # A wall runs along the flow and ends where it began across it; a break mark runs across.
@@ -81,6 +79,30 @@ class DrawingFiles(unittest.TestCase):
         for entity in msp.query("LWPOLYLINE"):
             for x, y in entity.get_points("xy"):
                 self.assertTrue(extmin[0] - 0.01 <= x <= extmax[0] + 0.01 and extmin[1] - 0.01 <= y <= extmax[1] + 0.01)
+
+    def test_dxf_dimensions_are_cad_dimensions(self):
+        doc = ezdxf.readfile(self.export("尺寸.dxf", "Q=0.2"))
+        self.assertEqual([str(e) for e in doc.audit().errors], [])
+        # The style in millimetres of paper, scaled by the drawing's 1:10.
+        style = doc.dimstyles.get("Veltrum")
+        self.assertEqual((style.dxf.dimscale, style.dxf.dimtxt, style.dxf.dimtxsty), (10, 2.5, "宋体"))
+        self.assertEqual((style.dxf.dimlunit, style.dxf.dimdec, style.dxf.dimtsz), (2, 0, 2.5))
+        lengths, angles = [], {}
+        for dimension in doc.modelspace().query("DIMENSION"):
+            self.assertEqual((dimension.dxf.layer, dimension.dxf.dimstyle), ("尺寸", "Veltrum"))
+            drawn = [t.dxf.text for t in dimension.get_geometry_block().query("TEXT")]
+            measured = dimension.get_measurement()
+            if dimension.dimtype == 2:
+                angles[dimension.dxf.text] = (round(measured, 6), drawn)
+                continue
+            # The measured value as the style writes it, the same as the drawing shows, with no override.
+            self.assertEqual(dimension.dimtype, 0)
+            self.assertEqual(dimension.dxf.text, "")
+            self.assertEqual(drawn, [str(round(measured))])
+            lengths.append(str(round(measured)))
+        self.assertEqual(sorted(lengths), sorted(Q02_DIMENSIONS))
+        self.assertEqual(angles, {"α=<>": (60, ["α=60°"]), "α1=<>": (20, ["α1=20°"])})
+
 
     def test_svg_is_well_formed_and_its_extents_match_the_dxf(self):
         svg = ET.parse(self.export("a.svg", "Q=0.2")).getroot()

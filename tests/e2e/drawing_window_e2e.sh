@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the chamber drawing with the real executable, the real file dialog and real input on a virtual
 # display, at a screen scale. Calculates Q = 0.2, opens 查看 > 格栅间布置图 by its shortcut Ctrl+D pressed in a
-# field, screenshots it,
+# field (beside the main window where the screen has room, else offset from it, with the program's icon),
+# screenshots it,
 # calculates Q = 1.0 in the main window and checks that the drawing has followed; then exports it as PDF
 # through 文件 > 导出布置图 and renders the PDF's page, as the README shows them.
 # Usage: drawing_window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY SCALE
@@ -20,6 +21,9 @@ export HOME=$work
 start_virtual_display 2200x2400
 start_veltrum "$program"
 calculate_flow 0.2
+# The main window at the left of the screen: at scale 1 the drawing window has room beside it, at scale 2 not.
+xdotool windowmove --sync "$VELTRUM_WINDOW" 0 0 2>/dev/null || true
+xdotool windowactivate --sync "$VELTRUM_WINDOW" 2>/dev/null || xdotool windowfocus --sync "$VELTRUM_WINDOW"
 # The flow field: 110, 23, 40 x 14 dialog units, its centre at (228, 49) pixels.
 read -r x y < <(client_point 228 49)
 xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1
@@ -27,8 +31,20 @@ sleep 0.2
 xdotool key ctrl+d
 drawing=$(wait_for_window "^格栅间布置图$")
 [ -n "$drawing" ] || fail "the drawing window did not appear"
-# It opens over the main window, as an owned window does; moved aside, as a user would, to reach the fields.
-xdotool windowmove --sync "$VELTRUM_WINDOW" 0 0 2>/dev/null || true
+sleep 0.5
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} END {print x, y, w}'; }
+placed() {
+    read -r mx my mw < <(geometry "$VELTRUM_WINDOW")
+    read -r dx dy _ < <(geometry "$drawing")
+    if [ "$QT_SCALE_FACTOR" = 1 ]; then [ "$dx" -ge $((mx + mw)) ]; else [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ]; fi
+}
+# Placed as the window is shown, which a loaded machine may take a moment to carry out.
+for _ in $(seq 40); do placed && break; sleep 0.05; done
+placed || fail "the drawing window at $dx,$dy is neither beside nor offset from the main window at $mx,$my ($mw wide)"
+# The icon reaches the window's properties a moment after the window is mapped.
+for _ in $(seq 40); do xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" && break; sleep 0.05; done
+xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" || fail "the drawing window has no icon"
+# Moved below the main window, as a user would, to reach the fields.
 xdotool windowmove --sync "$drawing" 0 "$(client_size 0 640 | cut -d' ' -f2)" 2>/dev/null || true
 sleep 0.5
 shot="$screenshots/drawing-window-${QT_SCALE_FACTOR}x.png"

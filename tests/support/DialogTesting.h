@@ -13,13 +13,23 @@
 #include "WinApp.h"
 #include "support/ModalDriver.h"
 
-// A test program's application object: the Help command goes to the help handler, as in a program.
+// A test program's application object: the Help command goes to the help handler, as in a program, and is
+// counted.
 class TestApplication final : public CWinApp {
+  public:
+    int HelpRequests() const { return m_helpRequests; }
+
   private:
+    void OnCountedHelp() {
+        ++m_helpRequests;
+        OnHelp();
+    }
     const MessageMapBase* GetMessageMap() const override {
-        static const auto map = MessageMap<TestApplication>().OnCommand(kHelpCommand, &CWinApp::OnHelp);
+        static const auto map =
+            MessageMap<TestApplication>().OnCommand(kHelpCommand, &TestApplication::OnCountedHelp);
         return &map;
     }
+    int m_helpRequests = 0;
 };
 
 // Runs the dialog modally; `steps` runs inside the modal loop once the window is up.

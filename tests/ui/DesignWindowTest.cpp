@@ -12,11 +12,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "DialogWindow.h"
 #include "HelpWindow.h"
@@ -87,11 +89,26 @@ void AnswerQuestion(MessageBoxSeen& seen, const QString& answer, std::function<v
         seen.shown = true;
         seen.text = box->text();
         seen.title = box->windowTitle();
-        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+        // Each button's access key as the box gives it: Alt+S for 保存, Alt+N for 不保存, Escape for 取消.
+        const std::pair<QString, QKeySequence> shortcuts[] = {
+            {"保存", QKeySequence(Qt::ALT | Qt::Key_S)},
+            {"不保存", QKeySequence(Qt::ALT | Qt::Key_N)},
+        };
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+            const QString plain = QString(button->text()).remove(QRegularExpression(R"(\(&.\))"));
+            for (const auto& [text, key] : shortcuts) {
+                if (text == plain) QCOMPARE(button->shortcut(), key);
+            }
+            if (plain == "取消") QCOMPARE(box->escapeButton(), button);
+            if (plain == answer) chosen = button;
+        }
+        QVERIFY2(chosen != nullptr, qPrintable(answer));
         if (next) next();
-        const std::map<QString, Qt::Key> keys = {
-            {"保存", Qt::Key_S}, {"不保存", Qt::Key_N}, {"取消", Qt::Key_Escape}};
-        QTest::keyClick(box, keys.at(answer));
+        QTRY_VERIFY(QApplication::activeWindow() == box);  // the access keys are the active window's
+        if (answer == "取消") return QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keySequence(box, chosen->shortcut());
     });
 }
 

@@ -13,8 +13,13 @@
 #include <QTest>
 #include <optional>
 
+#include "Canvas.h"
 #include "CanvasControl.h"
+#include "ChamberDrawing.h"
+#include "DesignCalculation.h"
+#include "DesignMember.h"
 #include "DialogWindow.h"
+#include "DrawingPainter.h"
 #include "VeltrumDlg.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
@@ -55,6 +60,25 @@ Ink InkOf(const QImage& image) {
     }
     return ink;
 }
+
+// A screen's canvas at 96 dpi that keeps each text painted on it with its height.
+class TextHeights final : public Canvas {
+  public:
+    TextHeights(double width, double height) : m_width(width), m_height(height) {}
+    double Width() const override { return m_width; }
+    double Height() const override { return m_height; }
+    double UnitsPerPoint() const override { return 96.0 / 72; }
+    void Fill(std::uint32_t) override {}
+    void Polyline(const std::vector<CanvasPoint>&, bool, bool, const CanvasPen&) override {}
+    void Text(CanvasPoint, double height, double, CanvasAlign, std::string_view text, std::uint32_t) override {
+        texts.emplace_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), height);
+    }
+    std::vector<std::pair<QString, double>> texts;
+
+  private:
+    double m_width;
+    double m_height;
+};
 
 void Calculate(CMainDlg& dialog, const char* flow) {
     Field(dialog, IDC_FLOW)->setText(flow);
@@ -140,6 +164,50 @@ class DrawingWindowTest final : public QObject {
         QTest::newRow("SVG") << "chamber.SVG";
         QTest::newRow("PDF") << "chamber.pdf";
     }
+    // However small the window, a dimension's value and the reason a design cannot be drawn stay 8 pt high.
+    void textsStayReadableInASmallWindow_data() {
+        QTest::addColumn<double>("flow");
+        QTest::newRow("a drawing") << 0.2;
+        QTest::newRow("a reason") << 0.0;
+    }
+    void textsStayReadableInASmallWindow() {
+        QFETCH(double, flow);
+        ScreenDesign design;
+        SetValue(design, DesignMember::Flow, flow);
+        CalculateDesign(design);
+        TextHeights canvas(240, 130);
+        PaintDrawing(BuildChamberDrawing(design), canvas);
+        int readable = 0;
+        for (const auto& [text, height] : canvas.texts) {
+            bool number = false;
+            text.toInt(&number);
+            const bool reason = flow == 0;
+            if (!number && !reason && !text.contains('=')) continue;  // a dimension's value, or an angle's
+            QVERIFY2(height >= 8 * 96.0 / 72 - 1e-9, qPrintable(QString("%1: %2").arg(text).arg(height)));
+            ++readable;
+        }
+        QVERIFY(readable > 0);
+    }
+
+    // With a design file open, the export proposes its name, as 保存计算书 does.
+    void exportProposesTheDesignsName() {
+        const QString design = m_folder->filePath("一期格栅.veltrum");
+        QFile file(design);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
+        file.close();
+        CMainDlg dialog;
+        dialog.OpenOnStart(design.toStdString());
+        FileDialogSeen seen;
+        RunWith(dialog, [&] {
+            QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
+            AnswerSaveDialog(seen, m_folder->filePath("out.dxf"));
+            TriggerMenuItem(dialog, "导出布置图");
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY2(seen.proposed.endsWith(QStringLiteral("/一期格栅.dxf")), qPrintable(seen.proposed));
+    }
+
     void exportWritesWhatRealReadersRead() {
         QFETCH(QString, name);
         const QString path = m_folder->filePath(name);
@@ -160,8 +228,9 @@ class DrawingWindowTest final : public QObject {
             const QString read =
                 Run("/usr/bin/python3", {"-c",
                                          "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-                                         "print(len(d.audit().errors), sorted(t.dxf.text for t in "
-                                         "d.modelspace().query('TEXT') if t.dxf.layer == '尺寸' and t.dxf.text in "
+                                         "m = [str(round(x.get_measurement())) for x in "
+                                         "d.modelspace().query('DIMENSION[layer==\"尺寸\"]') if x.dimtype == 0]; "
+                                         "print(len(d.audit().errors), sorted(v for v in m if v in "
                                          "('206', '404', '2213')))",
                                          path});
             QCOMPARE(read.trimmed(), QStringLiteral("0 ['206', '2213', '404']"));

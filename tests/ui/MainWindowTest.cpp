@@ -91,18 +91,30 @@ QColor PaintedBackground(QLineEdit* field) {
     return painted.pixelColor(field->width() / 2, 3);
 }
 
-// What a field shows of the design checks: whether it is tinted, and what a screen reader and its tooltip say.
+// What a field shows of the design checks: whether it is tinted, what a screen reader says and what its tooltip
+// shows, which is the same broken into lines.
 struct FieldCueSeen {
     bool tinted;
     QString description;
+    QString toolTip;
 };
 
 FieldCueSeen CueOf(CMainDlg& dialog, int id) {
     QLineEdit* field = Field(dialog, id);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
     const QString description = accessible->text(QAccessible::Description);
-    if (field->toolTip() != description) qWarning("tooltip and description differ on field %d", id);
-    return {PaintedBackground(field) == WarningTint(field->palette()), description};
+    const auto unbroken = [](QString text) { return text.remove('\n').remove(' '); };
+    if (unbroken(field->toolTip()) != unbroken(description))
+        qWarning("tooltip and description differ on field %d", id);
+    return {PaintedBackground(field) == WarningTint(field->palette()), description, field->toolTip()};
+}
+
+// A text's width in columns: two for a CJK or full-width character, one for any other.
+int Columns(const QString& line) {
+    int columns = 0;
+    for (QChar c : line)
+        columns += (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || c.unicode() >= 0xFF00 ? 2 : 1;
+    return columns;
 }
 
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
@@ -213,11 +225,20 @@ class MainWindowTest final : public QObject {
         });
     }
 
-    void tabOrderIsTheFieldsInIdOrder() {
+    void tabOrderIsTheReadingOrder() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
-            const int order[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
-                                 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1027, 1001};
+            // From the flow field: the inputs of the left column top to bottom, Calculate, the results top to
+            // bottom, and round to the flow again.
+            const int order[] = {IDC_BAR_WIDTH,        IDC_GRAVITY,      IDC_PEAK_FACTOR,
+                                 IDC_WATER_DEPTH,      IDC_FREEBOARD,    IDC_EXPANSION_ANGLE,
+                                 IDC_SCREEN_VELOCITY,  IDC_BAR_GAP,      IDC_SCREEN_ANGLE,
+                                 IDC_CLOGGING_FACTOR,  IDC_SHAPE_FACTOR, IDC_SCREENINGS_RATE,
+                                 IDC_CHANNEL_WIDTH,    IDC_CALCULATE,    IDC_GAP_COUNT,
+                                 IDC_GAP_COUNT_TAKEN,  IDC_SCREEN_WIDTH, IDC_CLEAN_HEAD_LOSS,
+                                 IDC_HEAD_LOSS,        IDC_DEPTH_AFTER,  IDC_INLET_LENGTH,
+                                 IDC_OUTLET_LENGTH,    IDC_DEPTH_BEFORE, IDC_CHAMBER_LENGTH,
+                                 IDC_DAILY_SCREENINGS, IDC_FLOW};
             auto* window = dialog.Window();
             for (int id : order) {
                 QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
@@ -429,6 +450,15 @@ class MainWindowTest final : public QObject {
             QVERIFY(velocity.tinted);
             QCOMPARE(velocity.description,
                      QStringLiteral("过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）"));
+            // Its tooltip in lines of at most 60 columns, the standard's designation and each value whole.
+            const QStringList lines = velocity.toolTip.split('\n');
+            QVERIFY2(lines.size() > 1, qPrintable(velocity.toolTip));
+            for (const QString& line : lines) QVERIFY2(Columns(line) <= 60, qPrintable(line));
+            for (const char* whole : {"GB 50014—2021", "1.2 m/s", "0.6—1.0 m/s"}) {
+                QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                     [&](const QString& line) { return line.contains(QString::fromUtf8(whole)); }),
+                         whole);
+            }
 
             // A rejected field: nothing is calculated, and the findings stay with the results they describe.
             Type(dialog, {{IDC_SCREEN_VELOCITY, "0.9"}, {IDC_FLOW, "abc"}});
@@ -694,6 +724,39 @@ class MainWindowTest final : public QObject {
             dialog.EndDialog(IDCANCEL);
         });
         QVERIFY(!seen.shown);
+    }
+
+    void everyRoadToTheHelpOpensItOnce_data() {
+        QTest::addColumn<QString>("road");
+        for (const char* road : {"F1 in a field", "F1 on Calculate", "帮助 > 使用说明"})
+            QTest::newRow(road) << road;
+    }
+    void everyRoadToTheHelpOpensItOnce() {
+        QFETCH(QString, road);
+        CMainDlg dialog;
+        int requests = 0;
+        RunWith(dialog, [&] {
+            const int before = g_application.HelpRequests();
+            if (road == "F1 in a field") QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_F1);
+            if (road == "F1 on Calculate") {
+                QWidget* button = dialog.Window()->Control(IDC_CALCULATE);
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_F1);
+            }
+            if (road == "帮助 > 使用说明") {
+                for (QAction* top : dialog.Window()->MenuBar()->actions()) {
+                    for (QAction* item : top->menu()->actions()) {
+                        if (item->text().startsWith(QStringLiteral("使用说明"))) item->trigger();
+                    }
+                }
+            }
+            QTest::qWait(50);  // time for a second request, were one queued
+            requests = g_application.HelpRequests() - before;
+            QVERIFY(HelpWindow::Current() != nullptr);
+            HelpWindow::Current()->close();
+            dialog.EndDialog(IDCANCEL);
+        });
+        QCOMPARE(requests, 1);
     }
 
     void helpLinksLeadWithinTheTopicAndCtrlFFindsText() {

@@ -6,7 +6,16 @@
 //   window-probe rect CAPTION ID           prints the screen rectangle of the window's control ID: x, y, width,
 //                                          height in pixels
 //   window-probe tooltip [SECONDS]         waits for a tooltip to show, then prints its text
+//   window-probe tooltip-rect [SECONDS]    the same after a line with its screen rectangle: x, y, width, height
 //   window-probe gone CAPTION [SECONDS]    waits until no window has this caption; fails if one still does
+//   window-probe shortcut LNK              resolves a shell link as the shell does and prints its target;
+//                                          fails if the target does not exist
+//   window-probe open PATH                 opens a file as the Start menu and the Explorer do (a link starts
+//                                          its target); fails if the shell cannot
+//   window-probe focus CAPTION             prints the id of the control that has the keyboard focus in the
+//                                          window with this caption
+//   window-probe frame CAPTION             prints the screen rectangle of the window with this caption: x, y,
+//                                          width, height in pixels
 //   window-probe endsession CAPTION        asks the window whether the session may end, as a log-off does, and
 //                                          prints its answer once it gives one: allowed or refused
 //   window-probe holdclipboard SECONDS     opens the clipboard, prints "held", and keeps it open that long
@@ -20,6 +29,10 @@
 // Output is UTF-8. Fails (exit 1) with the reason on the error stream.
 
 #include <windows.h>
+// After windows.h, which they build on.
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <oleacc.h>
 
@@ -97,6 +110,14 @@ int Texts(const wchar_t* caption, double seconds) {
     return 0;
 }
 
+// A window's screen rectangle: x, y, width and height in pixels.
+void PrintRect(HWND window) {
+    RECT area;
+    GetWindowRect(window, &area);
+    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
+          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+}
+
 int Gone(const wchar_t* caption, double seconds) {
     for (double waited = 0; FindByCaption(caption) != nullptr; waited += 0.1) {
         if (waited >= seconds) {
@@ -121,18 +142,16 @@ HWND ControlOf(const wchar_t* caption, int controlId) {
 int Rect(const wchar_t* caption, int controlId) {
     HWND control = ControlOf(caption, controlId);
     if (control == nullptr) return 1;
-    RECT area;
-    GetWindowRect(control, &area);
-    Print(std::to_string(area.left) + "\t" + std::to_string(area.top) + "\t" +
-          std::to_string(area.right - area.left) + "\t" + std::to_string(area.bottom - area.top));
+    PrintRect(control);
     return 0;
 }
 
-int Tooltip(double seconds) {
+int Tooltip(double seconds, bool withRect) {
     for (double waited = 0; waited < seconds; waited += 0.1) {
         for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip != nullptr;
              tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr)) {
             if (IsWindowVisible(tip)) {
+                if (withRect) PrintRect(tip);
                 Print(Utf8(TextOf(tip)));
                 return 0;
             }
@@ -141,6 +160,67 @@ int Tooltip(double seconds) {
     }
     std::fputs("no tooltip showed\n", stderr);
     return 1;
+}
+
+int Shortcut(const wchar_t* link) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+    IShellLinkW* shellLink = nullptr;
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = {};
+    bool resolved = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                               reinterpret_cast<void**>(&shellLink))) &&
+                    SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+                    SUCCEEDED(file->Load(link, STGM_READ)) &&
+                    SUCCEEDED(shellLink->GetPath(target, MAX_PATH, nullptr, 0)) && target[0] != L'\0';
+    if (file != nullptr) file->Release();
+    if (shellLink != nullptr) shellLink->Release();
+    CoUninitialize();
+    if (!resolved) {
+        std::fprintf(stderr, "\"%s\" is no shell link\n", Utf8(link).c_str());
+        return 1;
+    }
+    Print(Utf8(target));
+    if (GetFileAttributesW(target) == INVALID_FILE_ATTRIBUTES) {
+        std::fprintf(stderr, "the target \"%s\" does not exist\n", Utf8(target).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Open(const wchar_t* path) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", path, nullptr, nullptr, SW_SHOWNORMAL));
+    CoUninitialize();
+    if (result <= 32) {
+        std::fprintf(stderr, "the shell cannot open \"%s\" (%lld)\n", Utf8(path).c_str(),
+                     static_cast<long long>(result));
+        return 1;
+    }
+    return 0;
+}
+
+// The focus of another program's window, which only its own thread's state holds.
+int Focus(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    if (window == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &state)) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    Print(std::to_string(state.hwndFocus != nullptr ? GetDlgCtrlID(state.hwndFocus) : 0));
+    return 0;
+}
+
+int Frame(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    PrintRect(window);
+    return 0;
 }
 
 INT_PTR CALLBACK Quiet(HWND, UINT message, WPARAM, LPARAM) {
@@ -247,21 +327,26 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"texts" && argc >= 3) return Texts(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"rect" && argc == 4) return Rect(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
-    if (command == L"tooltip") return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10);
+    if (command == L"tooltip" || command == L"tooltip-rect")
+        return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10, command == L"tooltip-rect");
     if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"endsession" && argc == 3) return EndSession(argv[2]);
     if (command == L"holdclipboard" && argc == 3) return HoldClipboard(std::wcstod(argv[2], nullptr));
     if (command == L"description" && argc == 4)
         return Description(argv[2], static_cast<int>(std::wcstol(argv[3], nullptr, 10)));
+    if (command == L"shortcut" && argc == 3) return Shortcut(argv[2]);
+    if (command == L"open" && argc == 3) return Open(argv[2]);
+    if (command == L"focus" && argc == 3) return Focus(argv[2]);
+    if (command == L"frame" && argc == 3) return Frame(argv[2]);
     if (command == L"layout" && argc >= 4) {
         std::vector<int> templates;
         for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
         return Layout(argv[2], templates);
     }
     std::fputs(
-        "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip [SECONDS] |\n"
-        "       gone CAPTION [SECONDS] | endsession CAPTION | holdclipboard SECONDS | layout EXE TEMPLATE... |\n"
-        "       description CAPTION ID\n",
+        "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip[-rect] [SECONDS] |\n"
+        "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION | frame CAPTION |\n"
+        "       endsession CAPTION | holdclipboard SECONDS | description CAPTION ID | layout EXE TEMPLATE...\n",
         stderr);
     return 1;
 }

@@ -4,8 +4,8 @@
 # from the command line; the drawing window opened with Ctrl+D in a field; the drawing exported as DXF (read by
 # ezdxf); the calculation sheet saved as HTML with Ctrl+E in a field (read by Python's HTML parser); F1's help
 # topic handed to the browser (a stand-in that Wine's browser launcher runs, which keeps the address it is
-# given); a log-off asking about a changed design, its 取消 refusing it; a clipboard held by another program
-# reported.
+# given); the save question of a changed design answered with its access keys; a log-off asking about a changed
+# design, its 取消 refusing it; a clipboard held by another program reported.
 # Usage: features_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
 set -euo pipefail
 exe=$1
@@ -54,7 +54,7 @@ finish() {
 browser="$work/browser.sh"
 cat >"$browser" <<BROWSER
 #!/bin/sh
-echo "\$1" >"$out/browsed.txt"
+echo "\$1" >>"$out/browsed.txt"
 BROWSER
 chmod +x "$browser"
 wine_run reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f >/dev/null 2>&1
@@ -63,12 +63,24 @@ wine_run reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
 
 start "$caption"
 
-# F1: the help topic, as a page that the browser opens.
-keys F1
-for _ in $(seq 50); do [ -s "$out/browsed.txt" ] && break; sleep 0.2; done
-[ -s "$out/browsed.txt" ] || fail "F1 handed no page to the browser"
-page=$(sed 's|^file://||' "$out/browsed.txt")
+# F1: the help topic, as a page that the browser opens, once for each press: with the focus in a field, on the
+# Calculate button (the fifteenth tab stop), and from 帮助 > 使用说明.
+opened() { [ -s "$out/browsed.txt" ] && wc -l <"$out/browsed.txt" || echo 0; }
+help_once() {
+    local before
+    before=$(opened)
+    keys "$@"
+    for _ in $(seq 50); do [ "$(opened)" -gt "$before" ] && break; sleep 0.2; done
+    sleep 2  # time for a second page, were there one
+    [ "$(opened)" -eq $((before + 1)) ] || fail "$* handed $(($(opened) - before)) pages to the browser, not one"
+}
+help_once F1
+page=$(head -n 1 "$out/browsed.txt" | sed 's|^file://||')
 grep -q "<title>Veltrum 使用说明</title>" "$page" || fail "the browser was not given the help topic: $(cat "$out/browsed.txt")"
+for _ in $(seq 14); do xdotool key Tab; sleep 0.1; done
+help_once F1
+help_once alt+h h
+for _ in $(seq 14); do xdotool key shift+Tab; sleep 0.1; done
 
 xdotool type --delay 80 0.2
 keys Return
@@ -86,6 +98,11 @@ PY
 # 查看 > 格栅间布置图 (Ctrl+D, pressed in the flow field, which has the focus): the drawing's own window.
 keys ctrl+d
 wine_run "$probe" texts "格栅间布置图" 20 | grep -q "DrawingCanvas" || fail "the drawing window did not open"
+# Beside the main window where the desktop has room, else offset from it.
+read -r mx my mw _ < <(wine_run "$probe" frame "$caption - design.veltrum" | tr -d '\r')
+read -r dx dy _ < <(wine_run "$probe" frame "格栅间布置图" | tr -d '\r')
+[ "$dx" -ge $((mx + mw)) ] || [ $((dx + mw)) -le "$mx" ] || { [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ]; } ||
+    fail "the drawing window at $dx,$dy hides the main window at $mx,$my"
 sleep 1
 import -window root "$work/wine-drawing-window.png"
 keys Escape
@@ -153,5 +170,30 @@ wait_for_end "$veltrum" "Escape and 不保存"
 # The saved design, opened from the command line.
 start "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
 [ "$(field "$caption - design.veltrum" 1001)" = 0.2 ] || fail "the design opened from the command line lacks its flow"
-finish
+
+# A change, then Escape: the save question, answered with its keys. Escape cancels it, N (不保存) ends the
+# program and leaves the file as it was; S (保存) saves the change and ends it.
+question() {
+    wine_run "$probe" texts Veltrum 10 | tr -d '\r' | cut -f3 >"$work/question.txt" || fail "no save question"
+    grep -qx "设计已修改，是否保存对“design.veltrum”的修改？" "$work/question.txt" || fail "not the save question"
+    sleep 0.5
+}
+for answer in n s; do
+    keys ctrl+a
+    xdotool type --delay 80 0.3
+    keys Escape
+    question
+    [ "$answer" = n ] && import -window root "$work/wine-save-question.png"
+    keys Escape
+    wine_run "$probe" gone Veltrum 10 || fail "Escape did not cancel the save question"
+    [ "$(field "$caption - design.veltrum*" 1001)" = 0.3 ] || fail "cancelling the question lost the change"
+    keys Escape
+    question
+    keys "alt+$answer"
+    wait_for_end "$veltrum" "the save question's $answer"
+    flow=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1], encoding="utf-8"))["inputs"]["Q"])' \
+        "$out/design.veltrum")
+    [ "$flow" = "$([ "$answer" = n ] && echo 0.2 || echo 0.3)" ] || fail "after $answer the file's flow is $flow"
+    [ "$answer" = n ] && start "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
+done
 echo "PASS: files in $out, screenshots in $work"

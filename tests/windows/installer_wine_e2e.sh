@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows packages under Wine, in a fresh prefix: the NSIS installer installs silently (the program, its
-# Start-menu entry, the .veltrum association and the uninstaller), the installed program starts and shows its
-# window, and the uninstaller removes all of it; the zip holds the same program.
+# Start-menu entry, the .veltrum association and the uninstaller), every shortcut it makes resolves, through the
+# shell, to a file that is there, the program starts through its Start-menu entry and shows its window, and the
+# uninstaller removes all of it, its registry key and its own copy in the temporary folder included; the zip holds
+# the same programs.
 # Usage: installer_wine_e2e.sh INSTALLER_EXE ZIP BUILT_VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR, with VELTRUM_CALC
 # naming the built veltrum-calc.exe
 set -euo pipefail
@@ -35,6 +37,10 @@ association() { wine_run reg query 'HKCR\Veltrum.Design\shell\open\command' 2>/d
 # reg says so on its output when a key is missing, and fails.
 associated() { wine_run reg query 'HKCR\.veltrum' >/dev/null 2>&1 || wine_run reg query 'HKCR\Veltrum.Design' >/dev/null 2>&1; }
 
+shortcuts() { find "$WINEPREFIX/drive_c" -iname '*.lnk' | sort; }
+# A path in the prefix as the Windows programs there name it, on drive C: (the shell opens no link on Z:).
+on_c() { local path=${1#"$WINEPREFIX/drive_c/"}; echo "C:\\${path//\//\\}"; }
+shortcuts >"$work/shortcuts-before.txt"
 wine_run "$installer" /S
 "$WINESERVER" -w
 [ -f "$folder/Veltrum.exe" ] || fail "the program is not installed in $folder"
@@ -45,17 +51,31 @@ version=$(wine_run "$folder/veltrum-calc.exe" --version | tr -d '\r')
 [ -f "$menu/Veltrum.lnk" ] || fail "there is no Start-menu entry: $(ls "$menu" 2>&1)"
 association | grep -qF 'Veltrum.exe" "%1"' || fail ".veltrum files do not open in the program: $(association)"
 
-wine_run "$folder/Veltrum.exe" >"$work/installed.log" 2>&1 &
-veltrum=$!
-wine_run "$probe" texts "$caption" 30 | grep -q "确定参数并计算" || fail "the installed program shows no window"
+# Every shortcut the installer made, resolved as the shell resolves it when the user opens it.
+links=0
+while IFS= read -r link; do
+    target=$(wine_run "$probe" shortcut "$(on_c "$link")" | tr -d '\r') ||
+        fail "the shortcut $link does not resolve: $target"
+    links=$((links + 1))
+done < <(comm -13 "$work/shortcuts-before.txt" <(shortcuts))
+[ "$links" -ge 2 ] || fail "$links shortcuts: the Start-menu entry and the uninstaller's were expected"
+target=$(wine_run "$probe" shortcut "$(on_c "$menu/Veltrum.lnk")" | tr -d '\r')
+[ "$target" = 'C:\Program Files\Veltrum\Veltrum.exe' ] || fail "the Start-menu entry opens $target"
+
+# The program, started through its Start-menu entry as the user starts it.
+wine_run "$probe" open "$(on_c "$menu/Veltrum.lnk")" || fail "the Start-menu entry does not open"
+wine_run "$probe" texts "$caption" 30 | grep -q "确定参数并计算" || fail "the Start-menu entry shows no window"
 xdotool windowfocus --sync "$(wine_desktop)"
 sleep 0.5
 xdotool key Escape
-wait_for_end "$veltrum" "Escape in the installed program"
+wine_run "$probe" gone "$caption" 10 || fail "Escape did not end the program started from the Start menu"
 
 wine_run "$folder/Uninstall.exe" /S
 "$WINESERVER" -w
 [ ! -e "$folder" ] || fail "the uninstaller left $(ls "$folder")"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entry"
 associated && fail "the uninstaller left the .veltrum association"
+wine_run reg query 'HKLM\Software\Veltrum' >/dev/null 2>&1 && fail "the uninstaller left HKLM\Software\Veltrum"
+left=$(find "$WINEPREFIX/drive_c" -iname '~nsu*' | head -n 3)
+[ -z "$left" ] || fail "the uninstaller left its copy behind: $left"
 echo "PASS: installed, started and uninstalled"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Veltrum.exe end to end under Wine on Xvfb, in a fresh Wine prefix, with xdotool's real keys and the texts read
-# back from outside the program by window-probe.exe: the 25 texts at the start; Q = 0.2 and Enter calculates;
+# back from outside the program by window-probe.exe: the 25 texts at the start; Tab goes through the window in
+# reading order; Q = 0.2 and Enter calculates;
 # a flow that is not a number and the Calculate button give the message box, and nothing typed is lost; typing
 # 0.2 and pressing Calculate gives the results; a velocity against the design checks tints its field and shows
 # the check's remark as its tooltip; the About box from the window menu; Escape ends the program.
@@ -44,6 +45,17 @@ same() { diff <(tr ' ' '\n' <<<"$1" | sort) <(sort "$2"); }
 
 same "$inputs $zero_results" "$work/start.txt" || fail "the 25 texts at the start are not the defaults"
 
+# Tab, from the flow field that has the focus on opening: the inputs of the left column top to bottom, the
+# Calculate button, the results top to bottom, and round to the flow again.
+reading_order="1006 1008 1002 1007 1013 1011 1003 1004 1005 1009 1010 1012 1017 1014 1015 1027 1016 1018 1019
+1020 1021 1022 1023 1024 1025 1001"
+: >"$work/tab-order.txt"
+for _ in $reading_order; do
+    xdotool key Tab
+    wine_run "$probe" focus "$caption" | tr -d '\r' >>"$work/tab-order.txt"
+done
+diff <(tr -s ' \n' '\n' <<<"$reading_order") "$work/tab-order.txt" >&2 || fail "Tab does not go in reading order"
+
 # The flow field has the focus with its text selected: typing replaces it, and Enter calculates.
 xdotool type --delay 80 0.2
 keys Return
@@ -55,7 +67,7 @@ import -window root "$work/wine-after-calculate.png"
 keys shift+Tab
 keys Tab
 xdotool type --delay 80 abc
-for _ in $(seq 13); do xdotool key Tab; sleep 0.1; done
+for _ in $(seq 14); do xdotool key Tab; sleep 0.1; done
 keys space
 texts Veltrum --all >"$work/message.txt" || fail "no message box titled Veltrum"
 grep -qx "请键入一个数。" "$work/message.txt" || fail "the message box does not say 请键入一个数。"
@@ -67,14 +79,14 @@ same "${inputs_q02/1001=0.2/1001=abc} $results_q02" "$work/kept.txt" || fail "a 
 
 # The flow field is selected again: 0.2, then the Calculate button (the tab stop after the last input).
 xdotool type --delay 80 0.2
-for _ in $(seq 13); do xdotool key Tab; sleep 0.1; done
+for _ in $(seq 14); do xdotool key Tab; sleep 0.1; done
 keys space
 texts "$caption" >"$work/button.txt"
 same "$inputs_q02 $results_q02" "$work/button.txt" || fail "Calculate did not give the results of a flow of 0.2"
 
 # A velocity of 1.2 m/s: the field is tinted amber and its tooltip gives the design check's remark. From the
-# Calculate button, the velocity field is the eleventh tab stop back.
-for _ in $(seq 11); do xdotool key shift+Tab; sleep 0.1; done
+# Calculate button, the velocity field is the seventh tab stop back.
+for _ in $(seq 7); do xdotool key shift+Tab; sleep 0.1; done
 xdotool type --delay 80 1.2
 keys Return
 read -r fx fy fw fh < <(wine_run "$probe" rect "$caption" 1003 | tr -d '\r')
