@@ -49,6 +49,10 @@ bands=$(convert "$work/wine-tooltip-144dpi.png" -shave 3x3 -colorspace Gray -thr
 [ "$bands" -eq "$lines" ] || fail "the tooltip shows $bands lines of text for the $lines it was given"
 
 xdotool mousemove 5 5
+# What was typed is asked about before the program ends: 不保存, by its access key.
 xdotool key Escape
-wait_for_end "$veltrum" Escape
+wine_run "$probe" texts Veltrum 20 >/dev/null || fail "Escape did not ask whether to save what was typed"
+sleep 0.5
+xdotool key n
+wait_for_end "$veltrum" "Escape and 不保存"
 echo "PASS: $lines lines in the tooltip at 144 dpi, screenshot $work/wine-tooltip-144dpi.png"
