@@ -8,9 +8,8 @@
 // How much wider the screen is than the channel in front of it, B − B1, m.
 double Widening(const ScreenDesign& design);
 
-// The least widening that is one, m. The width is held in single precision (0.8 m as 0.8000000119), so a
-// difference of less than a micrometre is none.
-constexpr double kLeastWidening = 1e-6;
+// The least widening that is one, m: less is within the single-precision width's own error.
+constexpr double kLeastWidening = kScreenWidthResolution;
 
 // Whether there is a widening to draw and to build: B exceeds B1 by at least kLeastWidening.
 bool ScreenWidens(const ScreenDesign& design);

@@ -9,9 +9,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The width held in single precision differs from the typed tenth of a metre by less than this, m.
-constexpr double kWidthTolerance = 1e-6;
-
 // Degrees to radians as the calculation turns them, so that a derived velocity matches its results.
 double Radians(double degrees) {
     return (degrees * 3.1415926) / 180;
@@ -27,7 +24,7 @@ double VelocityThroughGaps(const ScreenDesign& d, double gaps) {
 
 double BuiltGapCount(const ScreenDesign& d) {
     const double pitch = d.m_barWidth + d.m_barGap;
-    const double width = static_cast<double>(d.m_screenWidth) + kWidthTolerance;
+    const double width = static_cast<double>(d.m_screenWidth) + kScreenWidthResolution;
     if (!(pitch > 0) || !std::isfinite(width)) return kNaN;
     return std::floor((width + d.m_barWidth) / pitch);
 }

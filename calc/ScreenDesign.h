@@ -5,6 +5,11 @@
 // The member order is the record's declared order; the screen width and the bar shape factor are single
 // precision on purpose: the width is rounded and held as a float and feeds later results, and both are shown
 // with 6 significant digits where every double shows 15.
+
+// How far the screen width B, held in single precision, may lie from the tenth of a metre it was rounded to
+// (0.8 m as 0.8000000119, 0.7 m as 0.699999988), m: a smaller difference is none.
+constexpr double kScreenWidthResolution = 1e-6;
+
 struct ScreenDesign {
     double m_screenAngle;      // α, inclination of the screen to the horizontal, degree (input)
     double m_expansionAngle;   // α1, spreading angle of the inlet channel's widening, degree (input)
