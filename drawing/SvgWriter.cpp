@@ -80,8 +80,8 @@ std::string WriteSvg(const DrawingModel& model) {
                CoordinateText(style.penMillimetres * scale, 2) +
                "\" fill=\"none\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
         if (style.lineType == LineType::Dashed) {
-            svg +=
-                " stroke-dasharray=\"" + CoordinateText(6 * scale, 2) + " " + CoordinateText(2 * scale, 2) + "\"";
+            svg += " stroke-dasharray=\"" + CoordinateText(kDashMillimetres * scale, 2) + " " +
+                   CoordinateText(kDashGapMillimetres * scale, 2) + "\"";
         }
         svg += ">\n";
         for (const DrawingPath& path : model.paths) {

@@ -48,6 +48,20 @@ bool UnitAt(const std::u32string& text, std::size_t at) {
     return false;
 }
 
+// Whether the spaces from `word` to `at` stand between a number and its unit.
+bool NumberAndUnit(const std::u32string& text, std::size_t word, std::size_t at) {
+    return IsDigit(text[word - 1]) && UnitAt(text, at);
+}
+
+// Whether they stand in a standard's designation, between its name of capitals and its number: "GB 50014".
+bool Designation(const std::u32string& text, std::size_t word, std::size_t at) {
+    if (!IsDigit(text[at])) return false;
+    std::size_t start = word;
+    while (start > 0 && ((text[start - 1] >= U'A' && text[start - 1] <= U'Z') || IsDigit(text[start - 1])))
+        --start;
+    return start < word && !IsDigit(text[start]) && (start == 0 || !IsLatinLetterOrDigit(text[start - 1]));
+}
+
 // The last character before `at` that is no space, or none.
 std::size_t LastNonSpaceBefore(const std::u32string& text, std::size_t at) {
     while (at > 0 && IsSpace(text[at - 1])) --at;
@@ -64,10 +78,11 @@ bool MayBreakBefore(const std::u32string& text, std::size_t at) {
     if (In(kNoLineStart, current)) return false;
     const std::size_t word = LastNonSpaceBefore(text, at);
     if (word > 0 && In(kNoLineEnd, text[word - 1])) return false;
-    // A number and its unit, with a space between them or none.
-    if (word > 0 && IsDigit(text[word - 1]) && UnitAt(text, at) && (word < at || IsCjk(current))) return false;
-    if (IsSpace(previous)) return true;
-    if (IsCjk(previous) || IsCjk(current)) return true;
+    if (word < at) return word > 0 && !NumberAndUnit(text, word, at) && !Designation(text, word, at);
+    if (IsCjk(previous) && IsCjk(current)) return true;
+    // After a closing Chinese mark and before an opening one, whatever stands on the other side.
+    if ((IsCjk(previous) && In(kNoLineStart, previous)) || (IsCjk(current) && In(kNoLineEnd, current)))
+        return true;
     // A hyphen inside a Latin word: "cross-section".
     return previous == U'-' && at >= 2 && IsLatinLetterOrDigit(text[at - 2]) && IsLatinLetterOrDigit(current);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 // Where a line of mixed Chinese and Latin text may end, and its lines at a given width, as Chinese documents
-// are set: a line may end between two Chinese characters, after the spaces between Latin words and after a
-// hyphen inside a Latin word; never between a number and its unit ("0.9 m/s", "24 个"), never before a closing
-// or pausing mark (，。、；：？！）”》) and never after an opening one (（“《). A word wider than the line is
-// broken between its characters, the last resort that keeps every character on the page.
+// are set: a line may end between two Chinese characters, after a closing Chinese mark and before an opening
+// one, after the spaces between Latin words and after a hyphen inside a Latin word. It never ends between a
+// number and its unit ("0.9 m/s", "24 个"), inside a standard's designation ("GB 50014—2021"), between a
+// Chinese character and a Latin one that touch it ("第7.3.3条"), before a closing or pausing mark
+// (，。、；：？！）”》) or after an opening one (（“《). A word wider than the line is broken between its
+// characters, the last resort that keeps every character on the page.
 
 #include <cstddef>
 #include <string>

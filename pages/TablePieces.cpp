@@ -14,6 +14,8 @@ namespace {
 constexpr double kPadding = 3.5;
 constexpr double kVerticalPadding = 2.5;
 constexpr double kBorderWidth = 0.5;
+// A cell's text up to this wide, in ems of the table's size, is not broken unless the table cannot be as wide.
+constexpr double kShortCell = 5;
 constexpr PageColour kBorder{0, 0, 0};
 constexpr PageColour kShade{0xEE, 0xEE, 0xEE};
 
@@ -36,12 +38,14 @@ class TableSetter {
         for (const auto& row : table.rows) columns = std::max(columns, row.size());
         std::vector<double> least(columns, 2 * kPadding);
         std::vector<double> most(columns, 2 * kPadding);
-        // A header's names stand on one line: they are short, and a broken one reads badly.
+        // A header's names stand on one line, and so does any short text: a word or a value broken over two
+        // lines of a narrow column reads badly where a wider column has the room.
         const auto measure = [&](const std::vector<FlowCell>& row, bool header) {
             for (std::size_t c = 0; c < row.size(); ++c) {
                 const SetText set = Set(row[c]);
                 const double whole = set.Width(0, set.text.size()) + 2 * kPadding;
-                const double piece = header ? whole : WidestUnbreakable(set.text, set.advances) + 2 * kPadding;
+                const bool oneLine = header || whole <= kShortCell * m_table.size + 2 * kPadding;
+                const double piece = oneLine ? whole : WidestUnbreakable(set.text, set.advances) + 2 * kPadding;
                 least[c] = std::max(least[c], piece);
                 most[c] = std::max(most[c], whole);
             }

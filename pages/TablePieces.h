@@ -10,10 +10,10 @@
 #include "PagePiece.h"
 
 // The columns' widths within `available`, from the least each needs (its widest word that cannot break, or its
-// header's name whole, with its padding) and the most it could use (its widest text on one line): every column at
-// its most, the room left shared in proportion, when that fits; else every column at its least and the room above
-// that shared in proportion to what each would still take; and when not even the least fits, the least shrunk to
-// fit (its words then break between characters).
+// header's name or a short text whole, with its padding) and the most it could use (its widest text on one line):
+// every column at its most, the room left shared in proportion, when that fits; else every column at its least and
+// the room above that shared in proportion to what each would still take; and when not even the least fits, the
+// least shrunk to fit (its words then break between characters).
 std::vector<double> ColumnWidths(const std::vector<double>& least, const std::vector<double>& most,
                                  double available);
 

@@ -50,11 +50,14 @@ TEST(LineBreaking, BreaksWhereChineseAndLatinTextMayBreak) {
         {"V = 0.9 m/s", 40, "V =|0.9 m/s"},  // a number keeps its unit
         {"h = 0.1030 m", 50, "h =|0.1030 m"},
         {"为 80 %", 20, "为|80 %"},
-        {"共 24 个间隙", 30, "共|24 个|间隙"},  // also a Chinese unit
-        {"取 2台备用", 20, "取|2台|备用"},      // with no space between them
-        {"按 GB 50014—2021 校核", 60, "按 GB|50014—2021|校核"},
-        {"速度 0.6—1.0 m/s", 55, "速度|0.6—1.0 m/s"},  // the dash holds a range together
-        {"abcdefgh", 20, "abcd|efgh"},                 // no break at all: between characters
+        {"共 24 个间隙", 30, "共|24 个|间隙"},                        // also a Chinese unit
+        {"取 2台备用", 20, "取|2台|备用"},                            // with no space between them
+        {"按 GB 50014—2021 校核", 65, "按|GB 50014—2021|校核"},       // a designation stays whole
+        {"按第7.3.3条规定", 50, "按|第7.3.3条|规定"},                 // no break where Latin touches Chinese
+        {"W = 0.806 m³/d，宜采用", 75, "W = 0.806 m³/d，|宜采用"},    // after a closing mark
+        {"每日栅渣量W（设计手册）", 70, "每日栅渣量W|（设计手册）"},  // before an opening one
+        {"速度 0.6—1.0 m/s", 55, "速度|0.6—1.0 m/s"},                 // the dash holds a range together
+        {"abcdefgh", 20, "abcd|efgh"},                                // no break at all: between characters
         {"流速 V′ = 0.806 m/s（按取用间隙数）", 80, "流速 V′ =|0.806 m/s（按取|用间隙数）"},
         {"", 50, ""},
         {"  甲 ", 50, "甲"},
