@@ -11,7 +11,11 @@ file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/thirdparty/nlohmann
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/thirdparty)
 
+# zlib for the PDF's streams: MinGW's static library (libz-mingw-w64-dev), so the executables need no zlib1.dll.
+set(ZLIB_USE_STATIC_LIBS ON)
+
 add_subdirectory(calc)
+add_subdirectory(fonts)
 add_subdirectory(pages)
 add_subdirectory(drawing)
 add_subdirectory(report)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Coordinates as the drawing files write them: fixed point, at most `decimals` decimals with trailing zeros
+// Coordinates as the drawing and page files write them: fixed point, at most `decimals` decimals with trailing zeros
 // dropped, "-0" written "0", and independent of the C locale.
 
 #include <string>
