@@ -63,27 +63,20 @@ std::variant<LoadedFont, std::string> LoadFont(const FontCandidate& candidate) {
 }
 
 std::variant<DocumentFonts, std::string> LoadDocumentFonts() {
-    std::vector<std::string> passedOver;
-    auto body = FirstUsable(SystemFontCandidates(FontStyle::Song), passedOver);
-    if (auto* reasons = std::get_if<std::vector<std::string>>(&body)) return NoneUsable(FontStyle::Song, *reasons);
-    auto heading = FirstUsable(SystemFontCandidates(FontStyle::Hei), passedOver);
-    if (auto* reasons = std::get_if<std::vector<std::string>>(&heading))
-        return NoneUsable(FontStyle::Hei, *reasons);
-    return DocumentFonts{std::move(std::get<LoadedFont>(body)), std::move(std::get<LoadedFont>(heading)),
-                         std::move(passedOver)};
+    return LoadDocumentFonts(SystemFontCandidates(FontStyle::Song), SystemFontCandidates(FontStyle::Hei));
 }
 
-std::variant<DocumentFonts, std::string> LoadDocumentFonts(const FontCandidate& body,
-                                                           const FontCandidate& heading) {
+std::variant<DocumentFonts, std::string> LoadDocumentFonts(const std::vector<FontCandidate>& body,
+                                                           const std::vector<FontCandidate>& heading) {
     std::vector<std::string> passedOver;
-    auto bodyFont = FirstUsable({body}, passedOver);
+    auto bodyFont = FirstUsable(body, passedOver);
     if (auto* reasons = std::get_if<std::vector<std::string>>(&bodyFont)) {
         return NoneUsable(FontStyle::Song, *reasons);
     }
-    auto headingFont = FirstUsable({heading}, passedOver);
+    auto headingFont = FirstUsable(heading, passedOver);
     if (auto* reasons = std::get_if<std::vector<std::string>>(&headingFont)) {
         return NoneUsable(FontStyle::Hei, *reasons);
     }
-    return DocumentFonts{
-        std::move(std::get<LoadedFont>(bodyFont)), std::move(std::get<LoadedFont>(headingFont)), {}};
+    return DocumentFonts{std::move(std::get<LoadedFont>(bodyFont)), std::move(std::get<LoadedFont>(headingFont)),
+                         std::move(passedOver)};
 }

@@ -43,6 +43,7 @@ struct DocumentFonts {
 // missing, the candidates passed over and their reasons, and what to install.
 std::variant<DocumentFonts, std::string> LoadDocumentFonts();
 
-// Fonts named by their files (for tests and tools that must read the same files on every system).
-std::variant<DocumentFonts, std::string> LoadDocumentFonts(const FontCandidate& body,
-                                                           const FontCandidate& heading);
+// The first usable font of each list (the system's lists, or files that a test or a tool names so that every
+// system reads the same ones).
+std::variant<DocumentFonts, std::string> LoadDocumentFonts(const std::vector<FontCandidate>& body,
+                                                           const std::vector<FontCandidate>& heading);

@@ -148,9 +148,9 @@ class TrueTypeReader {
         std::size_t start = offset(0);
         for (std::size_t glyph = 0; glyph < glyphCount_; ++glyph) {
             const std::size_t end = offset(glyph + 1);
-            if (end < start) throw FontFault("loca 表在字形 " + std::to_string(glyph) + " 处倒退");
+            if (end < start) throw FontFault("loca 表在第 " + std::to_string(glyph) + " 号字形处倒退");
             if (end > glyf.Size()) {
-                throw FontFault("loca 表在字形 " + std::to_string(glyph) + " 处指向 glyf 表的末尾之后");
+                throw FontFault("loca 表在第 " + std::to_string(glyph) + " 号字形处指向 glyf 表的末尾之后");
             }
             if (end > start)
                 ReadGlyph(static_cast<GlyphId>(glyph), glyf.Slice(start, end - start, GlyphName(glyph)));
@@ -158,7 +158,7 @@ class TrueTypeReader {
         }
     }
 
-    static std::string GlyphName(std::size_t glyph) { return "字形 " + std::to_string(glyph); }
+    static std::string GlyphName(std::size_t glyph) { return "第 " + std::to_string(glyph) + " 号字形"; }
 
     void ReadGlyph(GlyphId glyph, const FontBytes& data) {
         data.Slice(0, 10, data.What());  // the glyph header: contours and bounding box
@@ -170,8 +170,8 @@ class TrueTypeReader {
             flags = data.U16(at);
             const GlyphId component = data.U16(at + 2);
             if (component >= glyphCount_) {
-                throw FontFault(data.What() + " 由字形 " + std::to_string(component) +
-                                " 组成，而字体中没有该字形");
+                throw FontFault(data.What() + "由第 " + std::to_string(component) +
+                                " 号字形组成，而字体中没有该字形");
             }
             components.push_back({component, at + 2});
             at += 4 + (flags & kArgsAreWords ? 4 : 2);

@@ -25,7 +25,7 @@ test_packages=(
     icewm wmctrl x11-utils
     strace
     dbus at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian
+    desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian libfreetype-dev
     python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip
     "${windows_packages[@]}" wine64
 )

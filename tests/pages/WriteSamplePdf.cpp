@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     const FontCandidate body{argv[1], static_cast<unsigned>(std::stoul(argv[2])), "body"};
     const FontCandidate heading{argv[3], static_cast<unsigned>(std::stoul(argv[4])), "heading"};
-    const auto fonts = LoadDocumentFonts(body, heading);
+    const auto fonts = LoadDocumentFonts({body}, {heading});
     if (const auto* error = std::get_if<std::string>(&fonts)) {
         std::cerr << "write-sample-pdf: " << *error << "\n";
         return 1;
