@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "DrawingLayers.h"
+#include "DrawingPaper.h"
 #include "NumberText.h"
 
 namespace {
@@ -58,18 +59,17 @@ const char* Anchor(TextAlign align) {
 }  // namespace
 
 std::string WriteSvg(const DrawingModel& model) {
-    const DrawingExtents& e = model.extents;
     const double scale = model.scaleDenominator;
-    // A margin of 5 mm on paper round the drawing.
-    const double margin = 5 * scale / 1000;
-    const double left = e.minX - margin;
-    const double top = -(e.maxY + margin);
-    const double width = e.Width() + 2 * margin;
-    const double height = e.Height() + 2 * margin;
+    const DrawingPaper paper = PaperOf(model);
+    const double left = paper.left;
+    const double top = -paper.top;
+    const double width = paper.width;
+    const double height = paper.height;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           CoordinateText(width * 1000 / scale, 2) + "mm\" height=\"" + CoordinateText(height * 1000 / scale, 2) +
-           "mm\" viewBox=\"" + Mm(left) + " " + Mm(top) + " " + Mm(width) + " " + Mm(height) + "\">\n";
+           CoordinateText(paper.widthMillimetres, 2) + "mm\" height=\"" +
+           CoordinateText(paper.heightMillimetres, 2) + "mm\" viewBox=\"" + Mm(left) + " " + Mm(top) + " " +
+           Mm(width) + " " + Mm(height) + "\">\n";
     svg += "<title>格栅间布置图</title>\n";
     svg += "<rect x=\"" + Mm(left) + "\" y=\"" + Mm(top) + "\" width=\"" + Mm(width) + "\" height=\"" +
            Mm(height) + "\" fill=\"#FFFFFF\"/>\n";

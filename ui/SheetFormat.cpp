@@ -11,10 +11,8 @@ struct Extension {
 };
 
 constexpr Extension kExtensions[] = {
-    {".pdf", SheetFormat::Pdf},
-    {".odt", SheetFormat::Odt},
-    {".html", SheetFormat::Html},
-    {".htm", SheetFormat::Html},
+    {".pdf", SheetFormat::Pdf},   {".docx", SheetFormat::Docx}, {".odt", SheetFormat::Odt},
+    {".html", SheetFormat::Html}, {".htm", SheetFormat::Html},
 };
 
 }  // namespace

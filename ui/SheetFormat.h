@@ -5,6 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-enum class SheetFormat : std::uint8_t { Pdf, Odt, Html, Unknown };
+enum class SheetFormat : std::uint8_t { Pdf, Docx, Odt, Html, Unknown };
 
 SheetFormat SheetFormatOf(std::string_view path);

@@ -6,6 +6,7 @@
 #include "Base64.h"
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
+#include "DocumentTime.h"
 #include "DrawingFormat.h"
 #include "DrawingPainter.h"
 #include "DxfWriter.h"
@@ -280,6 +281,9 @@ void CMainDlg::OnSheetSave() {
     switch (format) {
         case SheetFormat::Pdf:
             bytes = RenderDocumentPdf(html, SheetPictures(*sheet), SheetPages(), Text(IDS_SHEET_TITLE));
+            break;
+        case SheetFormat::Docx:
+            bytes = SheetDocx(*sheet, DocumentTime());
             break;
         case SheetFormat::Odt: {
             auto odt = RenderDocumentOdt(html, SheetPictures(*sheet));

@@ -81,9 +81,9 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
             line.drawing = option->value;
         } else if (is("--sheet")) {
             const auto option = valueOf("--sheet");
-            if (!option) return argument + ": 缺少计算书文件（.html 或 .txt）";
+            if (!option) return argument + ": 缺少计算书文件（.docx、.odt、.html 或 .txt）";
             if (!IsSheetFileName(option->value)) {
-                return option->argument + ": 计算书文件应以 .html 或 .txt 结尾（PDF、ODT 请在窗口中保存）";
+                return option->argument + ": 计算书文件应以 .docx、.odt、.html 或 .txt 结尾（PDF 请在窗口中保存）";
             }
             line.sheet = option->value;
         } else if (argument.starts_with("-") && argument != "-") {
@@ -109,7 +109,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
 std::string CalcHelpText() {
     return R"(用法 / Usage:
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
-               [--drawing 布置图.dxf|.svg] [--sheet 计算书.html|.txt]
+               [--drawing 布置图.dxf|.svg] [--sheet 计算书.docx|.odt|.html|.txt]
   veltrum-calc --batch 输入.csv [--output 输出.csv]
   veltrum-calc --help | --version
 
@@ -129,9 +129,11 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
   --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）或 SVG 文件；无法绘制时说明原因，不写文件
                        also writes the chamber drawing as DXF (AutoCAD 2007, mm) or SVG; when the design cannot be
                        drawn, says why and writes nothing
-  --sheet 文件         另将格栅设计计算书写入 HTML（自含，布置图内嵌）或纯文本文件；标题栏取自设计文件
-                       also writes the calculation sheet as self-contained HTML or plain text; its title block
-                       comes from the design file
+  --sheet 文件         另将格栅设计计算书写入 Word 文档（.docx）、OpenDocument 文本（.odt）、网页（.html，
+                       自含，布置图内嵌）或纯文本文件；标题栏取自设计文件；SOURCE_DATE_EPOCH 固定日期
+                       also writes the calculation sheet as a Word document, an OpenDocument text, a
+                       self-contained web page or plain text; its title block comes from the design file, and
+                       SOURCE_DATE_EPOCH fixes its date
 
 批量计算 / Batch:
   --batch 输入.csv     表头为输入符号（任意子集、任意顺序；UTF-8，可带 BOM；逗号分隔，RFC 4180 引号），

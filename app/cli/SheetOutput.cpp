@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "DocumentTime.h"
 #include "SheetContents.h"
 #include "SheetFormat.h"
 #include "SheetRendering.h"
@@ -19,11 +20,24 @@ bool IsTextFileName(std::string_view path) {
 }  // namespace
 
 bool IsSheetFileName(const std::string& path) {
-    return SheetFormatOf(path) == SheetFormat::Html || IsTextFileName(path);
+    const SheetFormat format = SheetFormatOf(path);
+    return format == SheetFormat::Docx || format == SheetFormat::Odt || format == SheetFormat::Html ||
+           IsTextFileName(path);
 }
 
 std::string RenderSheetFile(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
                             const std::string& path) {
     const CalculationSheetContents sheet = MakeCalculationSheet(design, titleBlock, TodayText());
-    return IsTextFileName(path) ? RenderSheetText(sheet.document) : SelfContainedSheetHtml(sheet);
+    switch (SheetFormatOf(path)) {
+        case SheetFormat::Docx:
+            return SheetDocx(sheet, DocumentTime());
+        case SheetFormat::Odt:
+            return SheetOdt(sheet, DocumentTime());
+        case SheetFormat::Html:
+            return SelfContainedSheetHtml(sheet);
+        case SheetFormat::Pdf:
+        case SheetFormat::Unknown:
+            break;
+    }
+    return RenderSheetText(sheet.document);
 }

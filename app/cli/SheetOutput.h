@@ -1,7 +1,7 @@
 #pragma once
 
-// The calculation sheet of a calculated design as the bytes of an HTML file (self-contained) or a plain text
-// file; the format follows the extension.
+// The calculation sheet of a calculated design as the bytes of a Word document, an OpenDocument text, an HTML
+// file (self-contained) or a plain text file; the format follows the extension.
 
 #include <string>
 
@@ -11,5 +11,5 @@
 std::string RenderSheetFile(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
                             const std::string& path);
 
-// Whether the path names a format the calculator writes sheets in: .html, .htm or .txt.
+// Whether the path names a format the calculator writes sheets in: .docx, .odt, .html, .htm or .txt.
 bool IsSheetFileName(const std::string& path);

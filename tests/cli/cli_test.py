@@ -94,7 +94,7 @@ CASES = [
     ("an unknown option", ["--pdf", "a.pdf"], 2, "",
      "veltrum-calc: --pdf: 未知的选项（--help 列出全部选项）" + USAGE),
     ("a sheet the calculator does not write", ["--sheet", "a.pdf"], 2, "",
-     "veltrum-calc: --sheet a.pdf: 计算书文件应以 .html 或 .txt 结尾（PDF、ODT 请在窗口中保存）" + USAGE),
+     "veltrum-calc: --sheet a.pdf: 计算书文件应以 .docx、.odt、.html 或 .txt 结尾（PDF 请在窗口中保存）" + USAGE),
     ("a drawing the calculator does not write", ["--drawing=a.pdf"], 2, "",
      "veltrum-calc: --drawing=a.pdf: 布置图文件应以 .dxf 或 .svg 结尾（PDF 请在窗口中导出）" + USAGE),
     ("a sheet of a batch", ["--batch", "designs.csv", "--sheet", "s.html"], 2, "",
