@@ -9,6 +9,9 @@
 namespace {
 
 constexpr double kHeaderFooterEdge = 10;  // mm
+// A column of fixed-width text at the body's 10.5 pt, half an em, and a cell's padding with its borders, pt.
+constexpr double kColumnWidth = 10.5 / 2;
+constexpr double kCellPadding = 9;
 
 double Millimetres(double points) {
     return points / kPointsPerMillimetre;
@@ -40,20 +43,36 @@ FooterPieces SheetFooterPieces() {
 std::vector<double> ColumnShares(const SheetTable& table) {
     std::size_t columns = table.header.size();
     for (const auto& row : table.rows) columns = std::max(columns, row.size());
-    std::vector<double> widths(columns, 1);
-    const auto measure = [&widths](const std::vector<std::string>& row) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], static_cast<double>(TextColumns(row[c])));
+    // Each column's width when no cell breaks, and its least, where its widest unbreakable piece just fits.
+    std::vector<double> natural(columns, kCellPadding), least(columns, kCellPadding);
+    const auto measure = [&](const std::vector<std::string>& row) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            natural[c] = std::max(natural[c], TextColumns(row[c]) * kColumnWidth + kCellPadding);
+            least[c] = std::max(least[c], WidestUnbreakableColumns(row[c]) * kColumnWidth + kCellPadding);
+        }
     };
     measure(table.header);
     for (const auto& row : table.rows) measure(row);
-    double total = 0;
-    for (double w : widths) total += w;
-    const double least = total / static_cast<double>(std::max<std::size_t>(columns, 1)) / 5;
-    total = 0;
-    for (double& w : widths) total += (w = std::max(w, least));
-    for (double& w : widths) w /= total;
-    return widths;
+    double naturalTotal = 0, leastTotal = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        naturalTotal += natural[c];
+        leastTotal += least[c];
+    }
+    const double width = SheetOfficePage().textWidth * kPointsPerMillimetre;
+    std::vector<double> shares(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (naturalTotal <= width || naturalTotal <= leastTotal) {
+            // Room for every cell on one line: the spare width shared in proportion.
+            shares[c] = natural[c] / naturalTotal;
+        } else if (leastTotal <= width) {
+            // Wide cells wrap: each column its least, and what is left in proportion to what it lacks.
+            const double lacking = (width - leastTotal) / (naturalTotal - leastTotal);
+            shares[c] = (least[c] + (natural[c] - least[c]) * lacking) / width;
+        } else {
+            shares[c] = least[c] / leastTotal;
+        }
+    }
+    return shares;
 }
 
 double PictureHeightAtTextWidth(const OfficePicture& picture) {

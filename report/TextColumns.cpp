@@ -1,5 +1,7 @@
 #include "TextColumns.h"
 
+#include <algorithm>
+
 #include "Utf8Text.h"
 
 namespace {
@@ -17,4 +19,24 @@ int TextColumns(std::string_view utf8) {
     int width = 0;
     for (char32_t c : CodePointsOf(utf8)) width += ColumnsOf(c);
     return width;
+}
+
+int WidestUnbreakableColumns(std::string_view utf8) {
+    int widest = 0;
+    int run = 0;
+    char32_t previous = 0;
+    for (char32_t c : CodePointsOf(utf8)) {
+        const int columns = ColumnsOf(c);
+        const bool numberAndUnit = c == U' ' && previous >= U'0' && previous <= U'9';
+        previous = c;
+        if (numberAndUnit) {
+            run += columns;
+        } else if (c == U' ' || columns == 2) {
+            widest = std::max({widest, run, c == U' ' ? 0 : columns});
+            run = 0;
+        } else {
+            run += columns;
+        }
+    }
+    return std::max(widest, run);
 }

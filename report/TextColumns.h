@@ -7,3 +7,7 @@
 #include <string_view>
 
 int TextColumns(std::string_view utf8);
+
+// The columns of the widest piece of the text that a line should not break: a run between spaces that holds no
+// wide character, or one wide character; a number and the unit after it are one piece ("0.769 m/s").
+int WidestUnbreakableColumns(std::string_view utf8);
