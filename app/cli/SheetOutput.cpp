@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "PdfOutput.h"
 #include "SheetContents.h"
 #include "SheetFormat.h"
 #include "SheetRendering.h"
@@ -19,11 +20,17 @@ bool IsTextFileName(std::string_view path) {
 }  // namespace
 
 bool IsSheetFileName(const std::string& path) {
-    return SheetFormatOf(path) == SheetFormat::Html || IsTextFileName(path);
+    const SheetFormat format = SheetFormatOf(path);
+    return format == SheetFormat::Pdf || format == SheetFormat::Html || IsTextFileName(path);
 }
 
-std::string RenderSheetFile(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
-                            const std::string& path) {
+std::variant<std::string, NoPdfFonts> RenderSheetFile(const ScreenDesign& design,
+                                                      const SheetTitleBlock& titleBlock, const std::string& path) {
     const CalculationSheetContents sheet = MakeCalculationSheet(design, titleBlock, TodayText());
+    if (SheetFormatOf(path) == SheetFormat::Pdf) {
+        const auto fonts = LoadPdfFonts();
+        if (const auto* reason = std::get_if<std::string>(&fonts)) return NoPdfFonts{*reason};
+        return SheetPdf(sheet, titleBlock, std::get<DocumentFonts>(fonts));
+    }
     return IsTextFileName(path) ? RenderSheetText(sheet.document) : SelfContainedSheetHtml(sheet);
 }
