@@ -17,7 +17,7 @@ export SOURCE_DATE_EPOCH=1797480000
 # name: the inputs set; a design that cannot be drawn makes its sheet only.
 designs=(
     "q02:Q=0.2"
-    "hand:Q=0.05"
+    "hand:Q=0.1 W1=0.02 B1=0.3"
     "warnings:Q=1.2 V=1.2 alpha=75"
     "fine:e=0.005 S=0.008 Q=0.1"
     "nodrawing:Q=0"
