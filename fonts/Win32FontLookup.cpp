@@ -1,9 +1,10 @@
 // The document fonts on Windows: SimSun and SimHei from the system's Fonts folder, then the other Chinese faces
 // that every Simplified Chinese Windows has.
 
+#include <windows.h>
+
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <array>
 #include <string>

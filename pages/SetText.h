@@ -1,8 +1,10 @@
 #pragma once
 
 // A text set in a font at a size: each character with its advance and the font that shows it. A character
-// that the chosen font lacks is taken from the document's other font when that one has it (a Song face
-// without "⌊", say), so that nothing shows as a missing glyph that either font could show.
+// that the chosen font lacks is taken from the document's other font when that one has it, so that nothing
+// shows as a missing glyph that either font could show; one that neither has is set as the character that
+// stands for it in plain text, when a font has that: the minus sign as a hyphen-minus, the floor brackets ⌊⌋
+// as [ ], the integer part's brackets of Chinese mathematics (Song and Hei faces often lack all three).
 
 #include <string>
 #include <string_view>

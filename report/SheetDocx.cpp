@@ -284,7 +284,7 @@ std::string FooterXml() {
 }
 
 std::string CoreXml(const SheetDocument& sheet, const OfficeSheetFacts& facts) {
-    const PageDocumentInfo info = SheetInfoOf(sheet, facts.titleBlock, facts.creator);
+    const PageDocumentInfo info = DocumentInfoOf(sheet.title, facts.titleBlock, facts.creator);
     const std::string time = IsoDateTimeText(facts.time);
     return std::string(kXmlDeclaration) +
            "<cp:coreProperties "

@@ -264,7 +264,7 @@ std::string StylesXml(const SheetDocument& sheet, const OfficeSheetFacts& facts)
 }
 
 std::string MetaXml(const SheetDocument& sheet, const OfficeSheetFacts& facts) {
-    const PageDocumentInfo info = SheetInfoOf(sheet, facts.titleBlock, facts.creator);
+    const PageDocumentInfo info = DocumentInfoOf(sheet.title, facts.titleBlock, facts.creator);
     const std::string time = IsoDateTimeText(facts.time);
     return std::string(kXmlDeclaration) + "<office:document-meta" + kNamespaces +
            "><office:meta><meta:generator>" + XmlEscaped(info.creator) + "</meta:generator><dc:title>" +

@@ -67,9 +67,9 @@ std::string Joined(const std::string& first, const std::string& second) {
 
 }  // namespace
 
-PageDocumentInfo SheetInfoOf(const SheetDocument& sheet, const SheetTitleBlock& titleBlock,
-                             const std::string& creator) {
-    return {sheet.title, titleBlock.calculatedBy, Joined(titleBlock.project, titleBlock.structure), creator};
+PageDocumentInfo DocumentInfoOf(const std::string& title, const SheetTitleBlock& titleBlock,
+                                const std::string& creator) {
+    return {title, titleBlock.calculatedBy, Joined(titleBlock.project, titleBlock.structure), creator};
 }
 
 PageDocument LayOutSheet(const SheetDocument& sheet, const SheetTitleBlock& titleBlock, const std::string& creator,
@@ -78,7 +78,7 @@ PageDocument LayOutSheet(const SheetDocument& sheet, const SheetTitleBlock& titl
     flow.frame.headerLeft = titleBlock.project;
     flow.frame.headerRight = sheet.title;
     flow.frame.footer = kSheetFooter;
-    flow.info = SheetInfoOf(sheet, titleBlock, creator);
+    flow.info = DocumentInfoOf(sheet.title, titleBlock, creator);
     const double textWidth = flow.frame.width - flow.frame.margins.left - flow.frame.margins.right;
 
     std::vector<FlowBlock>& blocks = flow.blocks;

@@ -18,13 +18,13 @@
 // The footer of every page of the sheet, wherever it is laid out: "%1" the page, "%2" the count.
 inline constexpr const char* kSheetFooter = "第 %1 页 共 %2 页";
 
-// The document's information of the sheet in every format: its title, 计算 as the author, 工程名称 and
-// 构筑物名称 as the subject and the program as its creator.
-PageDocumentInfo SheetInfoOf(const SheetDocument& sheet, const SheetTitleBlock& titleBlock,
-                             const std::string& creator);
-
 // The sheet's picture as page items in a box `width` × `height` points, from its top left.
 using SheetPictureItems = std::function<std::vector<PageItem>(double width, double height)>;
+
+// What a document of this design says of itself: its title, 计算 as the author, 工程名称 and 构筑物名称 as the
+// subject, the program as its creator.
+PageDocumentInfo DocumentInfoOf(const std::string& title, const SheetTitleBlock& titleBlock,
+                                const std::string& creator);
 
 PageDocument LayOutSheet(const SheetDocument& sheet, const SheetTitleBlock& titleBlock, const std::string& creator,
                          const SheetPictureItems& picture, const PageFonts& fonts);

@@ -192,6 +192,13 @@ TEST(PageLayout, APictureTallerThanAPageShrinksToIt) {
     EXPECT_NEAR((path.points[0].x + path.points[1].x) / 2, 25 * kPointsPerMillimetre + kTextWidth / 2, 1e-9);
 }
 
+TEST(PageLayout, ACharacterNeitherFontHasIsSetAsItsStandIn) {
+    const FakeFont lacking(U"−⌊⌋");
+    const PageDocument pages =
+        LayOutPages(Document({Paragraph("n″ − 1 = ⌊2.4⌋ − 1")}), PageFonts{lacking, lacking});
+    EXPECT_EQ(LinesOf(pages.pages[0])[1], "n″ - 1 = [2.4] - 1");
+}
+
 TEST(PageLayout, ACharacterTheBodyFontLacksComesFromTheHeadingFont) {
     const PageDocument pages = LayOutPages(Document({Paragraph("n″ = ⌊2.4⌋")}), kFonts);
     std::vector<std::pair<PageFont, std::string>> runs;
