@@ -15,10 +15,11 @@
 #include "MessageText.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
-#include "PicturePdf.h"
+#include "PdfOutput.h"
 #include "RichDocument.h"
 #include "SheetFormat.h"
 #include "SheetInfoDlg.h"
+#include "SheetPages.h"
 #include "SheetRendering.h"
 #include "SvgWriter.h"
 #include "WinApp.h"
@@ -45,9 +46,9 @@ std::vector<DocumentPicture> SheetPictures(const CalculationSheetContents& sheet
     return {};
 }
 
-// A4 with 20 mm margins, and "第 N 页 共 M 页" at the foot of every page.
-PageLayout SheetPages() {
-    return PageLayout{20, Text(IDS_SHEET_FOOTER)};
+// Printed on A4 with 20 mm margins, with the PDF's footer at the foot of every page.
+PageLayout PrintedPages() {
+    return PageLayout{20, kSheetFooter};
 }
 
 bool IsDesignFileName(const std::string& path) {
@@ -159,22 +160,17 @@ void CMainDlg::OnViewDrawing() {
 
 namespace {
 
-// What the program offers to make of the drawing and the sheet: where the platform lays out pages, PDF (and
-// ODT) besides DXF, SVG and HTML.
-struct OutputChoices {
-    int drawingFilter;
-    int drawingExtension;
-    int sheetFilter;
-    int sheetExtension;
-    const char* sheetSuffix;
+// What the program offers to make of the sheet: PDF and HTML everywhere, and ODT where the platform lays out
+// rich text.
+struct SheetChoices {
+    int filter;
+    int extension;
 };
 
-const OutputChoices& Choices() {
-    static const OutputChoices withPages{IDS_DRAWING_FILTER, IDS_DRAWING_EXTENSION, IDS_SHEET_FILTER,
-                                         IDS_SHEET_EXTENSION, "pdf"};
-    static const OutputChoices withoutPages{IDS_DRAWING_FILTER_PLAIN, IDS_DRAWING_EXTENSION_PLAIN,
-                                            IDS_SHEET_FILTER_WEB, IDS_SHEET_EXTENSION_WEB, "html"};
-    return PlatformLaysOutPages() ? withPages : withoutPages;
+const SheetChoices& Choices() {
+    static const SheetChoices withOdt{IDS_SHEET_FILTER, IDS_SHEET_EXTENSION};
+    static const SheetChoices withoutOdt{IDS_SHEET_FILTER_NO_ODT, IDS_SHEET_EXTENSION_NO_ODT};
+    return PlatformLaysOutPages() ? withOdt : withoutOdt;
 }
 
 // The name proposed for a file the window writes: the design file's name, or `fallback`, with `suffix`.
@@ -191,16 +187,13 @@ void CMainDlg::OnExportDrawing() {
     if (!model.cannotDraw.empty()) return ShowMessageBox(WithArguments(Text(IDS_CANNOT_DRAW), {model.cannotDraw}));
     const std::string suggested =
         DocumentsFolder() + "/" + ProposedName(m_open, Text(IDS_DEFAULT_DRAWING_NAME), "dxf");
-    const auto path =
-        AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(Choices().drawingFilter), suggested, "dxf");
+    const auto path = AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(IDS_DRAWING_FILTER), suggested, "dxf");
     if (!path) return;
     const auto cannotExport = [&path](const std::string& reason) {
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_EXPORT_DRAWING), {*path, reason}));
     };
     std::string bytes;
-    DrawingFormat format = DrawingFormatOf(*path);
-    if (format == DrawingFormat::Pdf && !PlatformLaysOutPages()) format = DrawingFormat::Unknown;
-    switch (format) {
+    switch (DrawingFormatOf(*path)) {
         case DrawingFormat::Dxf:
             bytes = WriteDxf(model);
             break;
@@ -208,14 +201,13 @@ void CMainDlg::OnExportDrawing() {
             bytes = WriteSvg(model);
             break;
         case DrawingFormat::Pdf: {
-            // One page that prints the drawing at its scale, with a margin of 10 mm.
-            const PageSize page = PageAtScale(model, 10);
-            bytes = RenderPicturePdf(page.width, page.height, Text(IDS_EXPORT_DRAWING_TITLE),
-                                     [&model](Canvas& canvas) { PaintDrawing(model, canvas); });
+            const auto fonts = LoadPdfFonts();
+            if (const auto* reason = std::get_if<std::string>(&fonts)) return cannotExport(*reason);
+            bytes = DrawingPdf(model, m_open.Sheet(), std::get<DocumentFonts>(fonts));
             break;
         }
         case DrawingFormat::Unknown:
-            return cannotExport(Text(Choices().drawingExtension));
+            return cannotExport(Text(IDS_DRAWING_EXTENSION));
     }
     if (const auto failure = WriteFileAtomically(*path, bytes)) cannotExport(failure->reason);
 }
@@ -266,23 +258,26 @@ void CMainDlg::OnSheetCopy() {
 void CMainDlg::OnSheetSave() {
     const auto sheet = MakeSheet();
     if (!sheet) return;
-    const std::string name = ProposedName(m_open, Text(IDS_DEFAULT_SHEET_NAME), Choices().sheetSuffix);
-    const auto path = AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(Choices().sheetFilter),
-                                      DocumentsFolder() + "/" + name, Choices().sheetSuffix);
+    const std::string name = ProposedName(m_open, Text(IDS_DEFAULT_SHEET_NAME), "pdf");
+    const auto path =
+        AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(Choices().filter), DocumentsFolder() + "/" + name, "pdf");
     if (!path) return;
     const auto cannotSave = [&path](const std::string& reason) {
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_SAVE_SHEET), {*path, reason}));
     };
-    const std::string html = RenderSheetHtml(sheet->document, kSheetDrawingName);
     std::string bytes;
     SheetFormat format = SheetFormatOf(*path);
-    if (format != SheetFormat::Html && !PlatformLaysOutPages()) format = SheetFormat::Unknown;
+    if (format == SheetFormat::Odt && !PlatformLaysOutPages()) format = SheetFormat::Unknown;
     switch (format) {
-        case SheetFormat::Pdf:
-            bytes = RenderDocumentPdf(html, SheetPictures(*sheet), SheetPages(), Text(IDS_SHEET_TITLE));
+        case SheetFormat::Pdf: {
+            const auto fonts = LoadPdfFonts();
+            if (const auto* reason = std::get_if<std::string>(&fonts)) return cannotSave(*reason);
+            bytes = SheetPdf(*sheet, m_open.Sheet(), std::get<DocumentFonts>(fonts));
             break;
+        }
         case SheetFormat::Odt: {
-            auto odt = RenderDocumentOdt(html, SheetPictures(*sheet));
+            auto odt =
+                RenderDocumentOdt(RenderSheetHtml(sheet->document, kSheetDrawingName), SheetPictures(*sheet));
             if (!odt) return cannotSave("OpenDocument 文件未能生成");
             bytes = std::move(*odt);
             break;
@@ -291,7 +286,7 @@ void CMainDlg::OnSheetSave() {
             bytes = SelfContainedSheetHtml(*sheet);
             break;
         case SheetFormat::Unknown:
-            return cannotSave(Text(Choices().sheetExtension));
+            return cannotSave(Text(Choices().extension));
     }
     if (const auto failure = WriteFileAtomically(*path, bytes)) cannotSave(failure->reason);
 }
@@ -301,7 +296,7 @@ void CMainDlg::OnSheetPrint() {
     const auto sheet = MakeSheet();
     if (!sheet) return;
     if (const auto failure = PrintDocument(RenderSheetHtml(sheet->document, kSheetDrawingName),
-                                           SheetPictures(*sheet), SheetPages(), Text(IDS_PRINT_SHEET_TITLE)))
+                                           SheetPictures(*sheet), PrintedPages(), Text(IDS_PRINT_SHEET_TITLE)))
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_PRINT_SHEET), {*failure}));
 }
 
