@@ -11,6 +11,8 @@
 #include "DxfWriter.h"
 #include "FileAccess.h"
 #include "FileDialog.h"
+#include "FileExtension.h"
+#include "MemberOrder.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "NumericFieldExchange.h"
@@ -52,11 +54,7 @@ PageLayout PrintedPages() {
 }
 
 bool IsDesignFileName(const std::string& path) {
-    constexpr std::string_view kExtension = ".veltrum";
-    if (path.size() < kExtension.size()) return false;
-    std::string tail = path.substr(path.size() - kExtension.size());
-    for (char& c : tail) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return tail == kExtension;
+    return HasFileExtension(path, ".veltrum");
 }
 
 }  // namespace
@@ -349,7 +347,7 @@ void CMainDlg::OpenFile(const std::string& path) {
     // A fresh record, so that results of the design before never show beside this one's inputs.
     ShowDefaults();
     DesignFile& file = std::get<DesignFile>(parsed);
-    for (DesignMember member : DesignFileInputOrder()) SetItemText(FieldOf(member), file.InputText(member));
+    for (DesignMember member : kInputsInOrder) SetItemText(FieldOf(member), file.InputText(member));
     m_open.Opened(path, std::move(file));
     UpdateCaption();
     OnCalculate();  // a text that is no number stays in its field and is reported
@@ -402,7 +400,7 @@ void CMainDlg::ShowDefaults() {
 
 CMainDlg::FieldTexts CMainDlg::InputFieldTexts() const {
     FieldTexts texts;
-    for (DesignMember member : DesignFileInputOrder()) {
+    for (DesignMember member : kInputsInOrder) {
         texts[static_cast<std::size_t>(member)] = GetItemText(FieldOf(member));
     }
     return texts;
