@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "Angles.h"
 #include "DrawingLayers.h"
 #include "SetText.h"
 
@@ -39,7 +39,7 @@ void PlaceText(const PageFonts& fonts, const std::string& utf8, double size, Pag
     Page runs;
     set.Place(0, set.text.size(), {0, 0}, colour, runs);
     const double shift = -AlignShare(align) * set.Width(0, set.text.size());
-    const double turn = angleDegrees * std::numbers::pi / 180;
+    const double turn = DegreesToRadians(angleDegrees);
     for (PageItem& item : runs.items) {
         PageText& run = std::get<PageText>(item);
         // Along the baseline, which runs at the angle counterclockwise: up the page is y decreasing.

@@ -10,7 +10,7 @@
 
 #include "DrawingLayers.h"
 #include "DrawingPaper.h"
-#include "Utf8Text.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -242,7 +242,10 @@ void Text(EmfRecords& records, const DrawingText& text, const PaperPlace& place,
     const std::int32_t em = Units(text.height * 1000 / place.scale);
     std::u16string units;
     std::string advances;
-    for (char32_t c : CodePointsOf(text.text)) {
+    for (std::size_t i = 0; i < text.text.size();) {
+        const Utf8Character character = Utf8CharacterAt(text.text, i);
+        i += character.size;
+        const char32_t c = character.code;
         if (c >= 0x10000) {
             units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
             units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));

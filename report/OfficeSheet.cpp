@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FlowDocument.h"
+#include "MarkupEscape.h"
 #include "SheetPages.h"
 #include "TextColumns.h"
 
@@ -81,27 +82,10 @@ double PictureHeightAtTextWidth(const OfficePicture& picture) {
 }
 
 std::string XmlEscaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    std::string allowed;
+    allowed.reserve(text.size());
     for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') allowed += c;
     }
-    return out;
+    return EscapedMarkup(allowed);
 }

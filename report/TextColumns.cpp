@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utf8Text.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -17,7 +17,11 @@ int ColumnsOf(char32_t c) {
 
 int TextColumns(std::string_view utf8) {
     int width = 0;
-    for (char32_t c : CodePointsOf(utf8)) width += ColumnsOf(c);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Character c = Utf8CharacterAt(utf8, i);
+        width += ColumnsOf(c.code);
+        i += c.size;
+    }
     return width;
 }
 
@@ -25,7 +29,10 @@ int WidestUnbreakableColumns(std::string_view utf8) {
     int widest = 0;
     int run = 0;
     char32_t previous = 0;
-    for (char32_t c : CodePointsOf(utf8)) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Character character = Utf8CharacterAt(utf8, i);
+        i += character.size;
+        const char32_t c = character.code;
         const int columns = ColumnsOf(c);
         const bool numberAndUnit = c == U' ' && previous >= U'0' && previous <= U'9';
         previous = c;

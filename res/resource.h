@@ -43,14 +43,10 @@
 #define IDS_DEFAULT_SHEET_NAME 157
 #define IDS_CANNOT_SAVE_SHEET 158
 #define IDS_SHEET_EXTENSION 159
-#define IDS_SHEET_FOOTER 160
 #define IDS_PRINT_SHEET_TITLE 161
-#define IDS_SHEET_TITLE 162
 // Where the platform lays out no pages (Windows, for now): no PDF, ODT or printing.
-#define IDS_DRAWING_FILTER_PLAIN 163
-#define IDS_DRAWING_EXTENSION_PLAIN 164
-#define IDS_SHEET_FILTER_WEB 165
-#define IDS_SHEET_EXTENSION_WEB 166
+#define IDS_SHEET_FILTER_NO_ODT 165
+#define IDS_SHEET_EXTENSION_NO_ODT 166
 #define IDS_CANNOT_PRINT 167
 // The name of a design that has no file yet, in the question whether to save it; and what printing and copying
 // say when the system refuses them.

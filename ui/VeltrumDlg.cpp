@@ -12,14 +12,17 @@
 #include "DxfWriter.h"
 #include "FileAccess.h"
 #include "FileDialog.h"
+#include "FileExtension.h"
+#include "MemberOrder.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
-#include "PicturePdf.h"
+#include "PdfOutput.h"
 #include "RichDocument.h"
 #include "SheetFormat.h"
 #include "SheetInfoDlg.h"
+#include "SheetPages.h"
 #include "SheetRendering.h"
 #include "SvgWriter.h"
 #include "WinApp.h"
@@ -46,17 +49,13 @@ std::vector<DocumentPicture> SheetPictures(const CalculationSheetContents& sheet
     return {};
 }
 
-// A4 with 20 mm margins, and "第 N 页 共 M 页" at the foot of every page.
-PageLayout SheetPages() {
-    return PageLayout{20, Text(IDS_SHEET_FOOTER)};
+// Printed on A4 with 20 mm margins, with the PDF's footer at the foot of every page.
+PageLayout PrintedPages() {
+    return PageLayout{20, kSheetFooter};
 }
 
 bool IsDesignFileName(const std::string& path) {
-    constexpr std::string_view kExtension = ".veltrum";
-    if (path.size() < kExtension.size()) return false;
-    std::string tail = path.substr(path.size() - kExtension.size());
-    for (char& c : tail) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return tail == kExtension;
+    return HasFileExtension(path, ".veltrum");
 }
 
 }  // namespace
@@ -160,22 +159,17 @@ void CMainDlg::OnViewDrawing() {
 
 namespace {
 
-// What the program offers to make of the drawing and the sheet: where the platform lays out pages, PDF (and
-// ODT) besides DXF, SVG and HTML.
-struct OutputChoices {
-    int drawingFilter;
-    int drawingExtension;
-    int sheetFilter;
-    int sheetExtension;
-    const char* sheetSuffix;
+// What the program offers to make of the sheet: PDF and HTML everywhere, and ODT where the platform lays out
+// rich text.
+struct SheetChoices {
+    int filter;
+    int extension;
 };
 
-const OutputChoices& Choices() {
-    static const OutputChoices withPages{IDS_DRAWING_FILTER, IDS_DRAWING_EXTENSION, IDS_SHEET_FILTER,
-                                         IDS_SHEET_EXTENSION, "pdf"};
-    static const OutputChoices withoutPages{IDS_DRAWING_FILTER_PLAIN, IDS_DRAWING_EXTENSION_PLAIN,
-                                            IDS_SHEET_FILTER_WEB, IDS_SHEET_EXTENSION_WEB, "html"};
-    return PlatformLaysOutPages() ? withPages : withoutPages;
+const SheetChoices& Choices() {
+    static const SheetChoices withOdt{IDS_SHEET_FILTER, IDS_SHEET_EXTENSION};
+    static const SheetChoices withoutOdt{IDS_SHEET_FILTER_NO_ODT, IDS_SHEET_EXTENSION_NO_ODT};
+    return PlatformLaysOutPages() ? withOdt : withoutOdt;
 }
 
 // The name proposed for a file the window writes: the design file's name, or `fallback`, with `suffix`.
@@ -192,16 +186,13 @@ void CMainDlg::OnExportDrawing() {
     if (!model.cannotDraw.empty()) return ShowMessageBox(WithArguments(Text(IDS_CANNOT_DRAW), {model.cannotDraw}));
     const std::string suggested =
         DocumentsFolder() + "/" + ProposedName(m_open, Text(IDS_DEFAULT_DRAWING_NAME), "dxf");
-    const auto path =
-        AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(Choices().drawingFilter), suggested, "dxf");
+    const auto path = AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(IDS_DRAWING_FILTER), suggested, "dxf");
     if (!path) return;
     const auto cannotExport = [&path](const std::string& reason) {
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_EXPORT_DRAWING), {*path, reason}));
     };
     std::string bytes;
-    DrawingFormat format = DrawingFormatOf(*path);
-    if (format == DrawingFormat::Pdf && !PlatformLaysOutPages()) format = DrawingFormat::Unknown;
-    switch (format) {
+    switch (DrawingFormatOf(*path)) {
         case DrawingFormat::Dxf:
             bytes = WriteDxf(model);
             break;
@@ -209,14 +200,13 @@ void CMainDlg::OnExportDrawing() {
             bytes = WriteSvg(model);
             break;
         case DrawingFormat::Pdf: {
-            // One page that prints the drawing at its scale, with a margin of 10 mm.
-            const PageSize page = PageAtScale(model, 10);
-            bytes = RenderPicturePdf(page.width, page.height, Text(IDS_EXPORT_DRAWING_TITLE),
-                                     [&model](Canvas& canvas) { PaintDrawing(model, canvas); });
+            const auto fonts = LoadPdfFonts();
+            if (const auto* reason = std::get_if<std::string>(&fonts)) return cannotExport(*reason);
+            bytes = DrawingPdf(model, m_open.Sheet(), std::get<DocumentFonts>(fonts));
             break;
         }
         case DrawingFormat::Unknown:
-            return cannotExport(Text(Choices().drawingExtension));
+            return cannotExport(Text(IDS_DRAWING_EXTENSION));
     }
     if (const auto failure = WriteFileAtomically(*path, bytes)) cannotExport(failure->reason);
 }
@@ -267,26 +257,29 @@ void CMainDlg::OnSheetCopy() {
 void CMainDlg::OnSheetSave() {
     const auto sheet = MakeSheet();
     if (!sheet) return;
-    const std::string name = ProposedName(m_open, Text(IDS_DEFAULT_SHEET_NAME), Choices().sheetSuffix);
-    const auto path = AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(Choices().sheetFilter),
-                                      DocumentsFolder() + "/" + name, Choices().sheetSuffix);
+    const std::string name = ProposedName(m_open, Text(IDS_DEFAULT_SHEET_NAME), "pdf");
+    const auto path =
+        AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(Choices().filter), DocumentsFolder() + "/" + name, "pdf");
     if (!path) return;
     const auto cannotSave = [&path](const std::string& reason) {
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_SAVE_SHEET), {*path, reason}));
     };
-    const std::string html = RenderSheetHtml(sheet->document, kSheetDrawingName);
     std::string bytes;
     SheetFormat format = SheetFormatOf(*path);
-    if (format != SheetFormat::Html && !PlatformLaysOutPages()) format = SheetFormat::Unknown;
+    if (format == SheetFormat::Odt && !PlatformLaysOutPages()) format = SheetFormat::Unknown;
     switch (format) {
-        case SheetFormat::Pdf:
-            bytes = RenderDocumentPdf(html, SheetPictures(*sheet), SheetPages(), Text(IDS_SHEET_TITLE));
+        case SheetFormat::Pdf: {
+            const auto fonts = LoadPdfFonts();
+            if (const auto* reason = std::get_if<std::string>(&fonts)) return cannotSave(*reason);
+            bytes = SheetPdf(*sheet, m_open.Sheet(), std::get<DocumentFonts>(fonts));
             break;
+        }
         case SheetFormat::Docx:
             bytes = SheetDocx(*sheet, DocumentTime());
             break;
         case SheetFormat::Odt: {
-            auto odt = RenderDocumentOdt(html, SheetPictures(*sheet));
+            auto odt =
+                RenderDocumentOdt(RenderSheetHtml(sheet->document, kSheetDrawingName), SheetPictures(*sheet));
             if (!odt) return cannotSave("OpenDocument 文件未能生成");
             bytes = std::move(*odt);
             break;
@@ -295,7 +288,7 @@ void CMainDlg::OnSheetSave() {
             bytes = SelfContainedSheetHtml(*sheet);
             break;
         case SheetFormat::Unknown:
-            return cannotSave(Text(Choices().sheetExtension));
+            return cannotSave(Text(Choices().extension));
     }
     if (const auto failure = WriteFileAtomically(*path, bytes)) cannotSave(failure->reason);
 }
@@ -305,7 +298,7 @@ void CMainDlg::OnSheetPrint() {
     const auto sheet = MakeSheet();
     if (!sheet) return;
     if (const auto failure = PrintDocument(RenderSheetHtml(sheet->document, kSheetDrawingName),
-                                           SheetPictures(*sheet), SheetPages(), Text(IDS_PRINT_SHEET_TITLE)))
+                                           SheetPictures(*sheet), PrintedPages(), Text(IDS_PRINT_SHEET_TITLE)))
         ShowMessageBox(WithArguments(Text(IDS_CANNOT_PRINT_SHEET), {*failure}));
 }
 
@@ -358,7 +351,7 @@ void CMainDlg::OpenFile(const std::string& path) {
     // A fresh record, so that results of the design before never show beside this one's inputs.
     ShowDefaults();
     DesignFile& file = std::get<DesignFile>(parsed);
-    for (DesignMember member : DesignFileInputOrder()) SetItemText(FieldOf(member), file.InputText(member));
+    for (DesignMember member : kInputsInOrder) SetItemText(FieldOf(member), file.InputText(member));
     m_open.Opened(path, std::move(file));
     UpdateCaption();
     OnCalculate();  // a text that is no number stays in its field and is reported
@@ -411,7 +404,7 @@ void CMainDlg::ShowDefaults() {
 
 CMainDlg::FieldTexts CMainDlg::InputFieldTexts() const {
     FieldTexts texts;
-    for (DesignMember member : DesignFileInputOrder()) {
+    for (DesignMember member : kInputsInOrder) {
         texts[static_cast<std::size_t>(member)] = GetItemText(FieldOf(member));
     }
     return texts;

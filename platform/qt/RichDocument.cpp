@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
@@ -145,21 +144,6 @@ std::optional<std::string> PaintPages(QPagedPaintDevice& device, std::string_vie
 }
 
 }  // namespace
-
-std::string RenderDocumentPdf(std::string_view html, const std::vector<DocumentPicture>& pictures,
-                              const PageLayout& pages, std::string_view title) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setTitle(ToQt(title));
-        writer.setCreator(QStringLiteral("Veltrum"));
-        writer.setResolution(600);
-        PaintPages(writer, html, pictures, pages);
-    }
-    return bytes.toStdString();
-}
 
 std::string RenderPicturePng(const DocumentPicture& picture, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -305,16 +306,25 @@ class SheetWindowTest final : public QObject {
     void aSheetThatCannotBeSavedIsReported_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("bodyFont");  // the font file the PDF is to be set in, when not the system's
         // /proc takes no new files, not even from root: a read-only folder on every machine.
         QTest::newRow("read-only folder") << "/proc/1/计算书.pdf"
+                                          << ""
                                           << "";
         QTest::newRow("unknown format") << "计算书.doc"
-                                        << "文件名应以 .pdf、.odt 或 .html 结尾";
+                                        << "文件名应以 .pdf、.odt 或 .html 结尾"
+                                        << "";
+        QTest::newRow("no usable font") << "计算书.pdf"
+                                        << "找不到可以嵌入 PDF 的宋体字体，没有写出文件。"
+                                        << "/nonexistent/宋体.ttf";
     }
     void aSheetThatCannotBeSavedIsReported() {
         QFETCH(QString, path);
         QFETCH(QString, reason);
+        QFETCH(QString, bodyFont);
         const QString target = path.startsWith('/') ? path : m_folder->filePath(path);
+        if (!bodyFont.isEmpty()) qputenv("VELTRUM_BODY_FONT", bodyFont.toUtf8());
+        const auto systemFonts = qScopeGuard([] { qunsetenv("VELTRUM_BODY_FONT"); });
         CMainDlg dialog;
         FileDialogSeen seen;
         MessageBoxSeen box;
@@ -329,6 +339,7 @@ class SheetWindowTest final : public QObject {
         });
         QVERIFY2(box.text.startsWith(QStringLiteral("无法保存计算书“%1”：%2").arg(target, reason)),
                  qPrintable(box.text));
+        if (!bodyFont.isEmpty()) QVERIFY2(box.text.contains(bodyFont), qPrintable(box.text));
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});
     }

@@ -1,0 +1,7 @@
+#pragma once
+
+// A length as a dimension shows it: whole millimetres.
+
+#include <string>
+
+std::string MillimetreText(double metres);
