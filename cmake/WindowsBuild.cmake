@@ -11,9 +11,14 @@ file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/thirdparty/nlohmann
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/thirdparty)
 
+# zlib for the PDF's streams: MinGW's static library (libz-mingw-w64-dev), so the executables need no zlib1.dll.
+set(ZLIB_USE_STATIC_LIBS ON)
+
 add_subdirectory(text)
 add_subdirectory(calc)
 add_subdirectory(drawing)
+add_subdirectory(fonts)
+add_subdirectory(pages)
 add_subdirectory(report)
 add_subdirectory(design)
 add_subdirectory(platform)
@@ -46,6 +51,8 @@ if(VELTRUM_BUILD_TESTS)
     add_subdirectory(tests/design)
     add_subdirectory(tests/drawing)
     add_subdirectory(tests/report)
+    add_subdirectory(tests/fonts)
+    add_subdirectory(tests/pages)
     add_subdirectory(tests/windows)
 endif()
 add_subdirectory(tests/crossplatform)
