@@ -14,3 +14,7 @@ constexpr ExtensionOf<SheetFormat> kExtensions[] = {
 SheetFormat SheetFormatOf(std::string_view path) {
     return FormatOfExtension<SheetFormat>(path, kExtensions).value_or(SheetFormat::Unknown);
 }
+
+std::span<const ExtensionOf<SheetFormat>> SheetExtensions() {
+    return kExtensions;
+}

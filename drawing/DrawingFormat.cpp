@@ -15,3 +15,7 @@ constexpr ExtensionOf<DrawingFormat> kExtensions[] = {
 DrawingFormat DrawingFormatOf(std::string_view path) {
     return FormatOfExtension<DrawingFormat>(path, kExtensions).value_or(DrawingFormat::Unknown);
 }
+
+std::span<const ExtensionOf<DrawingFormat>> DrawingExtensions() {
+    return kExtensions;
+}

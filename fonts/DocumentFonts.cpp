@@ -1,8 +1,8 @@
 #include "DocumentFonts.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -20,16 +20,18 @@ std::string Named(const FontCandidate& candidate) {
     return name;
 }
 
-std::optional<std::string> ReadFontFile(const std::string& path) {
+// The file's bytes, or why not.
+std::variant<std::string, FontError> ReadFontFile(const std::string& path) {
     std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxFontFileBytes) return std::nullopt;
-    }
-    if (in.bad()) return std::nullopt;
+    if (!in) return FontError{"无法打开该文件"};
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0) return FontError{"读取该文件时出错"};
+    if (static_cast<std::uint64_t>(size) > kMaxFontFileBytes) return FontError{"文件大于 128 MB，不像是字体"};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), size);
+    if (in.gcount() != size) return FontError{"读取该文件时出错"};
     return bytes;
 }
 
@@ -55,9 +57,10 @@ std::string NoneUsable(FontStyle style, const std::vector<std::string>& reasons)
 }  // namespace
 
 std::variant<LoadedFont, std::string> LoadFont(const FontCandidate& candidate) {
-    const std::optional<std::string> bytes = ReadFontFile(candidate.path);
-    if (!bytes) return Named(candidate) + "：无法读取该文件，或文件大于 128 MB";
-    auto font = TrueTypeFont::Read(std::make_shared<const std::string>(std::move(*bytes)), candidate.faceIndex);
+    auto bytes = ReadFontFile(candidate.path);
+    if (auto* error = std::get_if<FontError>(&bytes)) return Named(candidate) + "：" + error->reason;
+    auto font = TrueTypeFont::Read(std::make_shared<const std::string>(std::move(std::get<std::string>(bytes))),
+                                   candidate.faceIndex);
     if (auto* error = std::get_if<FontError>(&font)) return Named(candidate) + "：" + error->reason;
     return LoadedFont{candidate, std::move(std::get<TrueTypeFont>(font))};
 }

@@ -39,7 +39,8 @@ struct DocumentFonts {
     std::vector<std::string> passedOver;  // the candidates not taken, each with its reason
 };
 
-// The first usable candidate of each style; with none for a style, the message for the user: which style is
+// The first usable candidate of each style, read from its file on every call (some tens of megabytes: a caller
+// that writes many documents keeps the result); with none for a style, the message for the user: which style is
 // missing, the candidates passed over and their reasons, and what to install.
 std::variant<DocumentFonts, std::string> LoadDocumentFonts();
 

@@ -59,6 +59,6 @@ std::vector<FontCandidate> SystemFontCandidates(FontStyle style) {
 }
 
 std::string MissingFontAdvice() {
-    return "请确认 Windows 的字体文件夹中有宋体（simsun.ttc）和黑体（simhei.ttf），它们随简体中文的 Windows "
-           "安装，也可在“设置 > 时间和语言 > 语言”中添加简体中文的补充字体。";
+    return "请确认 Windows 的字体文件夹中有宋体（simsun.ttc）和黑体（simhei.ttf）：它们随简体中文的 Windows "
+           "安装。";
 }

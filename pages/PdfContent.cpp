@@ -1,5 +1,6 @@
 #include "PdfContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -42,8 +43,14 @@ class ContentWriter {
         if (stroked) {
             Set(lineWidth_, Length(path.lineWidth), " w\n");
             Set(stroke_, Colour(path.stroke), " RG\n");
+            // A pattern with a negative length, or of nothing but zeros, is no pattern that PDF allows: solid.
+            const bool dashed =
+                std::any_of(path.dashes.begin(), path.dashes.end(), [](double d) { return d > 0; }) &&
+                std::none_of(path.dashes.begin(), path.dashes.end(), [](double d) { return !(d >= 0); });
             std::string dashes = "[";
-            for (std::size_t i = 0; i < path.dashes.size(); ++i) dashes += (i ? " " : "") + Length(path.dashes[i]);
+            for (std::size_t i = 0; dashed && i < path.dashes.size(); ++i) {
+                dashes += (i ? " " : "") + Length(path.dashes[i]);
+            }
             Set(dashes_, dashes + "]0", " d\n");
         }
         if (filled) Set(fill_, Colour(*path.fill), " rg\n");
@@ -55,7 +62,7 @@ class ContentWriter {
     }
 
     void operator()(const PageText& text) {
-        if (text.text.empty()) return;
+        if (text.text.empty() || !(text.size > 0) || !std::isfinite(text.size)) return;
         const PdfFont& font = fonts_.Of(text.font);
         Set(fill_, Colour(text.colour), " rg\n");
         out_ += "BT\n/" + font.ResourceName() + " " + Length(text.size) + " Tf\n" + Matrix(text) + " Tm\n[";

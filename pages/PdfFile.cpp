@@ -12,7 +12,7 @@ std::string Compressed(std::string_view bytes) {
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     std::string out(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                  static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK) {
+                  static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
         throw std::runtime_error("zlib could not compress a stream");
     }
     out.resize(size);
@@ -58,7 +58,9 @@ void PdfFile::SetStream(int object, std::string_view entries, std::string_view b
     const std::string packed = Compressed(bytes);
     std::string body = "<<" + std::string(entries) + "/Filter/FlateDecode/Length " + std::to_string(packed.size());
     if (!rawLengthKey.empty()) body += std::string(rawLengthKey) + " " + std::to_string(bytes.size());
-    body += ">>\nstream\n" + packed + "\nendstream";
+    body += ">>\nstream\n";
+    body += packed;
+    body += "\nendstream";
     Set(object, std::move(body));
 }
 
@@ -68,7 +70,9 @@ std::string PdfFile::Finish(int catalog, int info) const {
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + bodies_[i] + "\nendobj\n";
+        out += std::to_string(i + 1) + " 0 obj\n";
+        out += bodies_[i];
+        out += "\nendobj\n";
     }
     const std::string identifier = Identifier(out);
     const std::size_t table = out.size();

@@ -30,10 +30,6 @@ struct PageLayout {
     std::string footer;
 };
 
-// OpenDocument text, through Qt's own ODF writer; the pictures as images at print resolution. Nothing when the
-// writer fails.
-std::optional<std::string> RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures);
-
 // A picture as a PNG image of `width` × `height` pixels, for a reader that takes only images.
 std::string RenderPicturePng(const DocumentPicture& picture, int width, int height);
 

@@ -3,68 +3,24 @@
 #include <string>
 #include <utility>
 
-#include "Base64.h"
+#include "ChamberDrawing.h"
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
-#include "DocumentTime.h"
-#include "DrawingFormat.h"
-#include "DrawingPainter.h"
-#include "DxfWriter.h"
-#include "FileAccess.h"
-#include "FileDialog.h"
-#include "FileExtension.h"
-#include "MemberOrder.h"
+#include "DrawingExport.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
-#include "PdfOutput.h"
 #include "RichDocument.h"
-#include "SheetFormat.h"
+#include "SheetExport.h"
 #include "SheetInfoDlg.h"
-#include "SheetPages.h"
-#include "SheetRendering.h"
-#include "SvgWriter.h"
 #include "WinApp.h"
 #include "resource.h"
 
-namespace {
-
-// The window's own command for the design file named on the command line, posted once the window is up.
-constexpr unsigned kOpenStartFile = IDM_HELP_ABOUT + 1;
-
-std::string Text(int stringId) {
-    return CWinApp::Instance()->LoadString(stringId);
-}
-
-// The sheet's drawing for the documents that draw it themselves; none when the design cannot be drawn.
-std::vector<DocumentPicture> SheetPictures(const CalculationSheetContents& sheet) {
-    if (!sheet.drawing.cannotDraw.empty()) return {};
-    for (const SheetBlock& block : sheet.document.blocks) {
-        if (block.kind != SheetBlock::Kind::Picture) continue;
-        const DrawingModel* model = &sheet.drawing;
-        return {DocumentPicture{kSheetDrawingName, block.picture.widthMillimetres, block.picture.heightMillimetres,
-                                [model](Canvas& canvas) { PaintDrawing(*model, canvas); }}};
-    }
-    return {};
-}
-
-// Printed on A4 with 20 mm margins, with the PDF's footer at the foot of every page.
-PageLayout PrintedPages() {
-    return PageLayout{20, kSheetFooter};
-}
-
-bool IsDesignFileName(const std::string& path) {
-    return HasFileExtension(path, ".veltrum");
-}
-
-}  // namespace
-
 CAboutBox::CAboutBox() : CDialog(IDD_ABOUT) {}
 
-CMainDlg::CMainDlg(CDialog* parent) : CDialog(IDD_MAIN, parent), m_hIcon(CWinApp::Instance()->LoadIcon(IDI_MAIN)) {
-    m_open.Close();
-}
+CMainDlg::CMainDlg(CDialog* parent)
+    : CDialog(IDD_MAIN, parent), m_hIcon(CWinApp::Instance()->LoadIcon(IDI_MAIN)) {}
 
 CMainDlg::~CMainDlg() = default;
 
@@ -85,7 +41,7 @@ const MessageMapBase* CMainDlg::GetMessageMap() const {
                                 .OnCommand(IDM_SHEET_SAVE, &CMainDlg::OnSheetSave)
                                 .OnCommand(IDM_SHEET_PRINT, &CMainDlg::OnSheetPrint)
                                 .OnCommand(IDM_HELP_ABOUT, &CMainDlg::OnAbout)
-                                .OnCommand(kOpenStartFile, &CMainDlg::OnOpenStartFile)
+                                .OnCommand(IDM_OPEN_START_FILE, &CMainDlg::OnOpenStartFile)
                                 .OnEditChanged(&CMainDlg::OnEditChanged)
                                 .OnDropFiles(&CMainDlg::OnDropFiles);
     return &map;
@@ -106,8 +62,8 @@ bool CMainDlg::OnInitDialog() {
     }
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
-    m_caption = GetCaption();
-    if (m_startFile) PostCommand(kOpenStartFile);
+    m_document.Start();
+    if (m_startFile) PostCommand(IDM_OPEN_START_FILE);
     return true;  // the first tab stop, the flow field, takes the focus
 }
 
@@ -143,11 +99,11 @@ void CMainDlg::OnCalculate() {
 bool CMainDlg::Calculate() {
     // A rejected field has been reported and focused; calculating anyway and rewriting the fields would replace
     // what the user typed there and in every later field.
-    const FieldTexts typed = InputFieldTexts();
+    const DesignDocument::FieldTexts typed = m_document.ShownTexts();
     if (!UpdateData(true)) return false;
     CalculateDesign(m_design);
     UpdateData(false);
-    m_open.Typed().Calculated(typed, InputFieldTexts());
+    m_document.Calculated(typed);
     m_findingCues.Show(*this, CheckDesign(m_design));
     m_drawingWindow.Follow(m_design);
     return true;
@@ -157,58 +113,12 @@ void CMainDlg::OnViewDrawing() {
     if (Calculate()) m_drawingWindow.Open(m_design);
 }
 
-namespace {
-
-// What the program offers to make of the sheet: PDF and HTML everywhere, and ODT where the platform lays out
-// rich text.
-struct SheetChoices {
-    int filter;
-    int extension;
-};
-
-const SheetChoices& Choices() {
-    static const SheetChoices withOdt{IDS_SHEET_FILTER, IDS_SHEET_EXTENSION};
-    static const SheetChoices withoutOdt{IDS_SHEET_FILTER_NO_ODT, IDS_SHEET_EXTENSION_NO_ODT};
-    return PlatformLaysOutPages() ? withOdt : withoutOdt;
-}
-
-// The name proposed for a file the window writes: the design file's name, or `fallback`, with `suffix`.
-std::string ProposedName(const OpenDesign& open, std::string fallback, const std::string& suffix) {
-    const std::string name = open.HasFile() ? FileNameOf(open.Path()) : std::move(fallback);
-    return name.substr(0, name.rfind('.')) + "." + suffix;
-}
-
-}  // namespace
-
 void CMainDlg::OnExportDrawing() {
     if (!Calculate()) return;
-    const DrawingModel model = BuildChamberDrawing(m_design);
-    if (!model.cannotDraw.empty()) return ShowMessageBox(WithArguments(Text(IDS_CANNOT_DRAW), {model.cannotDraw}));
-    const std::string suggested =
-        DocumentsFolder() + "/" + ProposedName(m_open, Text(IDS_DEFAULT_DRAWING_NAME), "dxf");
-    const auto path = AskSaveFileName(Text(IDS_EXPORT_DRAWING_TITLE), Text(IDS_DRAWING_FILTER), suggested, "dxf");
-    if (!path) return;
-    const auto cannotExport = [&path](const std::string& reason) {
-        ShowMessageBox(WithArguments(Text(IDS_CANNOT_EXPORT_DRAWING), {*path, reason}));
-    };
-    std::string bytes;
-    switch (DrawingFormatOf(*path)) {
-        case DrawingFormat::Dxf:
-            bytes = WriteDxf(model);
-            break;
-        case DrawingFormat::Svg:
-            bytes = WriteSvg(model);
-            break;
-        case DrawingFormat::Pdf: {
-            const auto fonts = LoadPdfFonts();
-            if (const auto* reason = std::get_if<std::string>(&fonts)) return cannotExport(*reason);
-            bytes = DrawingPdf(model, m_open.Sheet(), std::get<DocumentFonts>(fonts));
-            break;
-        }
-        case DrawingFormat::Unknown:
-            return cannotExport(Text(IDS_DRAWING_EXTENSION));
-    }
-    if (const auto failure = WriteFileAtomically(*path, bytes)) cannotExport(failure->reason);
+    DrawingExportSource source{BuildChamberDrawing(m_design), m_document.Sheet()};
+    if (!source.model.cannotDraw.empty())
+        return ShowMessageBox(WithArguments(ResourceText(IDS_CANNOT_DRAW), {source.model.cannotDraw}));
+    ExportDrawing(source, m_document.FileName());
 }
 
 void CMainDlg::OnOK() {
@@ -216,183 +126,62 @@ void CMainDlg::OnOK() {
 }
 
 void CMainDlg::OnCancel() {
-    if (ConfirmDiscard()) EndDialog(IDCANCEL);
+    if (m_document.ConfirmDiscard()) EndDialog(IDCANCEL);
 }
 
 bool CMainDlg::OnQueryEndSession() {
-    return ConfirmDiscard();
+    return m_document.ConfirmDiscard();
 }
 
 void CMainDlg::OnSheetInfo() {
-    CSheetInfoDlg info(this, m_open.Sheet());
-    if (info.DoModal() != IDOK) return;
-    m_open.SetSheet(info.TitleBlock());
-    UpdateCaption();
+    CSheetInfoDlg info(this, m_document.Sheet());
+    if (info.DoModal() == IDOK) m_document.SetSheet(info.TitleBlock());
 }
 
 std::optional<CalculationSheetContents> CMainDlg::MakeSheet() {
     if (!Calculate()) return std::nullopt;
-    return MakeCalculationSheet(m_design, m_open.Sheet(), TodayText());
+    return MakeCalculationSheet(m_design, m_document.Sheet(), TodayText());
 }
 
 void CMainDlg::OnSheetCopy() {
-    const auto sheet = MakeSheet();
-    if (!sheet) return;
-    const auto copy = [&](const std::string& html) {
-        if (const auto failure = CopyDocument(html, RenderSheetText(sheet->document)))
-            ShowMessageBox(WithArguments(Text(IDS_CANNOT_COPY_SHEET), {*failure}));
-    };
-    if (!PlatformLaysOutPages()) return copy(SelfContainedSheetHtml(*sheet));
-    // A word processor takes a pasted image from a data URI; the drawing goes as a PNG at 200 dots per inch.
-    std::string source;
-    if (const auto pictures = SheetPictures(*sheet); !pictures.empty()) {
-        const DocumentPicture& p = pictures.front();
-        const auto dots = [](double millimetres) { return static_cast<int>(millimetres * 200 / 25.4); };
-        source = "data:image/png;base64," +
-                 Base64(RenderPicturePng(p, dots(p.widthMillimetres), dots(p.heightMillimetres)));
-    }
-    copy(RenderSheetHtml(sheet->document, source));
+    if (const auto sheet = MakeSheet()) CopySheet(*sheet);
 }
 
 void CMainDlg::OnSheetSave() {
-    const auto sheet = MakeSheet();
-    if (!sheet) return;
-    const std::string name = ProposedName(m_open, Text(IDS_DEFAULT_SHEET_NAME), "pdf");
-    const auto path =
-        AskSaveFileName(Text(IDS_SAVE_SHEET_TITLE), Text(Choices().filter), DocumentsFolder() + "/" + name, "pdf");
-    if (!path) return;
-    const auto cannotSave = [&path](const std::string& reason) {
-        ShowMessageBox(WithArguments(Text(IDS_CANNOT_SAVE_SHEET), {*path, reason}));
-    };
-    std::string bytes;
-    SheetFormat format = SheetFormatOf(*path);
-    if (format == SheetFormat::Odt && !PlatformLaysOutPages()) format = SheetFormat::Unknown;
-    switch (format) {
-        case SheetFormat::Pdf: {
-            const auto fonts = LoadPdfFonts();
-            if (const auto* reason = std::get_if<std::string>(&fonts)) return cannotSave(*reason);
-            bytes = SheetPdf(*sheet, m_open.Sheet(), std::get<DocumentFonts>(fonts));
-            break;
-        }
-        case SheetFormat::Docx:
-            bytes = SheetDocx(*sheet, DocumentTime());
-            break;
-        case SheetFormat::Odt: {
-            auto odt =
-                RenderDocumentOdt(RenderSheetHtml(sheet->document, kSheetDrawingName), SheetPictures(*sheet));
-            if (!odt) return cannotSave("OpenDocument 文件未能生成");
-            bytes = std::move(*odt);
-            break;
-        }
-        case SheetFormat::Html:
-            bytes = SelfContainedSheetHtml(*sheet);
-            break;
-        case SheetFormat::Unknown:
-            return cannotSave(Text(Choices().extension));
-    }
-    if (const auto failure = WriteFileAtomically(*path, bytes)) cannotSave(failure->reason);
+    if (const auto sheet = MakeSheet()) SaveSheet(*sheet, m_document.FileName());
 }
 
 void CMainDlg::OnSheetPrint() {
-    if (!PlatformLaysOutPages()) return ShowMessageBox(Text(IDS_CANNOT_PRINT));
-    const auto sheet = MakeSheet();
-    if (!sheet) return;
-    if (const auto failure = PrintDocument(RenderSheetHtml(sheet->document, kSheetDrawingName),
-                                           SheetPictures(*sheet), PrintedPages(), Text(IDS_PRINT_SHEET_TITLE)))
-        ShowMessageBox(WithArguments(Text(IDS_CANNOT_PRINT_SHEET), {*failure}));
+    if (!PlatformLaysOutPages()) return ShowMessageBox(ResourceText(IDS_CANNOT_PRINT));
+    if (const auto sheet = MakeSheet()) PrintSheet(*sheet);
 }
 
 void CMainDlg::OnFileNew() {
-    if (!ConfirmDiscard()) return;
-    m_open.Close();
-    ShowDefaults();
-    UpdateCaption();
+    m_document.New();
 }
 
 void CMainDlg::OnFileOpen() {
-    if (!ConfirmDiscard()) return;
-    const std::string folder = m_open.HasFile() ? FolderOf(m_open.Path()) : DocumentsFolder();
-    if (const auto path = AskOpenFileName(Text(IDS_OPEN_TITLE), Text(IDS_DESIGN_FILTER), folder)) OpenFile(*path);
+    m_document.Open();
 }
 
 void CMainDlg::OnFileSave() {
-    SaveDesign();
+    m_document.Save();
 }
 
 void CMainDlg::OnFileSaveAs() {
-    SaveDesignAs();
+    m_document.SaveAs();
 }
 
 void CMainDlg::OnOpenStartFile() {
-    if (m_startFile) OpenFile(*std::exchange(m_startFile, std::nullopt));
+    if (m_startFile) m_document.OpenFile(*std::exchange(m_startFile, std::nullopt));
 }
 
 void CMainDlg::OnEditChanged(unsigned) {
-    UpdateCaption();
+    m_document.UpdateCaption();
 }
 
 void CMainDlg::OnDropFiles(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-        if (!IsDesignFileName(file)) continue;
-        if (ConfirmDiscard()) OpenFile(file);
-        return;
-    }
-}
-
-void CMainDlg::OpenFile(const std::string& path) {
-    const auto cannotOpen = [&path](const std::string& reason) {
-        ShowMessageBox(WithArguments(Text(IDS_CANNOT_OPEN_DESIGN), {path, reason}));
-    };
-    const auto bytes = ReadWholeFile(path, DesignFile::kMaxBytes);
-    if (const auto* failure = std::get_if<FileFailure>(&bytes)) return cannotOpen(failure->reason);
-    auto parsed = DesignFile::Parse(std::get<std::string>(bytes));
-    if (const auto* error = std::get_if<DesignFileError>(&parsed)) return cannotOpen(error->Describe());
-
-    // A fresh record, so that results of the design before never show beside this one's inputs.
-    ShowDefaults();
-    DesignFile& file = std::get<DesignFile>(parsed);
-    for (DesignMember member : kInputsInOrder) SetItemText(FieldOf(member), file.InputText(member));
-    m_open.Opened(path, std::move(file));
-    UpdateCaption();
-    OnCalculate();  // a text that is no number stays in its field and is reported
-    UpdateCaption();
-}
-
-bool CMainDlg::SaveDesign() {
-    return m_open.HasFile() ? SaveTo(m_open.Path()) : SaveDesignAs();
-}
-
-bool CMainDlg::SaveDesignAs() {
-    const std::string suggested =
-        m_open.HasFile() ? m_open.Path() : DocumentsFolder() + "/" + Text(IDS_DEFAULT_DESIGN_NAME);
-    const auto path = AskSaveFileName(Text(IDS_SAVE_AS_TITLE), Text(IDS_DESIGN_FILTER), suggested, "veltrum");
-    return path && SaveTo(*path);
-}
-
-bool CMainDlg::SaveTo(const std::string& path) {
-    DesignFile design = m_open.ToSave(InputFieldTexts());
-    if (const auto failure = WriteFileAtomically(path, design.Serialize())) {
-        ShowMessageBox(WithArguments(Text(IDS_CANNOT_SAVE_DESIGN), {path, failure->reason}));
-        return false;
-    }
-    m_open.Saved(path, std::move(design));
-    UpdateCaption();
-    return true;
-}
-
-bool CMainDlg::ConfirmDiscard() {
-    // Without a file, what was typed over the defaults is just as much work to lose.
-    if (!m_open.Modified(InputFieldTexts())) return true;
-    const std::string name = m_open.HasFile() ? FileNameOf(m_open.Path()) : Text(IDS_UNTITLED_DESIGN);
-    switch (AskToSaveChanges(WithArguments(Text(IDS_SAVE_CHANGES), {name}))) {
-        case SaveChoice::Save:
-            return SaveDesign();
-        case SaveChoice::Discard:
-            return true;
-        case SaveChoice::Cancel:
-            return false;
-    }
-    return false;
+    m_document.OpenDropped(files);
 }
 
 void CMainDlg::ShowDefaults() {
@@ -400,19 +189,4 @@ void CMainDlg::ShowDefaults() {
     UpdateData(false);
     m_findingCues.Show(*this, {});
     m_drawingWindow.Follow(m_design);
-}
-
-CMainDlg::FieldTexts CMainDlg::InputFieldTexts() const {
-    FieldTexts texts;
-    for (DesignMember member : kInputsInOrder) {
-        texts[static_cast<std::size_t>(member)] = GetItemText(FieldOf(member));
-    }
-    return texts;
-}
-
-void CMainDlg::UpdateCaption() {
-    if (!m_open.HasFile()) return SetCaption(m_caption);
-    std::string name = FileNameOf(m_open.Path());
-    if (m_open.Modified(InputFieldTexts())) name += "*";
-    SetCaption(WithArguments(Text(IDS_CAPTION_WITH_FILE), {m_caption, name}));
 }

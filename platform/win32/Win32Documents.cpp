@@ -1,6 +1,6 @@
-// Documents on Windows: the clipboard's HTML and text. ODT, PNG pictures and printing are made only by the Qt
-// backend so far; PlatformLaysOutPages() says so, and the program offers none of them here. (PDF is the
-// program's own, on every system.)
+// Documents on Windows: the clipboard's HTML and text. PNG pictures and printing are made only by the Qt
+// backend so far; PlatformLaysOutPages() says so, and the program offers neither here. (PDF, DOCX and ODT are
+// the program's own, on every system.)
 
 #include "SystemApi.h"
 
@@ -79,9 +79,6 @@ std::optional<std::string> CopyDocument(std::string_view html, std::string_view 
 }
 
 // Not laid out here (PlatformLaysOutPages): nothing is made, and nothing printed.
-std::optional<std::string> RenderDocumentOdt(std::string_view, const std::vector<DocumentPicture>&) {
-    return std::nullopt;
-}
 std::string RenderPicturePng(const DocumentPicture&, int, int) {
     return {};
 }

@@ -192,6 +192,6 @@ TEST(DocumentFonts, ACffFontIsPassedOverWithItsReason) {
     const std::string& message = std::get<std::string>(none);
     EXPECT_NE(message.find("找不到可以嵌入 PDF 的黑体字体"), std::string::npos) << message;
     EXPECT_NE(message.find("CFF"), std::string::npos) << message;
-    EXPECT_NE(message.find("/nonexistent/simhei.ttf：无法读取该文件"), std::string::npos) << message;
+    EXPECT_NE(message.find("/nonexistent/simhei.ttf：无法打开该文件"), std::string::npos) << message;
     EXPECT_NE(message.find("fonts-wqy-zenhei"), std::string::npos) << message;
 }

@@ -22,6 +22,15 @@ void SetU32(std::string& bytes, std::size_t at, std::uint32_t value) {
     SetU16(bytes, at + 2, value & 0xFFFF);
 }
 
+unsigned GetU16(const std::string& bytes, std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 8 |
+           static_cast<unsigned char>(bytes[at + 1]);
+}
+
+std::uint32_t GetU32(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(GetU16(bytes, at)) << 16 | GetU16(bytes, at + 2);
+}
+
 namespace {
 
 std::string Zeros(std::size_t count) {

@@ -30,8 +30,10 @@ std::string Format4(const std::vector<Segment>& segments);
 // A cmap table holding one subtable for platform 3, encoding `encoding`.
 std::string CmapWith(std::uint16_t encoding, const std::string& subtable);
 
-// Big-endian writing and patching, as the tables need it.
+// Big-endian writing, patching and reading, as the tables need it.
 void PutU16(std::string& out, unsigned value);
 void PutU32(std::string& out, std::uint32_t value);
 void SetU16(std::string& bytes, std::size_t at, unsigned value);
 void SetU32(std::string& bytes, std::size_t at, std::uint32_t value);
+unsigned GetU16(const std::string& bytes, std::size_t at);
+std::uint32_t GetU32(const std::string& bytes, std::size_t at);

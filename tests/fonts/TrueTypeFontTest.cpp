@@ -30,13 +30,10 @@ std::string Collection(const SmallFont& font) {
     PutU32(bytes, 16);
     std::string face = font.Bytes();
     // The face's table offsets count from the start of the collection.
-    const std::size_t tables = static_cast<unsigned char>(face[4]) << 8 | static_cast<unsigned char>(face[5]);
+    const std::size_t tables = GetU16(face, 4);
     for (std::size_t i = 0; i < tables; ++i) {
         const std::size_t at = 12 + 16 * i + 8;
-        const std::uint32_t offset = static_cast<std::uint32_t>(
-            static_cast<unsigned char>(face[at]) << 24 | static_cast<unsigned char>(face[at + 1]) << 16 |
-            static_cast<unsigned char>(face[at + 2]) << 8 | static_cast<unsigned char>(face[at + 3]));
-        SetU32(face, at, offset + 16);
+        SetU32(face, at, GetU32(face, at) + 16);
     }
     return bytes + face;
 }
