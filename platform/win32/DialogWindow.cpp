@@ -18,9 +18,6 @@
 
 namespace {
 
-// A warning's tint under dark text on the window's light fields: a light amber.
-constexpr COLORREF kWarningTint = RGB(0xFF, 0xE8, 0xB0);
-
 // The id of the menu that a compiled dialog template names, or 0. The template is a DLGTEMPLATEEX (a version
 // word of 1 and the signature 0xFFFF) or the older DLGTEMPLATE; the menu follows the header either way, as 0
 // for none, 0xFFFF and an ordinal, or a name.
@@ -193,9 +190,18 @@ INT_PTR DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 INT_PTR DialogWindow::OnControlColour(HDC dc, HWND control) {
     const auto found = m_cues.find(GetDlgCtrlID(control));
     if (found == m_cues.end() || found->second.level != FieldCueLevel::Warning) return FALSE;
-    if (m_warningBrush == nullptr) m_warningBrush = CreateSolidBrush(kWarningTint);
-    SetBkColor(dc, kWarningTint);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    // The tint follows the scheme's text colour, which a change of scheme (High Contrast) changes.
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const CueColour tint = WarningTint(CueColour{GetRValue(text), GetGValue(text), GetBValue(text)});
+    const COLORREF tintColour = RGB(tint.red, tint.green, tint.blue);
+    if (m_warningBrush != nullptr && m_warningColour != tintColour) {
+        DeleteObject(m_warningBrush);
+        m_warningBrush = nullptr;
+    }
+    if (m_warningBrush == nullptr) m_warningBrush = CreateSolidBrush(tintColour);
+    m_warningColour = tintColour;
+    SetBkColor(dc, tintColour);
+    SetTextColor(dc, text);
     return reinterpret_cast<INT_PTR>(m_warningBrush);
 }
 

@@ -64,4 +64,5 @@ class DialogWindow {
     std::map<int, CanvasPainter> m_painters;
     HWND m_toolTip = nullptr;
     HBRUSH m_warningBrush = nullptr;
+    COLORREF m_warningColour = 0;  // the brush's
 };
