@@ -17,10 +17,6 @@ namespace {
 constexpr std::string_view kTextStyle = "宋体";
 constexpr std::string_view kTextFont = "simsun.ttc";
 
-// The dash pattern of the water layer on paper, mm: 6 drawn, 2 blank.
-constexpr double kDash = 6.0;
-constexpr double kBlank = 2.0;
-
 // The dimension style of the drawing's dimensions, as the drawing draws them on paper (DimensionStyle.h), with
 // lengths in whole millimetres and angles in degrees with up to two decimals. DIMSCALE, the drawing's scale,
 // turns the paper sizes into millimetres of the structure. The header holds the same, as the defaults that some
@@ -201,10 +197,10 @@ void WriteLineTypes(DxfStream& dxf, TablesState&) {
     dxf.Tag(3, "Dashed __ __ __");
     dxf.Tag(72, 65);
     dxf.Tag(73, 2);
-    dxf.Number(40, kDash + kBlank);
-    dxf.Number(49, kDash);
+    dxf.Number(40, kDashMillimetres + kDashGapMillimetres);
+    dxf.Number(49, kDashMillimetres);
     dxf.Tag(74, 0);
-    dxf.Number(49, -kBlank);
+    dxf.Number(49, -kDashGapMillimetres);
     dxf.Tag(74, 0);
 }
 

@@ -58,6 +58,7 @@
 #define IDS_FILE_NAME_ENDS 176
 #define IDS_EXTENSION_SEPARATOR 177
 #define IDS_EXTENSION_OR 178
+#define IDS_FILTER_DOCX 179
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010

@@ -58,16 +58,15 @@ std::optional<std::string> TakeOutput(CalcCommandLine& line, const OptionValue& 
 }
 
 std::optional<std::string> TakeDrawing(CalcCommandLine& line, const OptionValue& option) {
-    const DrawingFormat format = DrawingFormatOf(option.value);
-    if (format != DrawingFormat::Dxf && format != DrawingFormat::Svg)
-        return option.argument + ": 布置图文件应以 .dxf 或 .svg 结尾（PDF 请在窗口中导出）";
+    if (DrawingFormatOf(option.value) == DrawingFormat::Unknown)
+        return option.argument + ": 布置图文件应以 .dxf、.svg 或 .pdf 结尾";
     line.drawing = option.value;
     return std::nullopt;
 }
 
 std::optional<std::string> TakeSheet(CalcCommandLine& line, const OptionValue& option) {
     if (!IsSheetFileName(option.value))
-        return option.argument + ": 计算书文件应以 .html 或 .txt 结尾（PDF、ODT 请在窗口中保存）";
+        return option.argument + ": 计算书文件应以 .pdf、.docx、.odt、.html 或 .txt 结尾";
     line.sheet = option.value;
     return std::nullopt;
 }
@@ -77,8 +76,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--format", "缺少格式（text、csv 或 json）", TakeFormat},
     {"--batch", "缺少输入的 CSV 文件", TakeBatch},
     {"--output", "缺少输出的 CSV 文件", TakeOutput},
-    {"--drawing", "缺少布置图文件（.dxf 或 .svg）", TakeDrawing},
-    {"--sheet", "缺少计算书文件（.html 或 .txt）", TakeSheet},
+    {"--drawing", "缺少布置图文件（.dxf、.svg 或 .pdf）", TakeDrawing},
+    {"--sheet", "缺少计算书文件（.pdf、.docx、.odt、.html 或 .txt）", TakeSheet},
 };
 
 // What a batch cannot be given with, and that --output goes only with a batch.
@@ -137,7 +136,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
 std::string CalcHelpText() {
     return R"(用法 / Usage:
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
-               [--drawing 布置图.dxf|.svg] [--sheet 计算书.html|.txt]
+               [--drawing 布置图.dxf|.svg|.pdf] [--sheet 计算书.pdf|.docx|.odt|.html|.txt]
   veltrum-calc --batch 输入.csv [--output 输出.csv]
   veltrum-calc --help | --version
 
@@ -154,12 +153,20 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
                        one line per input and result, then the design checks' findings (the default)
   --format csv         25 个符号的表头和一行数值 / a header of the 25 symbols and a line of values
   --format json        {"inputs": {...}, "results": {...}, "findings": [...]}
-  --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）或 SVG 文件；无法绘制时说明原因，不写文件
-                       also writes the chamber drawing as DXF (AutoCAD 2007, mm) or SVG; when the design cannot be
-                       drawn, says why and writes nothing
-  --sheet 文件         另将格栅设计计算书写入 HTML（自含，布置图内嵌）或纯文本文件；标题栏取自设计文件
-                       also writes the calculation sheet as self-contained HTML or plain text; its title block
-                       comes from the design file
+  --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）、SVG 或 PDF（按比例一页）文件；无法绘制时
+                       说明原因，不写文件
+                       also writes the chamber drawing as DXF (AutoCAD 2007, mm), SVG or PDF (one page at its
+                       scale); when the design cannot be drawn, says why and writes nothing
+  --sheet 文件         另将格栅设计计算书写入 PDF（A4，字体嵌入）、Word 文档（.docx）、OpenDocument 文本
+                       （.odt）、HTML（自含，布置图内嵌）或纯文本文件；标题栏取自设计文件
+                       also writes the calculation sheet as PDF (A4, fonts embedded), a Word document, an
+                       OpenDocument text, self-contained HTML or plain text; its title block comes from the
+                       design file
+  PDF 的字体 / PDF fonts: 系统的宋体和黑体；环境变量 VELTRUM_BODY_FONT、VELTRUM_HEADING_FONT 可指定字体文件
+                       （VELTRUM_BODY_FACE、VELTRUM_HEADING_FACE 为 .ttc 中的序号），SOURCE_DATE_EPOCH 固定日期
+                       the system's Song and Hei fonts; VELTRUM_BODY_FONT and VELTRUM_HEADING_FONT name font
+                       files instead (VELTRUM_BODY_FACE, VELTRUM_HEADING_FACE the face in a .ttc), and
+                       SOURCE_DATE_EPOCH fixes the date (of the Word and OpenDocument files too)
 
 批量计算 / Batch:
   --batch 输入.csv     表头为输入符号（任意子集、任意顺序；UTF-8，可带 BOM；逗号分隔，RFC 4180 引号），
