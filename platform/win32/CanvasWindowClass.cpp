@@ -4,6 +4,7 @@
 
 #include "DialogWindow.h"
 #include "GdiCanvas.h"
+#include "ScreenDensity.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void Paint(HWND control) {
     FillRect(offscreen, &client, GetSysColorBrush(COLOR_WINDOW));
     const DialogWindow* window = DialogWindow::Of(GetParent(control));
     if (const CanvasPainter* painter = window != nullptr ? window->Painter(GetDlgCtrlID(control)) : nullptr) {
-        GdiCanvas canvas(offscreen, client.right, client.bottom, GetDeviceCaps(dc, LOGPIXELSY) / 72.0);
+        GdiCanvas canvas(offscreen, client.right, client.bottom, WindowDpi(control) / 72.0);
         if (*painter) (*painter)(canvas);
     }
     BitBlt(dc, 0, 0, client.right, client.bottom, offscreen, 0, 0, SRCCOPY);

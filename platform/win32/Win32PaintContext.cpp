@@ -15,5 +15,5 @@ void PaintContext::EraseIconBackground() {
 
 void PaintContext::DrawIcon(int x, int y, const Icon& icon) {
     if (m_surface != nullptr && !icon.IsNull())
-        DrawIconEx(m_surface->dc, x, y, IconHandle(icon), 0, 0, 0, nullptr, DI_NORMAL);
+        DrawIconEx(m_surface->dc, x, y, IconHandle(icon, m_surface->window, true), 0, 0, 0, nullptr, DI_NORMAL);
 }
