@@ -22,14 +22,18 @@
 //   window-probe description CAPTION ID    prints the accessible description of the window's control ID, as a
 //                                          screen reader asks for it: AccessibleObjectFromWindow, then
 //                                          get_accDescription; fails when the system gives none
+//   window-probe client CAPTION            prints the size of the client area of the window with this caption:
+//                                          width and height in pixels
 //   window-probe density CAPTION           prints the density of the window with this caption in dots per inch
 //                                          and the awareness of density its program runs with: unaware, system
 //                                          or per-monitor, and "v2" for the second version of per-monitor
 //   window-probe icons CAPTION             prints the size in pixels of the window's small and large icon, as
 //                                          WM_GETICON gives them, one line each: "small" or "large", width and
 //                                          height; fails when the window has no icon of either kind
-//   window-probe pictures CAPTION          prints the size in pixels of the bitmap each picture control of the
-//                                          window holds (STM_GETIMAGE), one line each: id, width, height
+//   window-probe pictures CAPTION          prints each picture control of the window, one line each: id, its
+//                                          screen rectangle (x, y, width, height) and the size in pixels of the
+//                                          bitmap it holds (STM_GETIMAGE), "?" for each where the system does
+//                                          not show another program's bitmap
 //   window-probe manifest EXE              prints the manifest that EXE carries for the loader (RT_MANIFEST 1)
 //   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
 //                                          control's rectangle in dialog units: template, index, x, y, width,
@@ -340,6 +344,18 @@ std::string BitmapSize(HBITMAP bitmap) {
     return std::to_string(info.bmWidth) + "\t" + std::to_string(info.bmHeight);
 }
 
+int Client(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    RECT client;
+    GetClientRect(window, &client);
+    Print(std::to_string(client.right) + "\t" + std::to_string(client.bottom));
+    return 0;
+}
+
 int Density(const wchar_t* caption) {
     HWND window = FindByCaption(caption);
     if (window == nullptr) {
@@ -391,7 +407,11 @@ int Pictures(const wchar_t* caption) {
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (ClassOf(child) != L"Static" || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) continue;
         auto* bitmap = reinterpret_cast<HBITMAP>(SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0));
-        Print(std::to_string(GetDlgCtrlID(child)) + "\t" + BitmapSize(bitmap));
+        RECT area;
+        GetWindowRect(child, &area);
+        Print(std::to_string(GetDlgCtrlID(child)) + "\t" + std::to_string(area.left) + "\t" +
+              std::to_string(area.top) + "\t" + std::to_string(area.right - area.left) + "\t" +
+              std::to_string(area.bottom - area.top) + "\t" + BitmapSize(bitmap));
     }
     return 0;
 }
@@ -424,6 +444,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"open" && argc == 3) return Open(argv[2]);
     if (command == L"focus" && argc == 3) return Focus(argv[2]);
     if (command == L"frame" && argc == 3) return Frame(argv[2]);
+    if (command == L"client" && argc == 3) return Client(argv[2]);
     if (command == L"density" && argc == 3) return Density(argv[2]);
     if (command == L"icons" && argc == 3) return Icons(argv[2]);
     if (command == L"pictures" && argc == 3) return Pictures(argv[2]);
@@ -436,7 +457,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fputs(
         "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip[-rect] [SECONDS] |\n"
         "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION | frame CAPTION |\n"
-        "       endsession CAPTION | holdclipboard SECONDS | description CAPTION ID | density CAPTION |\n"
+        "       endsession CAPTION | holdclipboard SECONDS | description CAPTION ID | client CAPTION |\n"
+        "       density CAPTION |"
         "       icons CAPTION | pictures CAPTION | manifest EXE | layout EXE TEMPLATE...\n",
         stderr);
     return 1;
