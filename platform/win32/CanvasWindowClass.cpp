@@ -4,7 +4,6 @@
 
 #include "DialogWindow.h"
 #include "GdiCanvas.h"
-#include "ScreenDensity.h"
 #include "SupersampledSurface.h"
 
 namespace {
@@ -21,7 +20,7 @@ void Paint(HWND control) {
         FillRect(offscreen, &all, GetSysColorBrush(COLOR_WINDOW));
         const DialogWindow* window = DialogWindow::Of(GetParent(control));
         if (const CanvasPainter* painter = window != nullptr ? window->Painter(GetDlgCtrlID(control)) : nullptr) {
-            GdiCanvas canvas(offscreen, client.right, client.bottom, WindowDpi(control) / 72.0, samples);
+            GdiCanvas canvas(offscreen, client.right, client.bottom, window->Density().Dpi() / 72.0, samples);
             if (*painter) (*painter)(canvas);
         }
         surface.CopyTo(dc);

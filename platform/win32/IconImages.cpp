@@ -18,6 +18,6 @@ HICON IconImages::At(UINT dpi, bool large) const {
     return handle;
 }
 
-HICON IconHandle(const Icon& icon, HWND window, bool large) {
-    return icon.IsNull() ? nullptr : icon.Images()->At(WindowDpi(window), large);
+HICON IconHandle(const Icon& icon, UINT dpi, bool large) {
+    return icon.IsNull() ? nullptr : icon.Images()->At(dpi, large);
 }

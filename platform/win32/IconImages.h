@@ -26,4 +26,4 @@ class IconImages {
 };
 
 // The system's icon behind an Icon at a window's density, or null.
-HICON IconHandle(const Icon& icon, HWND window, bool large);
+HICON IconHandle(const Icon& icon, UINT dpi, bool large);

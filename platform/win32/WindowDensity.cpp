@@ -59,7 +59,7 @@ WindowDensity::~WindowDensity() {
 void WindowDensity::SetIcon(const Icon& icon, bool large) {
     m_icons[large ? 1 : 0] = icon;
     SendMessageW(m_window, WM_SETICON, large ? ICON_BIG : ICON_SMALL,
-                 reinterpret_cast<LPARAM>(IconHandle(icon, m_window, large)));
+                 reinterpret_cast<LPARAM>(IconHandle(icon, m_dpi, large)));
 }
 
 void WindowDensity::ShowIcons() {
