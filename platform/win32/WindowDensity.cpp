@@ -53,6 +53,7 @@ WindowDensity::WindowDensity(HWND window, int templateId)
 WindowDensity::~WindowDensity() {
     // The controls are gone by now (the window's last message comes after its children's).
     for (HBITMAP picture : m_pictures) DeleteObject(picture);
+    for (HICON icon : m_pictureIcons) DestroyIcon(icon);
     if (m_font != nullptr) DeleteObject(m_font);
 }
 
@@ -72,11 +73,24 @@ void WindowDensity::ShowPictures() {
     if (!m_template) return;
     const std::vector<HWND> controls = Controls(m_window);
     std::vector<HBITMAP> shown;
+    std::vector<HICON> shownIcons;
     for (std::size_t i = 0; i < controls.size() && i < m_template->items.size(); ++i) {
         const DialogItemTemplate& item = m_template->items[i];
         const bool isStatic =
             item.classOrdinal == kStaticClass || lstrcmpiW(item.className.c_str(), L"Static") == 0;
-        if (!isStatic || (item.style & SS_TYPEMASK) != SS_BITMAP || item.pictureId == 0) continue;
+        if (!isStatic || item.pictureId == 0) continue;
+        if ((item.style & SS_TYPEMASK) == SS_ICON) {
+            // An icon at the size of a large icon at this density.
+            const int size = SystemMetricAt(SM_CXICON, m_dpi);
+            const int iconId = PictureResourceAt(item.pictureId, MAKEINTRESOURCEW(14), m_dpi);  // RT_GROUP_ICON
+            auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId),
+                                                       IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+            if (icon == nullptr) continue;
+            SendMessageW(controls[i], STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+            shownIcons.push_back(icon);
+            continue;
+        }
+        if ((item.style & SS_TYPEMASK) != SS_BITMAP) continue;
         const int id = PictureResourceAt(item.pictureId, MAKEINTRESOURCEW(2), m_dpi);  // RT_BITMAP
         auto* picture = static_cast<HBITMAP>(
             LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
@@ -88,6 +102,8 @@ void WindowDensity::ShowPictures() {
         shown.push_back(picture);
     }
     m_pictures = std::move(shown);
+    for (HICON icon : m_pictureIcons) DestroyIcon(icon);  // no control shows them any more
+    m_pictureIcons = std::move(shownIcons);
 }
 
 void WindowDensity::LayOut() {

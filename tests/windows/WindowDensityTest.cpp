@@ -1,7 +1,7 @@
 // A dialog that moves to a monitor of another density (WM_DPICHANGED, as the system sends it to a program aware
 // of each monitor's density), through the real dialog manager: the frame takes the proposed rectangle, the
-// controls and the template's font grow with the density, the picture and the icons take their renderings at
-// twice the size from 150 % up and their own again below it.
+// controls and the template's font grow with the density, the picture, the icon control and the window's icons
+// take their renderings at twice the size from 150 % up and their own again below it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -48,13 +48,23 @@ SIZE PictureSize(HWND dialog) {
     return BitmapSize(reinterpret_cast<HBITMAP>(SendMessageW(Picture(dialog), STM_GETIMAGE, IMAGE_BITMAP, 0)));
 }
 
-int SmallIconWidth(HWND dialog) {
+int IconWidth(HICON icon) {
     ICONINFO info{};
-    if (!GetIconInfo(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0)), &info)) return 0;
+    if (!GetIconInfo(icon, &info)) return 0;
     const SIZE size = BitmapSize(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask);
     if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
     if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
     return size.cx;
+}
+
+int SmallIconWidth(HWND dialog) {
+    return IconWidth(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0)));
+}
+
+// The icon control's icon, after the picture.
+int IconControlWidth(HWND dialog) {
+    HWND control = GetWindow(Picture(dialog), GW_HWNDNEXT);
+    return IconWidth(reinterpret_cast<HICON>(SendMessageW(control, STM_GETICON, 0, 0)));
 }
 
 // The system's message: the new density and the frame it proposes, the old one's scaled about its corner.
@@ -80,6 +90,8 @@ TEST(WindowDensity, FollowsTheMonitorThereAndBack) {
     EXPECT_EQ(PictureSize(window).cx, 317);  // sketch.bmp
     const int iconBefore = SmallIconWidth(window);
     EXPECT_GT(iconBefore, 0);
+    const int iconControlBefore = IconControlWidth(window);
+    EXPECT_GT(iconControlBefore, 0);
 
     const RECT proposed = ChangeDensity(window, start, start * 2);
     const RECT frame = ScreenRect(window);
@@ -94,6 +106,7 @@ TEST(WindowDensity, FollowsTheMonitorThereAndBack) {
     EXPECT_EQ(PictureSize(window).cx, 634);  // sketch@2x.bmp
     EXPECT_EQ(dialog.Window()->Density().Dpi(), start * 2);
     EXPECT_EQ(SmallIconWidth(window), 2 * iconBefore);
+    EXPECT_EQ(IconControlWidth(window), 2 * iconControlBefore);
 
     ChangeDensity(window, start * 2, start);
     const RECT fieldBack = ScreenRect(field);
@@ -101,6 +114,7 @@ TEST(WindowDensity, FollowsTheMonitorThereAndBack) {
     EXPECT_NEAR(FontHeight(field), fontBefore, 1);
     EXPECT_EQ(PictureSize(window).cx, 317);
     EXPECT_EQ(SmallIconWidth(window), iconBefore);
+    EXPECT_EQ(IconControlWidth(window), iconControlBefore);
     dialog.DestroyWindow();
 }
 

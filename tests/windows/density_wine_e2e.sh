@@ -5,7 +5,7 @@
 # sketch on the screen is, pixel for pixel, its rendering at twice the size at 192 dpi and its own at 96; the
 # caption shows the small icon rendered for that density; the drawing window's slanted bars are antialiased
 # (pixels between the bars' red and the white paper). A screenshot of each window at each density is kept.
-# Then the manifest in the executable, as the loader reads it: the awareness and the project's version.
+# And the manifest in the executable, as the loader reads it: the awareness and the project's version.
 # Usage: density_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE RES_DIR VERSION WORK_DIR
 set -euo pipefail
 exe=$1
@@ -44,6 +44,8 @@ run_at() {
         wine_run reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     done
     "$WINESERVER" -w
+    # The manifest, as the loader finds it in the executable.
+    probe manifest "$(windows_path "$exe")" >"$work/manifest.xml" || fail "Veltrum.exe carries no manifest"
     wine_run "$exe" >"$work/veltrum-$dpi.log" 2>&1 &
     local veltrum=$!
     probe texts "$caption" 30 >/dev/null || fail "the window did not open at $dpi dpi"
@@ -127,10 +129,6 @@ twice "$cw96" "$cw192" 6 && twice "$ch96" "$ch192" 6 ||
 twice "$w96" "$w192" $((w192 / 100)) && twice "$h96" "$h192" $((h192 / 100)) ||
     fail "the window is ${w96}x${h96} at 96 dpi and ${w192}x${h192} at 192: not twice the size"
 
-# The manifest, as the loader finds it in the executable.
-start_virtual_display
-make_wine_prefix "$work/prefix-manifest"
-probe manifest "$(windows_path "$exe")" >"$work/manifest.xml" || fail "Veltrum.exe carries no manifest"
 /usr/bin/python3 - "$work/manifest.xml" "$version" <<'PY' || fail "the manifest does not declare what it should"
 import sys
 import xml.etree.ElementTree as tree
