@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Whether the accelerator table binds this key without Shift, Ctrl or Alt.
 bool TakesPlainKey(HACCEL accelerators, WORD key) {
     if (accelerators == nullptr) return false;
