@@ -1,5 +1,9 @@
 #include "CalcCommandLine.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "DesignSymbols.h"
 #include "DrawingFormat.h"
 #include "SheetOutput.h"
@@ -12,79 +16,111 @@ struct OptionValue {
     std::string argument;
 };
 
+// An option that takes a value, and what it does with it: nothing when the value is taken, else the error.
+struct ValueOption {
+    std::string_view name;
+    std::string_view missing;  // what to say when the value is missing: "缺少输入的 CSV 文件"
+    std::optional<std::string> (*take)(CalcCommandLine& line, const OptionValue& option);
+};
+
+std::optional<std::string> TakeSetting(CalcCommandLine& line, const OptionValue& option) {
+    const std::size_t equals = option.value.find('=');
+    if (equals == std::string::npos) return option.argument + ": 应为 SYMBOL=TEXT";
+    const std::string symbol = option.value.substr(0, equals);
+    const std::optional<DesignMember> member = MemberOfSymbol(symbol);
+    if (!member) return option.argument + ": 未知的符号“" + symbol + "”";
+    if (InfoOf(*member).role != MemberRole::Input)
+        return option.argument + ": “" + symbol + "”是计算结果，不能设置";
+    line.settings.push_back(InputSetting{*member, option.value.substr(equals + 1), option.argument});
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeFormat(CalcCommandLine& line, const OptionValue& option) {
+    constexpr std::pair<std::string_view, OutputFormat> kFormats[] = {
+        {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+    for (const auto& [name, format] : kFormats) {
+        if (option.value != name) continue;
+        line.format = format;
+        return std::nullopt;
+    }
+    return option.argument + ": 未知的输出格式，应为 text、csv 或 json";
+}
+
+std::optional<std::string> TakeBatch(CalcCommandLine& line, const OptionValue& option) {
+    line.batchInput = option.value;
+    line.mode = CalcCommandLine::Mode::Batch;  // checked against the rest once every argument is read
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeOutput(CalcCommandLine& line, const OptionValue& option) {
+    line.output = option.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeDrawing(CalcCommandLine& line, const OptionValue& option) {
+    if (DrawingFormatOf(option.value) == DrawingFormat::Unknown)
+        return option.argument + ": 布置图文件应以 .dxf、.svg 或 .pdf 结尾";
+    line.drawing = option.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeSheet(CalcCommandLine& line, const OptionValue& option) {
+    if (!IsSheetFileName(option.value))
+        return option.argument + ": 计算书文件应以 .pdf、.docx、.odt、.html 或 .txt 结尾";
+    line.sheet = option.value;
+    return std::nullopt;
+}
+
+constexpr ValueOption kValueOptions[] = {
+    {"--set", "缺少 SYMBOL=TEXT", TakeSetting},
+    {"--format", "缺少格式（text、csv 或 json）", TakeFormat},
+    {"--batch", "缺少输入的 CSV 文件", TakeBatch},
+    {"--output", "缺少输出的 CSV 文件", TakeOutput},
+    {"--drawing", "缺少布置图文件（.dxf、.svg 或 .pdf）", TakeDrawing},
+    {"--sheet", "缺少计算书文件（.pdf、.docx、.odt、.html 或 .txt）", TakeSheet},
+};
+
+// What a batch cannot be given with, and that --output goes only with a batch.
+std::optional<std::string> ConflictOf(const CalcCommandLine& line) {
+    if (line.mode == CalcCommandLine::Mode::Batch) {
+        if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
+        if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
+        if (line.drawing) return "--drawing " + *line.drawing + ": --batch 不与 --drawing 同用";
+        if (line.sheet) return "--sheet " + *line.sheet + ": --batch 不与 --sheet 同用";
+    } else if (line.output) {
+        return "--output " + *line.output + ": 只与 --batch 同用";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vector<std::string>& arguments) {
     CalcCommandLine line;
-    bool batch = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const auto valueOf = [&](const std::string& name) -> std::optional<OptionValue> {
-            if (argument == name) {
-                if (i + 1 >= arguments.size()) return std::nullopt;
+        if (argument == "--help" || argument == "-h" || argument == "--version") {
+            line.mode = argument == "--version" ? CalcCommandLine::Mode::Version : CalcCommandLine::Mode::Help;
+            return line;
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& o : kValueOptions) {
+            if (argument == o.name || (argument.starts_with(o.name) && argument.size() > o.name.size() &&
+                                       argument[o.name.size()] == '=')) {
+                option = &o;
+                break;
+            }
+        }
+        if (option != nullptr) {
+            OptionValue value;
+            if (argument == option->name) {
+                if (i + 1 >= arguments.size()) return argument + ": " + std::string(option->missing);
                 ++i;
-                return OptionValue{arguments[i], name + " " + arguments[i]};
-            }
-            return OptionValue{argument.substr(name.size() + 1), argument};
-        };
-        const auto is = [&](const std::string& name) {
-            return argument == name || argument.starts_with(name + "=");
-        };
-        if (argument == "--help" || argument == "-h") {
-            line.mode = CalcCommandLine::Mode::Help;
-            return line;
-        }
-        if (argument == "--version") {
-            line.mode = CalcCommandLine::Mode::Version;
-            return line;
-        }
-        if (is("--set")) {
-            const auto option = valueOf("--set");
-            if (!option) return argument + ": 缺少 SYMBOL=TEXT";
-            const std::size_t equals = option->value.find('=');
-            if (equals == std::string::npos) return option->argument + ": 应为 SYMBOL=TEXT";
-            const std::string symbol = option->value.substr(0, equals);
-            const std::optional<DesignMember> member = MemberOfSymbol(symbol);
-            if (!member) return option->argument + ": 未知的符号“" + symbol + "”";
-            if (InfoOf(*member).role != MemberRole::Input) {
-                return option->argument + ": “" + symbol + "”是计算结果，不能设置";
-            }
-            line.settings.push_back(InputSetting{*member, option->value.substr(equals + 1), option->argument});
-        } else if (is("--format")) {
-            const auto option = valueOf("--format");
-            if (!option) return argument + ": 缺少格式（text、csv 或 json）";
-            if (option->value == "text") {
-                line.format = OutputFormat::Text;
-            } else if (option->value == "csv") {
-                line.format = OutputFormat::Csv;
-            } else if (option->value == "json") {
-                line.format = OutputFormat::Json;
+                value = OptionValue{arguments[i], argument + " " + arguments[i]};
             } else {
-                return option->argument + ": 未知的输出格式，应为 text、csv 或 json";
+                value = OptionValue{argument.substr(option->name.size() + 1), argument};
             }
-        } else if (is("--batch")) {
-            const auto option = valueOf("--batch");
-            if (!option) return argument + ": 缺少输入的 CSV 文件";
-            batch = true;
-            line.batchInput = option->value;
-        } else if (is("--output")) {
-            const auto option = valueOf("--output");
-            if (!option) return argument + ": 缺少输出的 CSV 文件";
-            line.output = option->value;
-        } else if (is("--drawing")) {
-            const auto option = valueOf("--drawing");
-            if (!option) return argument + ": 缺少布置图文件（.dxf、.svg 或 .pdf）";
-            if (DrawingFormatOf(option->value) == DrawingFormat::Unknown) {
-                return option->argument + ": 布置图文件应以 .dxf、.svg 或 .pdf 结尾";
-            }
-            line.drawing = option->value;
-        } else if (is("--sheet")) {
-            const auto option = valueOf("--sheet");
-            if (!option) return argument + ": 缺少计算书文件（.pdf、.docx、.odt、.html 或 .txt）";
-            if (!IsSheetFileName(option->value)) {
-                return option->argument + ": 计算书文件应以 .pdf、.docx、.odt、.html 或 .txt 结尾";
-            }
-            line.sheet = option->value;
+            if (auto error = option->take(line, value)) return *std::move(error);
         } else if (argument.starts_with("-") && argument != "-") {
             return argument + ": 未知的选项（--help 列出全部选项）";
         } else if (line.designFile) {
@@ -93,15 +129,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
             line.designFile = argument;
         }
     }
-    if (batch) {
-        if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
-        if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
-        if (line.drawing) return "--drawing " + *line.drawing + ": --batch 不与 --drawing 同用";
-        if (line.sheet) return "--sheet " + *line.sheet + ": --batch 不与 --sheet 同用";
-        line.mode = CalcCommandLine::Mode::Batch;
-    } else if (line.output) {
-        return "--output " + *line.output + ": 只与 --batch 同用";
-    }
+    if (auto conflict = ConflictOf(line)) return *std::move(conflict);
     return line;
 }
 
