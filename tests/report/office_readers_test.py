@@ -152,6 +152,8 @@ class Readers(unittest.TestCase):
             self.assertEqual((first.filename, first.compress_type), ("mimetype", zipfile.ZIP_STORED))
             self.assertEqual(odt.read("mimetype"), b"application/vnd.oasis.opendocument.text")
             self.assertIsNone(odt.testzip())
+            # Every entry dated the document's time (SOURCE_DATE_EPOCH, UTC), so that the bytes are the same.
+            self.assertEqual({info.date_time for info in odt.infolist()}, {(2026, 12, 17, 4, 0, 0)})
             content = odt.read("content.xml").decode()
             self.assertEqual(content.count("<table:table-header-rows>"), len(TABLES))
             self.assertIn('xlink:href="Pictures/drawing.svg"', content)
