@@ -1,7 +1,6 @@
 #pragma once
 
-// UTF-8 texts as code points, for the layout that places each character. A byte that starts no well-formed
-// sequence stands for U+FFFD, so that a broken text still lays out and shows where it is broken.
+// UTF-8 texts as code points, for the layout that places each character; read by text/'s one UTF-8 reader.
 
 #include <string>
 #include <string_view>
