@@ -11,6 +11,10 @@ file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/thirdparty/nlohmann
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/thirdparty)
 
+# The released executables carry no symbols or debugging sections (MinGW's static libraries bring some):
+# what is installed is what runs.
+add_link_options($<$<CONFIG:Release>:-s>)
+
 # zlib for the PDF's streams: MinGW's static library (libz-mingw-w64-dev), so the executables need no zlib1.dll.
 set(ZLIB_USE_STATIC_LIBS ON)
 
