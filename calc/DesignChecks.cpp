@@ -82,11 +82,6 @@ struct CheckRow {
     std::string_view decision = {};     // what the sheet's verdict says when the row decides, not checks
 };
 
-// Velocity through the screen with the taken gap count, V′ = Q·√sinα/(e·h·取n), m/s.
-double TakenGapVelocity(const ScreenDesign& d) {
-    return VelocityThroughGaps(d, d.m_gapCountTaken);
-}
-
 // The working platform stands this much above the highest design water level in front of the screen, m
 // (GB 50014—2021 §7.3.5).
 constexpr double kPlatformAboveWater = 0.5;
@@ -485,6 +480,17 @@ int CountDesignWarnings(const ScreenDesign& design) {
         warnings += Evaluate(row, design, unusable).verdict == CheckVerdict::NotMet;
     for (const ResultInputs& r : kResultInputs) warnings += !std::isfinite(ValueOf(design, r.result));
     return warnings;
+}
+
+std::vector<CheckedRange> CheckedRanges(const ScreenDesign& design) {
+    std::vector<CheckedRange> ranges;
+    const MemberSet unusable = UnusableInputs(design);
+    for (const CheckRow& row : kChecks) {
+        if (row.kind != RowKind::Criterion || row.trigger != Trigger::Outside) continue;
+        if (!Evaluate(row, design, unusable).applies) continue;
+        ranges.push_back(CheckedRange{row.subject, row.derived, row.level, row.range.low, row.range.high});
+    }
+    return ranges;
 }
 
 std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design) {

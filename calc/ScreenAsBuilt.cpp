@@ -22,6 +22,10 @@ double VelocityThroughGaps(const ScreenDesign& d, double gaps) {
     return (std::sqrt(RoundedSin(Radians(d.m_screenAngle))) * d.m_flow) / divisor;
 }
 
+double TakenGapVelocity(const ScreenDesign& d) {
+    return VelocityThroughGaps(d, d.m_gapCountTaken);
+}
+
 double BuiltGapCount(const ScreenDesign& d) {
     const double pitch = d.m_barWidth + d.m_barGap;
     const double width = static_cast<double>(d.m_screenWidth) + kScreenWidthResolution;

@@ -9,6 +9,9 @@
 // one gap or no flow area.
 double VelocityThroughGaps(const ScreenDesign& design, double gaps);
 
+// The velocity through the taken gap count, V′ = Q·√sinα/(e·h·取n), m/s.
+double TakenGapVelocity(const ScreenDesign& design);
+
 // n″ = ⌊(B + S)/(S + e)⌋, the gaps that the rounded width B holds, with n″ − 1 bars between them. B is held in
 // single precision (0.7 m as 0.699999988 m), so it is taken 1 µm wider; NaN when S + e is not positive or the
 // width is no number.
