@@ -45,6 +45,8 @@ constexpr std::array kKnownNames = {
     KnownName{"BS_PUSHBUTTON", style::kButtonPush},
     KnownName{"BS_DEFPUSHBUTTON", style::kButtonDefPush},
     KnownName{"BS_GROUPBOX", style::kButtonGroupBox},
+    KnownName{"CBS_DROPDOWNLIST", style::kComboDropDownList},
+    KnownName{"WS_VSCROLL", style::kVerticalScroll},
     KnownName{"IDOK", 1},
     KnownName{"IDCANCEL", 2},
     KnownName{"IDC_STATIC", -1},
@@ -90,6 +92,7 @@ constexpr std::array kControlStatements = {
     ControlStatement{"DEFPUSHBUTTON", ControlKind::PushButton, true, false,
                      style::kButtonDefPush | style::kTabStop},
     ControlStatement{"ICON", ControlKind::Icon, true, true, style::kStaticIcon},
+    ControlStatement{"COMBOBOX", ControlKind::DropDownList, false, false, style::kComboSimple | style::kTabStop},
 };
 
 constexpr std::uint32_t kEveryControl = style::kChild | style::kVisible;
@@ -384,6 +387,10 @@ class Parser {
             }
         }
         control.style = bits.Apply(statement->defaultStyle | kEveryControl);
+        if (control.kind == ControlKind::DropDownList &&
+            (control.style & style::kComboTypeMask) != style::kComboDropDownList) {
+            FailAt(keyword.line, "a COMBOBOX is supported as a drop-down list only: give it CBS_DROPDOWNLIST");
+        }
         return control;
     }
 

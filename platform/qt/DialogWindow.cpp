@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -199,9 +200,24 @@ void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
                 widget = new CanvasControl(m_client);
                 widget->setAccessibleName(SpokenText(text));
                 break;
+            case ControlKind::DropDownList: {
+                auto* list = new QComboBox(m_client);
+                list->setEditable(false);
+                const int id = c.id;
+                connect(list, &QComboBox::activated, this, [this, id] { m_dialog.RouteSelectionChanged(id); });
+                if (lastLabel != nullptr) {
+                    list->setAccessibleName(SpokenText(lastLabel->text));
+                    lastLabel->label->setBuddy(list);
+                }
+                widget = list;
+                break;
+            }
         }
         if (c.kind == ControlKind::Icon) {
             widget->setGeometry(QRect(area.topLeft(), QSize(StandardIconSize(), StandardIconSize())));
+        } else if (c.kind == ControlKind::DropDownList) {
+            // The template's height is that of the open list; closed, the list is one line high.
+            widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), widget->sizeHint().height())));
         } else {
             widget->setGeometry(area);
         }

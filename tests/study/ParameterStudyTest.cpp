@@ -11,6 +11,7 @@
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
 #include "ParameterStudy.h"
+#include "StudyTexts.h"
 
 namespace {
 
@@ -198,6 +199,30 @@ TEST(ParameterStudy, DefaultSpans) {
     const StudySpan none = DefaultStudySpan(ScreenDesign(), M::Flow);
     EXPECT_EQ(none.from, 0);
     EXPECT_EQ(none.to, 1);
+}
+
+TEST(StudyTexts, SignificantDigits) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0.71241, "0.7124"}, {0.95335, "0.9534"},    {60, "60.00"},      {0.6, "0.6000"}, {12345.6, "12346"},
+        {9.99996, "10.00"},  {0.0099999, "0.01000"}, {-0.35, "-0.3500"}, {0, "0"},        {1e-5, "0.00001000"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(SignificantText(value, 4), text) << value;
+}
+
+TEST(StudyTexts, TheLineUnderTheChart) {
+    ParameterStudy study;
+    study.input = M::ScreenVelocity;
+    EXPECT_EQ(FeasibleRangeText(study), "没有满足全部校核的取值。");
+    study.feasible = {{0.71241, 0.95329}};
+    EXPECT_EQ(FeasibleRangeText(study), "满足全部校核的范围：V = 0.7124—0.9533 m/s");
+    study.feasible = {{0.6, 0.65}, {0.7, 0.7}};
+    EXPECT_EQ(FeasibleRangeText(study), "满足全部校核的范围：V = 0.6000—0.6500 m/s；V = 0.7000 m/s");
+    study.input = M::ScreenAngle;
+    study.feasible = {{60, 90}};
+    EXPECT_EQ(FeasibleRangeText(study), "满足全部校核的范围：α = 60.00—90.00°");
+    study.input = M::CloggingFactor;
+    study.feasible = {{1, 3.5}};
+    EXPECT_EQ(FeasibleRangeText(study), "满足全部校核的范围：k = 1.000—3.500");
 }
 
 }  // namespace
