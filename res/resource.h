@@ -15,6 +15,15 @@
 #define IDC_SHEET_CHECKED_BY 1044
 #define IDC_SHEET_WORKING_SCREENS 1045
 #define IDC_SHEET_STANDBY_SCREENS 1046
+// 参数分析: the input swept and its span, the study's command, its chart, its line of text and its export.
+#define IDD_STUDY 105
+#define IDC_STUDY_INPUT 1051
+#define IDC_STUDY_FROM 1052
+#define IDC_STUDY_TO 1053
+#define IDC_STUDY_RUN 1054
+#define IDC_STUDY_CHART 1055
+#define IDC_STUDY_RESULT 1056
+#define IDC_STUDY_EXPORT 1057
 #define IDI_MAIN 128
 #define IDB_SKETCH 129
 // The main window's menu bar and its accelerator table.
@@ -57,6 +66,13 @@
 #define IDS_UNTITLED_DESIGN 168
 #define IDS_CANNOT_PRINT_SHEET 169
 #define IDS_CANNOT_COPY_SHEET 170
+#define IDS_EXPORT_STUDY_TITLE 171
+#define IDS_STUDY_FILTER 172
+#define IDS_DEFAULT_STUDY_NAME 173
+#define IDS_CANNOT_EXPORT_STUDY 174
+#define IDS_STUDY_EXTENSION 175
+#define IDS_STUDY_SPAN 176
+#define IDS_NOTHING_TO_EXPORT 177
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010
@@ -74,6 +90,7 @@
 #define IDM_SHEET_COPY 32780
 #define IDM_VIEW_DRAWING 32781
 #define IDM_HELP_ABOUT 32782
+#define IDM_VIEW_STUDY 32783
 // The standard Help command, which F1 gives too.
 #define ID_HELP 0xE146
 

@@ -14,6 +14,7 @@
 #include "OpenDesign.h"
 #include "ScreenDesign.h"
 #include "SheetContents.h"
+#include "StudyDlg.h"
 
 class CAboutBox final : public CDialog {
   public:
@@ -50,6 +51,7 @@ class CMainDlg final : public CDialog {
     // Reads the fields and calculates; false, with the field reported, when one holds no number.
     bool Calculate();
     void OnViewDrawing();
+    void OnViewStudy();
     void OnExportDrawing();
     void OnSheetInfo();
     void OnSheetCopy();
@@ -85,4 +87,8 @@ class CMainDlg final : public CDialog {
     std::string m_caption;  // the template's caption, before a file's name
     std::optional<std::string> m_startFile;
     CDrawingDlg m_drawingWindow{this};
+    CStudyDlg m_studyWindow{this, [this]() -> std::optional<ScreenDesign> {
+                                if (!Calculate()) return std::nullopt;
+                                return m_design;
+                            }};
 };

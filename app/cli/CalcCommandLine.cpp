@@ -1,7 +1,12 @@
 #include "CalcCommandLine.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "DesignSymbols.h"
 #include "DrawingFormat.h"
+#include "NumericText.h"
+#include "ParameterStudy.h"
 #include "SheetOutput.h"
 
 namespace {
@@ -12,11 +17,51 @@ struct OptionValue {
     std::string argument;
 };
 
+// SYMBOL=FROM:TO[:POINTS], the numbers by the window's rules and the count a whole number.
+std::variant<SweepRequest, std::string> ParseSweep(const OptionValue& option) {
+    const std::string& value = option.value;
+    const std::string form = option.argument + ": 应为 SYMBOL=FROM:TO[:POINTS]";
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos) return form;
+    const std::string symbol = value.substr(0, equals);
+    const std::optional<DesignMember> member = MemberOfSymbol(symbol);
+    if (!member) return option.argument + ": 未知的符号“" + symbol + "”";
+    if (InfoOf(*member).role != MemberRole::Input)
+        return option.argument + ": “" + symbol + "”是计算结果，不能变化";
+    std::vector<std::string> parts;
+    for (std::size_t start = equals + 1;;) {
+        const std::size_t colon = value.find(':', start);
+        parts.push_back(value.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (parts.size() != 2 && parts.size() != 3) return form;
+    double ends[2] = {};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::optional<double> number = ParseNumber(parts[k]);
+        if (!number) return option.argument + ": “" + parts[k] + "”不是数";
+        if (!std::isfinite(*number)) return option.argument + ": “" + parts[k] + "”不是有限的数";
+        ends[k] = *number;
+    }
+    if (!(ends[0] < ends[1])) return option.argument + ": FROM 应小于 TO";
+    int points = kStudyPoints;
+    if (parts.size() == 3) {
+        const std::string& count = parts[2];
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), points);
+        if (error != std::errc() || end != count.data() + count.size() || points < 2 ||
+            points > kMostSweepPoints) {
+            return option.argument + ": POINTS 应为 2 到 " + std::to_string(kMostSweepPoints) + " 之间的整数";
+        }
+    }
+    return SweepRequest{*member, ends[0], ends[1], points, option.argument};
+}
+
 }  // namespace
 
 std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vector<std::string>& arguments) {
     CalcCommandLine line;
     bool batch = false;
+    bool formatGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const auto valueOf = [&](const std::string& name) -> std::optional<OptionValue> {
@@ -53,6 +98,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
         } else if (is("--format")) {
             const auto option = valueOf("--format");
             if (!option) return argument + ": 缺少格式（text、csv 或 json）";
+            formatGiven = true;
             if (option->value == "text") {
                 line.format = OutputFormat::Text;
             } else if (option->value == "csv") {
@@ -62,6 +108,12 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
             } else {
                 return option->argument + ": 未知的输出格式，应为 text、csv 或 json";
             }
+        } else if (is("--sweep")) {
+            const auto option = valueOf("--sweep");
+            if (!option) return argument + ": 缺少 SYMBOL=FROM:TO[:POINTS]";
+            auto sweep = ParseSweep(*option);
+            if (const auto* error = std::get_if<std::string>(&sweep)) return *error;
+            line.sweep = std::get<SweepRequest>(sweep);
         } else if (is("--batch")) {
             const auto option = valueOf("--batch");
             if (!option) return argument + ": 缺少输入的 CSV 文件";
@@ -94,6 +146,17 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
             line.designFile = argument;
         }
     }
+    if (line.sweep) {
+        const std::string& sweep = line.sweep->argument;
+        if (batch) return sweep + ": --sweep 不与 --batch 同用";
+        if (line.drawing) return sweep + ": --sweep 不与 --drawing 同用";
+        if (line.sheet) return sweep + ": --sweep 不与 --sheet 同用";
+        if (line.output) return "--output " + *line.output + ": 只与 --batch 同用";
+        if (!formatGiven) line.format = OutputFormat::Csv;
+        if (line.format == OutputFormat::Json) return sweep + ": --sweep 的输出为 csv 或 text";
+        line.mode = CalcCommandLine::Mode::Sweep;
+        return line;
+    }
     if (batch) {
         if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
         if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
@@ -110,6 +173,7 @@ std::string CalcHelpText() {
     return R"(用法 / Usage:
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
                [--drawing 布置图.dxf|.svg] [--sheet 计算书.html|.txt]
+  veltrum-calc [设计文件.veltrum] [--set 符号=数值]... --sweep 符号=从:到[:点数] [--format csv|text]
   veltrum-calc --batch 输入.csv [--output 输出.csv]
   veltrum-calc --help | --version
 
@@ -132,6 +196,18 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
   --sheet 文件         另将格栅设计计算书写入 HTML（自含，布置图内嵌）或纯文本文件；标题栏取自设计文件
                        also writes the calculation sheet as self-contained HTML or plain text; its title block
                        comes from the design file
+
+参数分析 / Parameter study:
+  --sweep 符号=从:到[:点数]
+                       将一个输入从“从”到“到”等距取点数个值（默认 401，至多 100001）；每个值一行 CSV：
+                       所变化的输入 sweep_符号、25 个符号的数值和警告数 findings。取n 或 B 变化之处另加其
+                       两侧的值（相距跨度的 1e-9）。
+                       sweeps one input over POINTS evenly spaced values (401 unless given, at most 100001),
+                       one CSV row each: the swept value sweep_SYMBOL, the 25 symbols and the count of warnings,
+                       "findings"; where 取n or B steps, the values on both sides of the step (1e-9 of the span
+                       apart) too.
+  --format text        满足全部校核的范围，与窗口的措辞相同 / the ranges that pass every check, in the
+                       window's words: 满足全部校核的范围：V = 0.6043—0.9184 m/s
 
 批量计算 / Batch:
   --batch 输入.csv     表头为输入符号（任意子集、任意顺序；UTF-8，可带 BOM；逗号分隔，RFC 4180 引号），
