@@ -91,6 +91,8 @@
 #define IDM_VIEW_DRAWING 32781
 #define IDM_HELP_ABOUT 32782
 #define IDM_VIEW_STUDY 32783
+// The last of them: the main window's own commands come after it.
+#define IDM_LAST_COMMAND IDM_VIEW_STUDY
 // The standard Help command, which F1 gives too.
 #define ID_HELP 0xE146
 

@@ -27,7 +27,7 @@
 namespace {
 
 // The window's own command for the design file named on the command line, posted once the window is up.
-constexpr unsigned kOpenStartFile = IDM_HELP_ABOUT + 1;
+constexpr unsigned kOpenStartFile = IDM_LAST_COMMAND + 1;
 
 std::string Text(int stringId) {
     return CWinApp::Instance()->LoadString(stringId);

@@ -55,6 +55,10 @@ expected=$("$calc" --set Q=0.2 --sweep e=0.016:0.025 --format text)
 [ "$(control $line)" = "$expected" ] || fail "after 分析 the window says \"$(control $line)\", veltrum-calc \"$expected\""
 keys Escape
 wine_run "$probe" gone "参数分析" 10 || fail "Escape did not close the study window"
-keys Escape
-wait_for_end "$veltrum" Escape
+# What was typed is asked about before the program ends: 不保存, by its access key.
+xdotool key Escape
+wine_run "$probe" texts Veltrum 20 >/dev/null || fail "Escape did not ask whether to save what was typed"
+sleep 0.5
+xdotool key n
+wait_for_end "$veltrum" "Escape and 不保存"
 echo "PASS: the study window under Wine says \"$expected\" for the gap, as veltrum-calc does"
