@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Angles.h"
 #include "BatchCalculation.h"
 #include "DesignCalculation.h"
 #include "RoundedMath.h"
@@ -50,7 +51,7 @@ std::array<double, kArguments> Angles() {
     std::array<double, kArguments> angles;
     std::mt19937_64 random(26);
     std::uniform_real_distribution<double> degrees(10, 90);
-    for (double& a : angles) a = std::round(degrees(random) * 10) / 10 * 3.1415926 / 180;
+    for (double& a : angles) a = DegreesToRadians(std::round(degrees(random) * 10) / 10);
     return angles;
 }
 
@@ -86,8 +87,8 @@ void Calculation(benchmark::State& state) {
     designs.resize(kArguments);
     const std::array<double, kArguments> angles = Angles();
     for (std::size_t i = 0; i < kArguments; ++i) {
-        designs[i].m_screenAngle = angles[i] * 180 / 3.1415926;
-        designs[i].m_expansionAngle = angles[kArguments - 1 - i] * 180 / 3.1415926 / 3;
+        designs[i].m_screenAngle = angles[i] * 180 / kCalculationPi;
+        designs[i].m_expansionAngle = angles[kArguments - 1 - i] * 180 / kCalculationPi / 3;
     }
     std::size_t next = 0;
     for (auto _ : state) {

@@ -3,15 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Angles.h"
 #include "Conversions.h"
 #include "RoundedMath.h"
 
 namespace {
-
-// Degrees to radians with the seven-decimal value of π that the results are defined with.
-double Radians(double degrees) {
-    return (degrees * 3.1415926) / 180;
-}
 
 // Rounds to a whole number, an exact half going down: a fractional part rounds up only when it exceeds one
 // half. The truncated value plus one is formed in 64 bits, so it cannot overflow; an unordered comparison
@@ -38,7 +34,7 @@ float RoundWidthToTenth(float width) {
 
 void CalculateDesign(ScreenDesign& d) {
     // 1. Number of gaps, fractional.
-    d.m_gapCount = (std::sqrt(RoundedSin(Radians(d.m_screenAngle))) * d.m_flow) /
+    d.m_gapCount = (std::sqrt(RoundedSin(DegreesToRadians(d.m_screenAngle))) * d.m_flow) /
                    ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
 
     // 2. Number of gaps taken.
@@ -53,7 +49,7 @@ void CalculateDesign(ScreenDesign& d) {
         ((RoundedPow(d.m_barWidth / d.m_barGap, 1.33333333) * static_cast<double>(d.m_shapeFactor)) *
          d.m_screenVelocity) *
         d.m_screenVelocity;
-    d.m_cleanHeadLoss = (RoundedSin(Radians(d.m_screenAngle)) * dynamicTerm) / (2 * d.m_gravity);
+    d.m_cleanHeadLoss = (RoundedSin(DegreesToRadians(d.m_screenAngle)) * dynamicTerm) / (2 * d.m_gravity);
 
     // 5. Head loss through the clogged screen.
     d.m_headLoss = d.m_cleanHeadLoss * d.m_cloggingFactor;
@@ -62,15 +58,15 @@ void CalculateDesign(ScreenDesign& d) {
     d.m_depthAfter = (d.m_waterDepth + d.m_headLoss) + d.m_freeboard;
 
     // 7. and 8. Inlet widening from the rounded single-precision width, and the outlet narrowing.
-    d.m_inletLength =
-        (static_cast<double>(d.m_screenWidth) - d.m_channelWidth) / (2 * RoundedTan(Radians(d.m_expansionAngle)));
+    d.m_inletLength = (static_cast<double>(d.m_screenWidth) - d.m_channelWidth) /
+                      (2 * RoundedTan(DegreesToRadians(d.m_expansionAngle)));
     d.m_outletLength = d.m_inletLength / 2;
 
     // 9. Depth in front of the screen.
     d.m_depthBefore = d.m_waterDepth + d.m_freeboard;
 
     // 10. Chamber length: the bar field plus 0.5 m of straight channel before it and 1.0 m behind it.
-    d.m_chamberLength = (d.m_depthBefore / RoundedTan(Radians(d.m_screenAngle))) +
+    d.m_chamberLength = (d.m_depthBefore / RoundedTan(DegreesToRadians(d.m_screenAngle))) +
                         (((d.m_inletLength + d.m_outletLength) + 0.5) + 1.0);
 
     // 11. Daily screenings, m3/d, from the mean flow Q / K总.

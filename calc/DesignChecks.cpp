@@ -2,6 +2,7 @@
 
 #include "ChannelWidening.h"
 #include "CleaningMethod.h"
+#include "DecimalText.h"
 #include "ScreenAsBuilt.h"
 
 #include <array>
@@ -447,14 +448,7 @@ std::string NoNumberText(M result, const ScreenDesign& design, MemberSet causes)
 std::string ReadableNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
-    char digits[400];  // the longest fixed form of a double with three decimals fits
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3);
-    if (error != std::errc()) return "NaN";
-    std::string text(digits, end);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return text;
+    return FixedDecimals(value, 3);
 }
 
 std::vector<Finding> CheckDesign(const ScreenDesign& design) {

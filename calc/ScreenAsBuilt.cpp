@@ -3,23 +3,19 @@
 #include <cmath>
 #include <limits>
 
+#include "Angles.h"
 #include "RoundedMath.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Degrees to radians as the calculation turns them, so that a derived velocity matches its results.
-double Radians(double degrees) {
-    return (degrees * 3.1415926) / 180;
-}
-
 }  // namespace
 
 double VelocityThroughGaps(const ScreenDesign& d, double gaps) {
     const double divisor = (d.m_barGap * d.m_waterDepth) * gaps;
     if (!(gaps >= 1) || divisor == 0) return kNaN;
-    return (std::sqrt(RoundedSin(Radians(d.m_screenAngle))) * d.m_flow) / divisor;
+    return (std::sqrt(RoundedSin(DegreesToRadians(d.m_screenAngle))) * d.m_flow) / divisor;
 }
 
 double TakenGapVelocity(const ScreenDesign& d) {

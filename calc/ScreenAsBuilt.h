@@ -9,7 +9,7 @@
 // one gap or no flow area.
 double VelocityThroughGaps(const ScreenDesign& design, double gaps);
 
-// The velocity through the taken gap count, V′ = Q·√sinα/(e·h·取n), m/s.
+// The velocity through the 取n gaps the design takes, V′ = Q·√sinα/(e·h·取n), m/s.
 double TakenGapVelocity(const ScreenDesign& design);
 
 // n″ = ⌊(B + S)/(S + e)⌋, the gaps that the rounded width B holds, with n″ − 1 bars between them. B is held in

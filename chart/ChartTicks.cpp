@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "NumberText.h"
+#include "DecimalText.h"
 
 namespace {
 
@@ -44,5 +44,5 @@ AxisTicks RoundTicks(double low, double high, int intervals, bool whole) {
 
 std::string TickText(double value, double step) {
     const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return CoordinateText(value, decimals);
+    return FixedDecimals(value, decimals);
 }

@@ -7,8 +7,14 @@ if(NOT CLANG_FORMAT AND DEFINED ENV{CI})
 endif()
 if(CLANG_FORMAT)
     file(GLOB_RECURSE VELTRUM_FORMATTED_SOURCES CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp
         ${PROJECT_SOURCE_DIR}/calc/*.h ${PROJECT_SOURCE_DIR}/calc/*.cpp
+        ${PROJECT_SOURCE_DIR}/design/*.h ${PROJECT_SOURCE_DIR}/design/*.cpp
+        ${PROJECT_SOURCE_DIR}/report/*.h ${PROJECT_SOURCE_DIR}/report/*.cpp
+        ${PROJECT_SOURCE_DIR}/drawing/*.h ${PROJECT_SOURCE_DIR}/drawing/*.cpp
         ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.cpp
+        ${PROJECT_SOURCE_DIR}/fonts/*.h ${PROJECT_SOURCE_DIR}/fonts/*.cpp
+        ${PROJECT_SOURCE_DIR}/pages/*.h ${PROJECT_SOURCE_DIR}/pages/*.cpp
         ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/app/*.cpp
         ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/platform/*.cpp
         ${PROJECT_SOURCE_DIR}/tools/*.h ${PROJECT_SOURCE_DIR}/tools/*.cpp

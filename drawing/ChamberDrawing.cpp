@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "Angles.h"
 #include "ChamberGeometry.h"
 #include "DesignChecks.h"
 #include "DrawingBuilder.h"
@@ -13,8 +14,6 @@
 #include "RoundedMath.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The usual scales of building drawings, 1 : n.
 constexpr int kScales[] = {1,   2,    5,    10,   20,   25,    50,    100,   150,   200,   250,
@@ -39,7 +38,7 @@ std::string Degrees(double value) {
 }
 
 double Tan(double degrees) {
-    return RoundedTan(degrees * kPi / 180);
+    return RoundedTan(DegreesToRadians(degrees));
 }
 
 class ChamberSheet {
@@ -143,7 +142,7 @@ class ChamberSheet {
         const double lip = std::max(m_draw.Paper(5), 0.15 * g.depthBefore);
         const double riseTo = g.depthBefore + lip;
         const double thickness = m_draw.Paper(1.2);
-        const double a = g.screenAngle * kPi / 180;
+        const double a = DegreesToRadians(g.screenAngle);
         const DrawingPoint foot{g.barsStart, s};
         const DrawingPoint head{g.barsStart + riseTo / tanAlpha, s + riseTo};
         const DrawingPoint across{std::sin(a) * thickness, -std::cos(a) * thickness};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "Angles.h"
 #include "ChannelWidening.h"
 #include "DesignChecks.h"
 #include "DesignMember.h"
@@ -32,11 +33,6 @@ std::string NotALength(M member, double value) {
     return Named(member) + " 为 " + ReadableNumber(value) + " m，不是可以绘制的长度，无法绘制布置图。";
 }
 
-// The calculation's own conversion, so that the drawn bar field adds up to the chamber length L it shows.
-double Radians(double degrees) {
-    return (degrees * 3.1415926) / 180;
-}
-
 }  // namespace
 
 std::variant<ChamberGeometry, std::string> ChamberGeometryOf(const ScreenDesign& d) {
@@ -56,7 +52,7 @@ std::variant<ChamberGeometry, std::string> ChamberGeometryOf(const ScreenDesign&
     for (M member : kNonNegativeLengths) {
         if (ValueOf(d, member) < 0) return NotALength(member, ValueOf(d, member));
     }
-    const double barField = d.m_depthBefore / RoundedTan(Radians(d.m_screenAngle));
+    const double barField = d.m_depthBefore / RoundedTan(DegreesToRadians(d.m_screenAngle));
     if (!(d.m_screenAngle > 0 && d.m_screenAngle < 90) || !(barField > 0)) {
         return "格栅倾角 α 为 " + ReadableNumber(d.m_screenAngle) + "°，格栅在平面上没有长度，无法绘制布置图。";
     }

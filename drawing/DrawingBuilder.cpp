@@ -2,14 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "DimensionStyle.h"
 #include "NumberText.h"
+#include "Utf8.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// A direction on the sheet (a text's, a dimension line's, an angle mark's) in degrees and back, as CAD programs
+// and SVG readers turn the angles the files give them: with the true π, so that an angle mark of α measures α
+// in CAD. The lengths of plan and section that the design's angles give are the calculation's
+// (DegreesToRadians); the two differ by 1e-6° at most.
+double SheetRadians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+double SheetDegrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
 
 using dimension_style::kExtensionGap;
 using dimension_style::kExtensionOvershoot;
@@ -32,8 +44,7 @@ double Readable(double degrees) {
 double TextWidth(const std::string& text, double height) {
     double width = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::size_t length = Utf8CharacterAt(text, i).size;
         width += length >= 3 ? height : height * 0.7;
         i += length;
     }
@@ -83,7 +94,7 @@ void DrawingBuilder::Dimension(DrawingPoint a, DrawingPoint b, double offset, st
         Line(DrawingLayer::Dimensions, Plus(end, tick, -Paper(kTickLength) / 2),
              Plus(end, tick, Paper(kTickLength) / 2));
     }
-    const double angle = std::atan2(along.y, along.x) * 180 / kPi;
+    const double angle = SheetDegrees(std::atan2(along.y, along.x));
     const double readable = Readable(angle);
     // The text stands on the side of the line that is up once the text is turned to read.
     const double up = std::abs(angle - readable) < 1 ? 1 : -1;
@@ -107,11 +118,11 @@ void DrawingBuilder::AngleMark(DrawingPoint centre, double fromDegrees, double t
     constexpr int kSegments = 24;
     const double r = Paper(radius);
     for (int i = 0; i <= kSegments; ++i) {
-        const double t = (fromDegrees + (toDegrees - fromDegrees) * i / kSegments) * kPi / 180;
+        const double t = SheetRadians(fromDegrees + (toDegrees - fromDegrees) * i / kSegments);
         arc.push_back({centre.x + r * std::cos(t), centre.y + r * std::sin(t)});
     }
     m_dimension = static_cast<int>(m_model.dimensions.size());
-    const double middle = (fromDegrees + toDegrees) / 2 * kPi / 180;
+    const double middle = SheetRadians((fromDegrees + toDegrees) / 2);
     const DrawingPoint at{centre.x + (r + Paper(1.5)) * std::cos(middle),
                           centre.y + (r + Paper(1.5)) * std::sin(middle)};
     const std::string text = label + "=" + value;
@@ -178,7 +189,7 @@ void DrawingBuilder::Finish() {
     for (const DrawingText& t : m_model.texts) {
         const double width = TextWidth(t.text, t.height);
         const double start = t.align == TextAlign::Left ? 0 : t.align == TextAlign::Centre ? -width / 2 : -width;
-        const double angle = t.angleDegrees * kPi / 180;
+        const double angle = SheetRadians(t.angleDegrees);
         const DrawingPoint along{std::cos(angle), std::sin(angle)};
         const DrawingPoint up{-along.y, along.x};
         for (double s : {start, start + width}) {

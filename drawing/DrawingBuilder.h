@@ -25,7 +25,7 @@ class DrawingBuilder {
     // shows the measured distance in its place while `text` is that distance in whole millimetres.
     void Dimension(DrawingPoint a, DrawingPoint b, double offset, std::string text);
     // An arc of `radius` mm of paper about `centre` from one direction to another (degrees, counterclockwise),
-    // with its text, "label=value", beyond the arc's middle.
+    // with its text, "label=value", beyond the arc's middle; a CAD program measures the angle as given.
     void AngleMark(DrawingPoint centre, double fromDegrees, double toDegrees, double radius,
                    const std::string& label, const std::string& value);
     // Parallel lines at 45° every `spacing` mm of paper, clipped to the rectangle.

@@ -1,16 +1,10 @@
 #include "DrawingFormat.h"
 
-#include <cctype>
-#include <string>
+#include "FileExtension.h"
 
 namespace {
 
-struct Extension {
-    std::string_view text;
-    DrawingFormat format;
-};
-
-constexpr Extension kExtensions[] = {
+constexpr ExtensionOf<DrawingFormat> kExtensions[] = {
     {".dxf", DrawingFormat::Dxf},
     {".svg", DrawingFormat::Svg},
     {".pdf", DrawingFormat::Pdf},
@@ -19,15 +13,9 @@ constexpr Extension kExtensions[] = {
 }  // namespace
 
 DrawingFormat DrawingFormatOf(std::string_view path) {
-    const std::size_t dot = path.rfind('.');
-    const std::size_t slash = path.find_last_of("/\\");
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
-        return DrawingFormat::Unknown;
-    }
-    std::string extension(path.substr(dot));
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const Extension& e : kExtensions) {
-        if (extension == e.text) return e.format;
-    }
-    return DrawingFormat::Unknown;
+    return FormatOfExtension<DrawingFormat>(path, kExtensions).value_or(DrawingFormat::Unknown);
+}
+
+std::span<const ExtensionOf<DrawingFormat>> DrawingExtensions() {
+    return kExtensions;
 }

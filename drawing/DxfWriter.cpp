@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "DecimalText.h"
 #include "DimensionStyle.h"
 #include "DrawingLayers.h"
-#include "NumberText.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ class DxfStream {
         m_text += '\n';
     }
     void Tag(int code, int value) { Tag(code, std::to_string(value)); }
-    void Number(int code, double value) { Tag(code, CoordinateText(value, 6)); }
+    void Number(int code, double value) { Tag(code, FixedDecimals(value, 6)); }
     void Point(int code, double x, double y) {
         Number(code, x);
         Number(code + 10, y);

@@ -1,11 +1,7 @@
 #pragma once
 
-// Coordinates as the drawing files write them: fixed point, at most `decimals` decimals with trailing zeros
-// dropped, "-0" written "0", and independent of the C locale.
+// A length as a dimension shows it: whole millimetres.
 
 #include <string>
 
-std::string CoordinateText(double value, int decimals = 4);
-
-// A length as a dimension shows it: whole millimetres.
 std::string MillimetreText(double metres);

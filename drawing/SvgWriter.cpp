@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "DecimalText.h"
 #include "DrawingLayers.h"
-#include "NumberText.h"
+#include "MarkupEscape.h"
 
 namespace {
 
@@ -11,30 +12,7 @@ namespace {
 constexpr const char* kFontFamily = "SimSun, 'AR PL UMing CN', 'Noto Serif CJK SC', serif";
 
 std::string Mm(double metres) {
-    return CoordinateText(metres * 1000, 2);
-}
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return FixedDecimals(metres * 1000, 2);
 }
 
 std::string Colour(std::uint32_t rgb) {
@@ -79,9 +57,9 @@ std::string WriteSvg(const DrawingModel& model) {
     const double height = e.Height() + 2 * margin;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           CoordinateText(width * 1000 / scale, 2) + "mm\" height=\"" + CoordinateText(height * 1000 / scale, 2) +
+           FixedDecimals(width * 1000 / scale, 2) + "mm\" height=\"" + FixedDecimals(height * 1000 / scale, 2) +
            "mm\" viewBox=\"" + Mm(left) + " " + Mm(top) + " " + Mm(width) + " " + Mm(height) + "\">\n";
-    if (!model.title.empty()) svg += "<title>" + Escaped(model.title) + "</title>\n";
+    if (!model.title.empty()) svg += "<title>" + EscapedMarkup(model.title) + "</title>\n";
     svg += "<rect x=\"" + Mm(left) + "\" y=\"" + Mm(top) + "\" width=\"" + Mm(width) + "\" height=\"" +
            Mm(height) + "\" fill=\"#FFFFFF\"/>\n";
     for (DrawingLayer layer : kDrawingLayers) {
@@ -89,11 +67,10 @@ std::string WriteSvg(const DrawingModel& model) {
         const DrawingLayerStyle& style = StyleOf(layer);
         const std::string colour = Colour(style.rgb);
         svg += "<g id=\"" + std::string(style.name) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
-               CoordinateText(style.penMillimetres * scale, 2) +
+               FixedDecimals(style.penMillimetres * scale, 2) +
                "\" fill=\"none\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
         if (style.lineType == LineType::Dashed) {
-            svg +=
-                " stroke-dasharray=\"" + CoordinateText(6 * scale, 2) + " " + CoordinateText(2 * scale, 2) + "\"";
+            svg += " stroke-dasharray=\"" + FixedDecimals(6 * scale, 2) + " " + FixedDecimals(2 * scale, 2) + "\"";
         }
         svg += ">\n";
         for (const DrawingPath& path : model.paths) {
@@ -120,9 +97,9 @@ std::string WriteSvg(const DrawingModel& model) {
                    kFontFamily + "\" text-anchor=\"" + Anchor(text.align) + "\" fill=\"" + colour +
                    "\" stroke=\"none\"";
             if (text.angleDegrees != 0) {
-                svg += " transform=\"rotate(" + CoordinateText(-text.angleDegrees, 3) + " " + x + " " + y + ")\"";
+                svg += " transform=\"rotate(" + FixedDecimals(-text.angleDegrees, 3) + " " + x + " " + y + ")\"";
             }
-            svg += ">" + Escaped(text.text) + "</text>\n";
+            svg += ">" + EscapedMarkup(text.text) + "</text>\n";
         }
         svg += "</g>\n";
     }

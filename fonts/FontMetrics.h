@@ -5,7 +5,7 @@
 // read from the system answers from its own tables; a test may answer from a table of its own.
 
 class FontMetrics {
-public:
+  public:
     virtual ~FontMetrics() = default;
     // The advance of the glyph the font maps the code point to, em; the missing glyph's advance when it maps none.
     virtual double AdvanceEm(char32_t codePoint) const = 0;

@@ -30,10 +30,10 @@ struct PageColour {
 struct PagePath {
     std::vector<PagePoint> points;
     bool closed = false;
-    double lineWidth = 0.5;               // points; 0 draws no stroke
+    double lineWidth = 0.5;  // points; 0 draws no stroke
     PageColour stroke;
-    std::vector<double> dashes;           // on, off, … in points; empty for a solid line
-    std::optional<PageColour> fill;       // a closed path's inside
+    std::vector<double> dashes;      // on, off, … in points; empty for a solid line
+    std::optional<PageColour> fill;  // a closed path's inside
 };
 
 // One run of text in one font and size on one baseline. Every character is placed by the layout: the pen
@@ -41,12 +41,12 @@ struct PagePath {
 // own metrics can move a character.
 struct PageText {
     PageFont font = PageFont::Body;
-    double size = 10.5;                   // points
-    PagePoint origin;                     // the start of the baseline
-    double angleDegrees = 0;              // counterclockwise as seen on the page, about the origin
+    double size = 10.5;       // points
+    PagePoint origin;         // the start of the baseline
+    double angleDegrees = 0;  // counterclockwise as seen on the page, about the origin
     PageColour colour;
-    std::u32string text;                  // code points
-    std::vector<double> advances;         // points, one per code point
+    std::u32string text;           // code points
+    std::vector<double> advances;  // points, one per code point
 };
 
 using PageItem = std::variant<PagePath, PageText>;
@@ -57,7 +57,7 @@ struct Page {
 
 // What a document says of itself (a PDF's document information).
 struct PageDocumentInfo {
-    std::string title;    // UTF-8
+    std::string title;  // UTF-8
     std::string author;
     std::string subject;
     std::string creator;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "Utf8.h"
+
 namespace {
 
 struct Character {
@@ -13,14 +15,9 @@ struct Character {
 std::vector<Character> Decode(std::string_view text) {
     std::vector<Character> characters;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::size_t size = i + length <= text.size() ? length : text.size() - i;
-        char32_t code = size == 1 ? lead : lead & (0xFF >> (size + 1));
-        for (std::size_t k = 1; k < size; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        characters.push_back({code, text.substr(i, size)});
-        i += size;
+        const Utf8Character c = Utf8CharacterAt(text, i);
+        characters.push_back({c.code, text.substr(i, c.size)});
+        i += c.size;
     }
     return characters;
 }

@@ -7,21 +7,16 @@
 #include <cstdint>
 
 #include "CleaningMethod.h"
+#include "DecimalText.h"
 #include "DesignChecks.h"
+#include "MemberOrder.h"
+#include "NumericText.h"
 #include "ScreenAsBuilt.h"
 #include "ScreenCount.h"
 
 namespace {
 
 using M = DesignMember;
-
-constexpr M kInputsInOrder[] = {M::Flow,         M::PeakFactor,     M::ScreenVelocity, M::BarGap,
-                                M::BarWidth,     M::ScreenAngle,    M::WaterDepth,     M::Freeboard,
-                                M::ChannelWidth, M::ExpansionAngle, M::Gravity,        M::CloggingFactor,
-                                M::ShapeFactor,  M::ScreeningsRate};
-constexpr M kResultsInOrder[] = {M::GapCount,    M::GapCountTaken, M::ScreenWidth,    M::CleanHeadLoss,
-                                 M::HeadLoss,    M::DepthAfter,    M::InletLength,    M::OutletLength,
-                                 M::DepthBefore, M::ChamberLength, M::DailyScreenings};
 
 // Decimals of the steps' final results, in m, m/s, m³/d or t/d.
 constexpr int kDecimals = 3;
@@ -170,7 +165,7 @@ class SheetWriter {
         Add(Step("1. 格栅间隙数 n",
                  {"n = Qmax·√sinα/(e·h·V) = " + throughGaps(V) + " = " + n + "，取 n = " + taken,
                   "按取用间隙数计的过栅流速 V′ = Qmax·√sinα/(e·h·取n) = " + throughGaps(taken) + " = " +
-                      R(VelocityThroughGaps(d, d.m_gapCountTaken)) + " m/s"}));
+                      R(TakenGapVelocity(d)) + " m/s"}));
 
         const double unroundedWidth = d.m_barWidth * (d.m_gapCount - 1) + d.m_barGap * d.m_gapCount;
         const double built = BuiltGapCount(d);
@@ -345,24 +340,9 @@ class SheetWriter {
 }  // namespace
 
 std::string StepNumber(double value, int decimals) {
-    if (std::isnan(value)) {
-        // The window's texts: the default NaN of an invalid operation, or a quiet or signalling one.
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        constexpr std::uint64_t kInvalidOperation = 0xFFF8000000000000;
-        constexpr std::uint64_t kQuietBit = 0x0008000000000000;
-        const char* name = bits == kInvalidOperation ? "1.#IND" : (bits & kQuietBit) != 0 ? "1.#QNAN" : "1.#SNAN";
-        return (bits >> 63) != 0 ? std::string("-") + name : std::string(name);
-    }
-    if (std::isinf(value)) return value < 0 ? "-1.#INF" : "1.#INF";
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
+    // What is not finite as the window's fields show it: 1.#INF, -1.#IND and the like.
+    if (!std::isfinite(value)) return FormatNumber(value, 15);
+    return FixedDecimals(value, decimals);
 }
 
 namespace {

@@ -5,31 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace {
+#include "MarkupEscape.h"
+#include "Utf8.h"
 
-std::string Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+namespace {
 
 const char* AlignAttribute(CellAlign align) {
     switch (align) {
@@ -58,7 +37,7 @@ void HtmlTable(std::string& html, const SheetTable& table) {
     if (!table.header.empty()) {
         html += "<thead><tr>";
         for (std::size_t c = 0; c < table.header.size(); ++c) {
-            html += "<th align=\"center\" bgcolor=\"#EEEEEE\">" + Escaped(table.header[c]) + "</th>";
+            html += "<th align=\"center\" bgcolor=\"#EEEEEE\">" + EscapedMarkup(table.header[c]) + "</th>";
         }
         html += "</tr></thead>\n";
     }
@@ -68,7 +47,8 @@ void HtmlTable(std::string& html, const SheetTable& table) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const bool names = table.headerColumn && c % 2 == 0;
             html += std::string(names ? "<th" : "<td") + " align=\"" + AlignAttribute(alignOf(c)) + "\"" +
-                    (names ? " bgcolor=\"#EEEEEE\"" : "") + ">" + Escaped(row[c]) + (names ? "</th>" : "</td>");
+                    (names ? " bgcolor=\"#EEEEEE\"" : "") + ">" + EscapedMarkup(row[c]) +
+                    (names ? "</th>" : "</td>");
         }
         html += "</tr>\n";
     }
@@ -87,24 +67,9 @@ int ColumnsOf(char32_t c) {
 int DisplayWidth(std::string_view text) {
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        char32_t c = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            length = 4;
-            c = lead & 0x07u;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            c = lead & 0x0Fu;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            c = lead & 0x1Fu;
-        }
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        }
-        width += ColumnsOf(c);
-        i += length;
+        const Utf8Character c = Utf8CharacterAt(text, i);
+        width += ColumnsOf(c.code);
+        i += c.size;
     }
     return width;
 }
@@ -168,41 +133,41 @@ std::string RenderSheetHtml(const SheetDocument& sheet, std::string_view picture
     std::string html;
     html.reserve(16384);
     html += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-            Escaped(sheet.title) + "</title>\n";
+            EscapedMarkup(sheet.title) + "</title>\n";
     html +=
         "<style>\nbody { font-family: 'SimSun', 'AR PL UMing CN', 'Noto Serif CJK SC', serif; font-size: 10.5pt; "
         "}\n"
         "h1 { font-size: 18pt; text-align: center; }\nh2 { font-size: 13pt; margin-top: 12pt; }\n"
         "th, td { border: 1px solid #000000; }\np.formula { margin-left: 2em; }\n</style>\n</head>\n<body>\n";
-    html += "<h1 align=\"center\">" + Escaped(sheet.title) + "</h1>\n";
+    html += "<h1 align=\"center\">" + EscapedMarkup(sheet.title) + "</h1>\n";
     for (const SheetBlock& block : sheet.blocks) {
         switch (block.kind) {
             case SheetBlock::Kind::Heading:
-                html += "<h2>" + Escaped(block.text) + "</h2>\n";
+                html += "<h2>" + EscapedMarkup(block.text) + "</h2>\n";
                 break;
             case SheetBlock::Kind::Paragraph:
-                html += "<p>" + Escaped(block.text) + "</p>\n";
+                html += "<p>" + EscapedMarkup(block.text) + "</p>\n";
                 break;
             case SheetBlock::Kind::Table:
                 HtmlTable(html, block.table);
                 break;
             case SheetBlock::Kind::Step:
-                html += "<p><b>" + Escaped(block.text) + "</b></p>\n";
+                html += "<p><b>" + EscapedMarkup(block.text) + "</b></p>\n";
                 for (const std::string& line : block.lines) {
-                    html += "<p class=\"formula\" style=\"margin-left: 2em\">" + Escaped(line) + "</p>\n";
+                    html += "<p class=\"formula\" style=\"margin-left: 2em\">" + EscapedMarkup(line) + "</p>\n";
                 }
                 break;
             case SheetBlock::Kind::Picture: {
                 const SheetPicture& p = block.picture;
                 if (!p.missing.empty()) {
-                    html += "<p align=\"center\">" + Escaped(p.missing) + "</p>\n";
+                    html += "<p align=\"center\">" + EscapedMarkup(p.missing) + "</p>\n";
                 } else {
-                    html += "<p align=\"center\"><img src=\"" + Escaped(pictureSource) + "\" width=\"" +
+                    html += "<p align=\"center\"><img src=\"" + EscapedMarkup(pictureSource) + "\" width=\"" +
                             std::to_string(Pixels(p.widthMillimetres)) + "\" height=\"" +
-                            std::to_string(Pixels(p.heightMillimetres)) + "\" alt=\"" + Escaped(p.caption) +
+                            std::to_string(Pixels(p.heightMillimetres)) + "\" alt=\"" + EscapedMarkup(p.caption) +
                             "\"></p>\n";
                 }
-                html += "<p align=\"center\">" + Escaped(p.caption) + "</p>\n";
+                html += "<p align=\"center\">" + EscapedMarkup(p.caption) + "</p>\n";
                 break;
             }
         }

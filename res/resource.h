@@ -42,37 +42,38 @@
 #define IDS_BAD_ARGUMENT 147
 #define IDS_CAPTION_WITH_FILE 148
 #define IDS_EXPORT_DRAWING_TITLE 149
-#define IDS_DRAWING_FILTER 150
 #define IDS_DEFAULT_DRAWING_NAME 151
 #define IDS_CANNOT_EXPORT_DRAWING 152
 #define IDS_CANNOT_DRAW 153
-#define IDS_DRAWING_EXTENSION 154
 #define IDS_SAVE_SHEET_TITLE 155
-#define IDS_SHEET_FILTER 156
 #define IDS_DEFAULT_SHEET_NAME 157
 #define IDS_CANNOT_SAVE_SHEET 158
-#define IDS_SHEET_EXTENSION 159
 #define IDS_SHEET_FOOTER 160
 #define IDS_PRINT_SHEET_TITLE 161
 #define IDS_SHEET_TITLE 162
-// Where the platform lays out no pages (Windows, for now): no PDF, ODT or printing.
-#define IDS_DRAWING_FILTER_PLAIN 163
-#define IDS_DRAWING_EXTENSION_PLAIN 164
-#define IDS_SHEET_FILTER_WEB 165
-#define IDS_SHEET_EXTENSION_WEB 166
 #define IDS_CANNOT_PRINT 167
 // The name of a design that has no file yet, in the question whether to save it; and what printing and copying
 // say when the system refuses them.
 #define IDS_UNTITLED_DESIGN 168
 #define IDS_CANNOT_PRINT_SHEET 169
 #define IDS_CANNOT_COPY_SHEET 170
-#define IDS_EXPORT_STUDY_TITLE 171
-#define IDS_STUDY_FILTER 172
-#define IDS_DEFAULT_STUDY_NAME 173
-#define IDS_CANNOT_EXPORT_STUDY 174
-#define IDS_STUDY_EXTENSION 175
-#define IDS_STUDY_SPAN 176
-#define IDS_NOTHING_TO_EXPORT 177
+// The file formats the save dialogs list, one a format, and what a name of none of them is told: "文件名应以
+// %1 结尾", %1 the extensions, "、" between them and "%1 或 %2" before the last.
+#define IDS_FILTER_DXF 171
+#define IDS_FILTER_SVG 172
+#define IDS_FILTER_PDF 173
+#define IDS_FILTER_ODT 174
+#define IDS_FILTER_HTML 175
+#define IDS_FILE_NAME_ENDS 176
+#define IDS_EXTENSION_SEPARATOR 177
+#define IDS_EXTENSION_OR 178
+// The parameter study's export and what its window refuses.
+#define IDS_EXPORT_STUDY_TITLE 179
+#define IDS_FILTER_CSV 180
+#define IDS_DEFAULT_STUDY_NAME 181
+#define IDS_CANNOT_EXPORT_STUDY 182
+#define IDS_STUDY_SPAN 183
+#define IDS_NOTHING_TO_EXPORT 184
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010
@@ -90,9 +91,9 @@
 #define IDM_SHEET_COPY 32780
 #define IDM_VIEW_DRAWING 32781
 #define IDM_HELP_ABOUT 32782
-#define IDM_VIEW_STUDY 32783
-// The last of them: the main window's own commands come after it.
-#define IDM_LAST_COMMAND IDM_VIEW_STUDY
+#define IDM_VIEW_STUDY 32784
+// The main window's own command, posted once it is up, that opens the design file named on the command line.
+#define IDM_OPEN_START_FILE 32783
 // The standard Help command, which F1 gives too.
 #define ID_HELP 0xE146
 

@@ -9,22 +9,24 @@ build_packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     qt6-base-dev libgl-dev libx11-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
+    libfontconfig-dev zlib1g-dev
 )
-# Song-style Chinese fonts for the dialogs' "新宋体" and "宋体"; Qt's own texts in Chinese, for its file dialog;
-# xvfb and friends so that the run command can show the window on a machine without a display. The tests also
-# read the exported files with real readers (ezdxf, LibreCAD, poppler, odt2txt, xclip), check the rounded
+# Song-style Chinese fonts for the dialogs' "新宋体" and "宋体", and the Song- and Hei-style TrueType fonts that
+# the PDF writer embeds (AR PL UMing, WenQuanYi Zen Hei; fontconfig finds them, zlib compresses the PDF); Qt's
+# own texts in Chinese, for its file dialog; xvfb and friends so that the run command can show the window on a machine without a display. The tests also
+# read the exported files with real readers (ezdxf, LibreCAD, poppler, qpdf, odt2txt, xclip), check the rounded
 # functions against mpmath's many-digit values, and cross-build the
 # plain C++ layers for Windows (MinGW-w64) to run their tests under Wine.
 # The Windows cross-build: MinGW-w64 and NSIS for the installer.
-windows_packages=(g++-mingw-w64-x86-64 nsis)
-run_packages=(fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
+windows_packages=(g++-mingw-w64-x86-64 nsis libz-mingw-w64-dev)
+run_packages=(fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
 test_packages=(
     locales clang-format
     icewm wmctrl x11-utils
     strace
     dbus at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian
-    python3-ezdxf python3-mpmath librecad poppler-utils odt2txt xclip
+    desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian libfreetype-dev
+    python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip
     "${windows_packages[@]}" wine64
 )
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "WinApp.h"
+
 std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     const std::vector<std::string_view> values(arguments);
     std::string text;
@@ -17,4 +19,8 @@ std::string WithArguments(std::string_view pattern, std::initializer_list<std::s
         text += pattern[i];
     }
     return text;
+}
+
+std::string ResourceText(int stringId) {
+    return CWinApp::Instance()->LoadString(stringId);
 }

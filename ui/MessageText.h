@@ -7,3 +7,6 @@
 #include <string_view>
 
 std::string WithArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// The resource string with this id, UTF-8.
+std::string ResourceText(int stringId);

@@ -5,29 +5,22 @@
 #include <utility>
 #include <vector>
 
-#include "DesignFile.h"
 #include "DrawingPainter.h"
-#include "FileAccess.h"
-#include "FileDialog.h"
+#include "MemberOrder.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "NumericText.h"
 #include "StudyChart.h"
-#include "StudyOutput.h"
+#include "StudyExport.h"
 #include "StudyTexts.h"
-#include "SvgWriter.h"
 #include "WinApp.h"
 #include "resource.h"
 
 namespace {
 
-std::string Text(int stringId) {
-    return CWinApp::Instance()->LoadString(stringId);
-}
-
 // The inputs in the list, in the order of the main window's fields.
 const std::array<DesignMember, 14>& ListedInputs() {
-    return DesignFileInputOrder();
+    return kInputsInOrder;
 }
 
 // "栅条间隙（e）": the input's name with its symbol, as a field names it.
@@ -45,19 +38,6 @@ constexpr int kTextHeight = 10;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonTop = 6;
 constexpr int kButtonHeight = 15;
-
-enum class StudyFormat { Csv, Svg, Unknown };
-
-StudyFormat StudyFormatOf(const std::string& path) {
-    const auto endsWith = [&path](std::string_view suffix) {
-        if (path.size() < suffix.size()) return false;
-        return std::equal(suffix.begin(), suffix.end(), path.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                          [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
-    };
-    if (endsWith(".csv")) return StudyFormat::Csv;
-    if (endsWith(".svg")) return StudyFormat::Svg;
-    return StudyFormat::Unknown;
-}
 
 }  // namespace
 
@@ -147,7 +127,7 @@ void CStudyDlg::OnRun() {
     if (!design) return;
     m_design = *design;
     if (!UpdateData(true)) return;  // the platform's message, the field selected
-    if (!(m_from < m_to)) return ShowMessageBox(Text(IDS_STUDY_SPAN));
+    if (!(m_from < m_to)) return ShowMessageBox(ResourceText(IDS_STUDY_SPAN));
     Study();
 }
 
@@ -166,23 +146,6 @@ void CStudyDlg::Study() {
 }
 
 void CStudyDlg::OnExport() {
-    if (m_study.points.empty()) return ShowMessageBox(Text(IDS_NOTHING_TO_EXPORT));
-    const std::string suggested = DocumentsFolder() + "/" + Text(IDS_DEFAULT_STUDY_NAME);
-    const auto path = AskSaveFileName(Text(IDS_EXPORT_STUDY_TITLE), Text(IDS_STUDY_FILTER), suggested, "csv");
-    if (!path) return;
-    const auto cannotExport = [&path](const std::string& reason) {
-        ShowMessageBox(WithArguments(Text(IDS_CANNOT_EXPORT_STUDY), {*path, reason}));
-    };
-    std::string bytes;
-    switch (StudyFormatOf(*path)) {
-        case StudyFormat::Csv:
-            bytes = StudyAsCsv(m_study);
-            break;
-        case StudyFormat::Svg:
-            bytes = WriteSvg(m_chart);
-            break;
-        case StudyFormat::Unknown:
-            return cannotExport(Text(IDS_STUDY_EXTENSION));
-    }
-    if (const auto failure = WriteFileAtomically(*path, bytes)) cannotExport(failure->reason);
+    if (m_study.points.empty()) return ShowMessageBox(ResourceText(IDS_NOTHING_TO_EXPORT));
+    ExportStudy({m_study, m_chart});
 }

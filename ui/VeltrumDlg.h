@@ -1,17 +1,18 @@
 #pragma once
 
 // Veltrum's two windows: the main window, with the fourteen inputs, the sketch and the eleven results, its menu
-// bar and its design file, and the About box that its window menu and its Help menu open.
+// bar and its design file, and the About box that its window menu and its Help menu open. The main window
+// conducts: its design document keeps the file, the sheet's and the drawing's exports write the files.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "DesignDocument.h"
 #include "Dialog.h"
 #include "DrawingDlg.h"
 #include "FindingCues.h"
 #include "Icon.h"
-#include "OpenDesign.h"
 #include "ScreenDesign.h"
 #include "SheetContents.h"
 #include "StudyDlg.h"
@@ -43,8 +44,6 @@ class CMainDlg final : public CDialog {
     bool OnQueryEndSession() override;
 
   private:
-    using FieldTexts = OpenDesign::FieldTexts;
-
     void OnWindowMenuCommand(unsigned commandId);
     void OnPaint();
     void OnCalculate();
@@ -67,24 +66,13 @@ class CMainDlg final : public CDialog {
     void OnOpenStartFile();
     void OnEditChanged(unsigned controlId);
     void OnDropFiles(const std::vector<std::string>& files);
-
-    // Opens a design file into the fields and calculates it; tells the user and changes nothing if it cannot.
-    void OpenFile(const std::string& path);
-    // Saves the design to its file, or asks for one; false when nothing was saved.
-    bool SaveDesign();
-    bool SaveDesignAs();
-    bool SaveTo(const std::string& path);
-    // True when what is on screen may be replaced: nothing unsaved, or the user saved or discarded it.
-    bool ConfirmDiscard();
+    // A fresh record in the fields, with no findings, and the drawing window following it.
     void ShowDefaults();
-    FieldTexts InputFieldTexts() const;
-    void UpdateCaption();
 
     ScreenDesign m_design;
     Icon m_hIcon;               // the 32 x 32 icon, for the window and for painting it while minimized
     FindingCues m_findingCues;  // what the fields show of the last calculation's design checks
-    OpenDesign m_open;
-    std::string m_caption;  // the template's caption, before a file's name
+    DesignDocument m_document{*this, {[this] { ShowDefaults(); }, [this] { OnCalculate(); }}};
     std::optional<std::string> m_startFile;
     CDrawingDlg m_drawingWindow{this};
     CStudyDlg m_studyWindow{this, [this]() -> std::optional<ScreenDesign> {

@@ -1,12 +1,10 @@
 #include "CsvReader.h"
 
+#include "Utf8.h"
+
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
-
-bool StartsCharacter(int byte) {
-    return (byte & 0xC0) != 0x80;  // not a UTF-8 continuation byte
-}
 
 }  // namespace
 
@@ -29,7 +27,7 @@ int CsvReader::Get() {
     if (c == '\n' || (c == '\r' && Peek() != '\n')) {
         ++m_line;
         m_column = 1;
-    } else if (StartsCharacter(c)) {
+    } else if (StartsUtf8Character(static_cast<unsigned char>(c))) {
         ++m_column;
     }
     return c;

@@ -14,8 +14,8 @@ std::string Shown(const ScreenDesign& design, DesignMember member) {
 
 template <typename Visit>
 void ForEachSymbol(Visit visit) {
-    for (DesignMember m : InputSymbols()) visit(m);
-    for (DesignMember m : ResultSymbols()) visit(m);
+    for (DesignMember m : kInputsInOrder) visit(m);
+    for (DesignMember m : kResultsInOrder) visit(m);
 }
 
 const char* LevelKey(FindingLevel level) {
@@ -59,8 +59,8 @@ std::string DesignAsJson(const ScreenDesign& design, const std::vector<Finding>&
     nlohmann::ordered_json root;
     nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
-    for (DesignMember m : InputSymbols()) inputs[std::string(InfoOf(m).key)] = Shown(design, m);
-    for (DesignMember m : ResultSymbols()) results[std::string(InfoOf(m).key)] = Shown(design, m);
+    for (DesignMember m : kInputsInOrder) inputs[std::string(InfoOf(m).key)] = Shown(design, m);
+    for (DesignMember m : kResultsInOrder) results[std::string(InfoOf(m).key)] = Shown(design, m);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Finding& f : findings) {
         nlohmann::ordered_json symbols = nlohmann::ordered_json::array();

@@ -1,8 +1,8 @@
 #include "SheetOutput.h"
 
-#include <cctype>
 #include <string_view>
 
+#include "FileExtension.h"
 #include "SheetContents.h"
 #include "SheetFormat.h"
 #include "SheetRendering.h"
@@ -10,10 +10,7 @@
 namespace {
 
 bool IsTextFileName(std::string_view path) {
-    if (path.size() < 4) return false;
-    std::string tail(path.substr(path.size() - 4));
-    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tail == ".txt";
+    return HasFileExtension(path, ".txt");
 }
 
 }  // namespace

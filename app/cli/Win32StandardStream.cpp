@@ -3,21 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// How many bytes at the end of `text` begin a UTF-8 sequence that is not complete yet.
-std::size_t IncompleteTail(const std::string& text) {
-    const std::size_t size = text.size();
-    for (std::size_t back = 1; back <= std::min<std::size_t>(3, size); ++back) {
-        const auto byte = static_cast<unsigned char>(text[size - back]);
-        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return length > back ? back : 0;
-    }
-    return 0;
-}
-
-}  // namespace
+#include "Utf8.h"
 
 Win32StandardStream::Win32StandardStream(HANDLE handle) : m_handle(handle) {
     DWORD mode = 0;
@@ -62,7 +48,7 @@ bool Win32StandardStream::WriteBytes(const char* bytes, std::size_t count) {
 
 bool Win32StandardStream::WriteToConsole(const char* bytes, std::size_t count) {
     m_partial.append(bytes, count);
-    const std::size_t whole = m_partial.size() - IncompleteTail(m_partial);
+    const std::size_t whole = m_partial.size() - IncompleteUtf8Tail(m_partial);
     if (whole == 0) return true;
     const int size = static_cast<int>(whole);
     const int length = MultiByteToWideChar(CP_UTF8, 0, m_partial.data(), size, nullptr, 0);

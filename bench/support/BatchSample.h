@@ -32,11 +32,11 @@ inline std::vector<ScreenDesign> Designs() {
 inline std::string DesignsAsCsv(const std::vector<ScreenDesign>& designs) {
     std::string csv;
     std::vector<std::string> header;
-    for (DesignMember m : InputSymbols()) header.emplace_back(InfoOf(m).key);
+    for (DesignMember m : kInputsInOrder) header.emplace_back(InfoOf(m).key);
     csv += CsvRecord(header);
     for (const ScreenDesign& d : designs) {
         std::vector<std::string> values = ShownValues(d);
-        values.resize(InputSymbols().size());  // the inputs come first
+        values.resize(kInputsInOrder.size());  // the inputs come first
         csv += CsvRecord(values);
     }
     return csv;

@@ -18,7 +18,7 @@ deb=$(ls "$work"/package/veltrum_*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = veltrum ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 "fonts-arphic-uming | fonts-noto-cjk"; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-arphic-uming fonts-wqy-zenhei; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 

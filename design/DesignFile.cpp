@@ -3,18 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "JsonSource.h"
+#include "MemberOrder.h"
 #include "NumericText.h"
+#include "Utf8.h"
 
 namespace {
 
 using M = DesignMember;
 using Json = nlohmann::ordered_json;
-
-constexpr std::array<M, 14> kInputOrder = {
-    M::Flow,        M::PeakFactor,     M::ScreenVelocity, M::BarGap,         M::BarWidth,
-    M::ScreenAngle, M::WaterDepth,     M::Freeboard,      M::ChannelWidth,   M::ExpansionAngle,
-    M::Gravity,     M::CloggingFactor, M::ShapeFactor,    M::ScreeningsRate,
-};
 
 // The title block's members and their keys in the file.
 struct SheetKey {
@@ -42,7 +38,7 @@ DesignFileError At(std::string_view bytes, std::size_t offset, std::string reaso
         if (byte == '\n') {
             ++line;
             column = 1;
-        } else if ((byte & 0xC0) != 0x80) {
+        } else if (StartsUtf8Character(byte)) {
             ++column;  // the first byte of a character
         }
     }
@@ -68,7 +64,7 @@ std::string KeyOf(std::string_view source) {
 }
 
 bool IsInputKey(std::string_view key) {
-    for (M member : kInputOrder)
+    for (M member : kInputsInOrder)
         if (InfoOf(member).key == key) return true;
     return false;
 }
@@ -107,13 +103,9 @@ std::string ObjectText(const KeptMembers& members, int level) {
 
 }  // namespace
 
-const std::array<DesignMember, 14>& DesignFileInputOrder() {
-    return kInputOrder;
-}
-
 DesignFile::DesignFile() {
     const ScreenDesign defaults;
-    for (M member : kInputOrder) {
+    for (M member : kInputsInOrder) {
         m_inputs[Index(member)] = FormatNumber(ValueOf(defaults, member), IsSinglePrecision(member) ? 6 : 15);
     }
 }
@@ -154,7 +146,7 @@ std::variant<DesignFile, DesignFileError> DesignFile::Parse(std::string_view byt
     if (version->get<std::int64_t>() < 1) return Failure("“version”应不小于 1");
     if (const auto inputs = root.find("inputs"); inputs != root.end()) {
         if (!inputs->is_object()) return Failure("“inputs”应为 JSON 对象");
-        for (M member : kInputOrder) {
+        for (M member : kInputsInOrder) {
             const std::string_view key = InfoOf(member).key;
             const auto text = inputs->find(key);
             if (text == inputs->end()) continue;  // the default stands
@@ -193,7 +185,7 @@ void DesignFile::KeepUnknownMembers(std::string_view bytes) {
 
 std::string DesignFile::Serialize() const {
     KeptMembers inputs;
-    for (M member : kInputOrder)
+    for (M member : kInputsInOrder)
         inputs.push_back({JsonString(InfoOf(member).key), JsonString(m_inputs[Index(member)])});
     KeptMembers sheet;
     for (const SheetKey& entry : kSheetKeys)

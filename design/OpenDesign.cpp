@@ -1,5 +1,7 @@
 #include "OpenDesign.h"
 
+#include "MemberOrder.h"
+
 void OpenDesign::Close() {
     m_path.reset();
     m_file = DesignFile();
@@ -22,7 +24,7 @@ void OpenDesign::Saved(std::string path, DesignFile file) {
 DesignFile OpenDesign::ToSave(const FieldTexts& shown) const {
     DesignFile design = m_file;
     design.SetSheet(m_sheet);
-    for (DesignMember member : DesignFileInputOrder()) {
+    for (DesignMember member : kInputsInOrder) {
         design.SetInputText(member, m_typed.Typed(member, shown[static_cast<std::size_t>(member)]));
     }
     return design;
@@ -31,7 +33,7 @@ DesignFile OpenDesign::ToSave(const FieldTexts& shown) const {
 bool OpenDesign::Modified(const FieldTexts& shown) const {
     // Asked on every keystroke: the texts are compared where they are, the file is not copied.
     if (!(m_sheet == m_file.Sheet())) return true;
-    for (DesignMember member : DesignFileInputOrder()) {
+    for (DesignMember member : kInputsInOrder) {
         const std::string& typed = m_typed.Typed(member, shown[static_cast<std::size_t>(member)]);
         if (typed != m_file.InputText(member)) return true;
     }
@@ -40,7 +42,6 @@ bool OpenDesign::Modified(const FieldTexts& shown) const {
 
 OpenDesign::FieldTexts OpenDesign::TextsOf(const DesignFile& file) {
     FieldTexts texts;
-    for (DesignMember member : DesignFileInputOrder())
-        texts[static_cast<std::size_t>(member)] = file.InputText(member);
+    for (DesignMember member : kInputsInOrder) texts[static_cast<std::size_t>(member)] = file.InputText(member);
     return texts;
 }

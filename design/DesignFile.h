@@ -75,6 +75,3 @@ class DesignFile {
     KeptMembers m_keptInputs;
     KeptMembers m_keptSheet;
 };
-
-// The inputs in the order a design file lists them: as the window shows them, top to bottom.
-const std::array<DesignMember, 14>& DesignFileInputOrder();

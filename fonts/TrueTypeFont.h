@@ -1,0 +1,95 @@
+#pragma once
+
+// A TrueType font with glyf outlines, read from the bytes of a .ttf file or of one face of a .ttc collection:
+// its character map (cmap formats 4 and 12), advance widths, units per em, ascent and descent, and the outline
+// bytes of every glyph with the components of composite glyphs, all checked once on reading. A font with CFF
+// outlines ('OTTO', no glyf table) is refused with that reason. The font keeps its file's bytes.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "FontError.h"
+#include "FontMetrics.h"
+
+using GlyphId = std::uint16_t;
+
+// The font-wide numbers a PDF's font descriptor gives, in font units.
+struct FontBox {
+    std::int16_t xMin = 0;
+    std::int16_t yMin = 0;
+    std::int16_t xMax = 0;
+    std::int16_t yMax = 0;
+};
+
+class TrueTypeFont : public FontMetrics {
+  public:
+    // Reads face `faceIndex` (0 for a single font file).
+    static std::variant<TrueTypeFont, FontError> Read(std::shared_ptr<const std::string> file, unsigned faceIndex);
+
+    // The glyph the font maps a code point to; 0, the missing glyph, when it maps none.
+    GlyphId GlyphOf(char32_t codePoint) const;
+    // Font units.
+    std::uint16_t AdvanceUnits(GlyphId glyph) const;
+    std::int16_t LeftBearingUnits(GlyphId glyph) const;
+    std::uint16_t UnitsPerEm() const { return unitsPerEm_; }
+    std::uint16_t GlyphCount() const { return static_cast<std::uint16_t>(advances_.size()); }
+    std::int16_t AscentUnits() const { return ascent_; }
+    std::int16_t DescentUnits() const { return descent_; }  // negative, below the baseline
+    std::int16_t CapHeightUnits() const { return capHeight_; }
+    FontBox Box() const { return box_; }
+    bool Italic() const { return italic_; }
+    // The PostScript name from the name table, for a PDF's BaseFont; "" when it has none.
+    const std::string& PostScriptName() const { return postScriptName_; }
+
+    // The glyph's outline bytes as glyf holds them (empty for a glyph without outline).
+    std::string_view GlyphData(GlyphId glyph) const;
+    // The glyphs a composite glyph is made of, with the offset in its bytes of each component's glyph index;
+    // none for a simple glyph.
+    struct Component {
+        GlyphId glyph;
+        std::size_t indexOffset;
+    };
+    const std::vector<Component>& Components(GlyphId glyph) const;
+    // A table's bytes, empty when the font has none: "cvt ", "fpgm", "prep", "head", "hhea", "maxp".
+    std::string_view Table(std::string_view tag) const;
+
+    double AdvanceEm(char32_t codePoint) const override;
+    bool HasGlyph(char32_t codePoint) const override;
+    double AscentEm() const override;
+    double DescentEm() const override;
+
+    // A range of code points mapped either by a constant delta or through an array of glyphs.
+    struct CmapRange {
+        char32_t first;
+        char32_t last;
+        std::int64_t delta;       // added to the code point (format 12, format 4 without array)
+        std::int64_t arrayStart;  // index in glyphArray_ of `first`'s glyph, or -1
+        bool wrapsAt16Bits;       // format 4 adds its delta modulo 65536
+    };
+
+  private:
+    TrueTypeFont() = default;
+
+    std::shared_ptr<const std::string> file_;
+    std::map<std::string, std::string_view, std::less<>> tables_;
+    std::uint16_t unitsPerEm_ = 0;
+    std::int16_t ascent_ = 0;
+    std::int16_t descent_ = 0;
+    std::int16_t capHeight_ = 0;
+    FontBox box_;
+    bool italic_ = false;
+    std::string postScriptName_;
+    std::vector<std::uint16_t> advances_;
+    std::vector<std::int16_t> leftBearings_;
+    std::vector<std::string_view> glyphs_;
+    std::map<GlyphId, std::vector<Component>> composites_;
+    std::vector<CmapRange> cmap_;  // sorted by `first`, not overlapping
+    std::vector<std::uint16_t> glyphArray_;
+
+    friend class TrueTypeReader;
+};
