@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "NumberText.h"
+#include "DecimalText.h"
 #include "RoundedMath.h"
 
 namespace {
@@ -14,15 +14,15 @@ namespace {
 // Positions to a thousandth of a point, colours and directions to a few decimals, and TJ adjustments to a tenth
 // of a thousandth of the size: a glyph lands within 0.001 pt of where the model put it.
 std::string Length(double points) {
-    return CoordinateText(points, 3);
+    return FixedDecimals(points, 3);
 }
 std::string Unit(double value) {
-    return CoordinateText(value, 6);
+    return FixedDecimals(value, 6);
 }
 constexpr double kAdjustmentSteps = 10;
 
 std::string Colour(const PageColour& colour) {
-    const auto part = [](std::uint8_t value) { return CoordinateText(value / 255.0, 3); };
+    const auto part = [](std::uint8_t value) { return FixedDecimals(value / 255.0, 3); };
     return part(colour.red) + " " + part(colour.green) + " " + part(colour.blue);
 }
 
@@ -80,7 +80,7 @@ class ContentWriter {
             const double adjustment =
                 std::round((reader - model) * 1000 / text.size * kAdjustmentSteps) / kAdjustmentSteps;
             if (adjustment != 0) {
-                out_ += ">" + CoordinateText(adjustment, 1);
+                out_ += ">" + FixedDecimals(adjustment, 1);
                 inString = false;
                 reader -= adjustment * text.size / 1000;
             }

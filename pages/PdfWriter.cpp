@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "DecimalText.h"
 #include "DocumentTime.h"
-#include "NumberText.h"
 #include "PdfContent.h"
 #include "PdfFile.h"
 #include "PdfFont.h"
@@ -66,7 +66,7 @@ std::string WritePdf(const PageDocument& document, const PdfFonts& fonts, std::i
     file.Set(resources, "<<" + (fontEntries.empty() ? std::string() : "/Font<<" + fontEntries + ">>") + ">>");
 
     const std::string mediaBox =
-        "[0 0 " + CoordinateText(document.pageWidth, 3) + " " + CoordinateText(document.pageHeight, 3) + "]";
+        "[0 0 " + FixedDecimals(document.pageWidth, 3) + " " + FixedDecimals(document.pageHeight, 3) + "]";
     std::string kids;
     for (const Page& page : document.pages) {
         const int pageObject = file.Reserve(), content = file.Reserve();
