@@ -1,5 +1,6 @@
 #include "StudyExport.h"
 
+#include "ChartPdf.h"
 #include "FileExport.h"
 #include "StudyOutput.h"
 #include "SvgWriter.h"
@@ -7,9 +8,10 @@
 
 namespace {
 
-enum class StudyFormat { Csv, Svg };
+enum class StudyFormat { Csv, Svg, Pdf };
 
-constexpr ExtensionOf<StudyFormat> kExtensions[] = {{".csv", StudyFormat::Csv}, {".svg", StudyFormat::Svg}};
+constexpr ExtensionOf<StudyFormat> kExtensions[] = {
+    {".csv", StudyFormat::Csv}, {".svg", StudyFormat::Svg}, {".pdf", StudyFormat::Pdf}};
 
 using Format = ExportFormat<ShownStudy, StudyFormat>;
 
@@ -21,9 +23,17 @@ std::optional<std::string> Svg(const ShownStudy& shown) {
     return WriteSvg(shown.chart);
 }
 
+// Through Veltrum's own PDF writer, on every system; nothing when the system has no Chinese font to embed.
+std::optional<std::string> Pdf(const ShownStudy& shown) {
+    auto pdf = WriteChartPdf(shown.chart);
+    if (auto* bytes = std::get_if<std::string>(&pdf)) return std::move(*bytes);
+    return std::nullopt;
+}
+
 constexpr Format kFormats[] = {
     {StudyFormat::Csv, IDS_FILTER_CSV, false, Csv},
     {StudyFormat::Svg, IDS_FILTER_SVG, false, Svg},
+    {StudyFormat::Pdf, IDS_FILTER_PDF, false, Pdf, "系统中没有可以嵌入的中文字体（宋体）"},
 };
 
 constexpr ExportKind kStudy = {IDS_EXPORT_STUDY_TITLE, IDS_DEFAULT_STUDY_NAME, IDS_CANNOT_EXPORT_STUDY};

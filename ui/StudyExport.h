@@ -1,6 +1,6 @@
 #pragma once
 
-// 导出 of the parameter study: the study as a CSV table (a row per value) or its chart as SVG.
+// 导出 of the parameter study: the study as a CSV table (a row per value), or its chart as SVG or as a PDF page.
 
 #include "DrawingModel.h"
 #include "ParameterStudy.h"

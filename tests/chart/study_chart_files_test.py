@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The study's chart as files read by real clients: Python's XML parser reads the SVG and finds its layers, its
-shaded bands and the feasible range where the study put it; ezdxf audits the DXF of the same model.
+shaded bands and the feasible range where the study put it; ezdxf audits the DXF of the same model; qpdf checks
+its PDF, poppler's pdftotext reads its texts back and pdffonts finds the font embedded.
 
 Usage: study_chart_files_test.py WRITE_STUDY_CHART
 """
@@ -28,7 +29,8 @@ class StudyChartFiles(unittest.TestCase):
         cls.folder = tempfile.mkdtemp()
         cls.svg = os.path.join(cls.folder, "chart.svg")
         cls.dxf = os.path.join(cls.folder, "chart.dxf")
-        done = subprocess.run([PROGRAM, cls.svg, cls.dxf], capture_output=True, timeout=60, check=True)
+        cls.pdf = os.path.join(cls.folder, "chart.pdf")
+        done = subprocess.run([PROGRAM, cls.svg, cls.dxf, cls.pdf], capture_output=True, timeout=60, check=True)
         lines = [[float(v) for v in line.split()] for line in done.stdout.decode().splitlines()]
         cls.span, cls.ranges = lines[0], lines[1:]
 
@@ -75,6 +77,20 @@ class StudyChartFiles(unittest.TestCase):
         msp = doc.modelspace()
         self.assertEqual(len(msp.query('LWPOLYLINE[layer=="允许范围"]')), 3)
         self.assertTrue(all(p.closed for p in msp.query('LWPOLYLINE[layer=="可行范围"]')))
+
+
+    def test_pdf_is_sound_with_its_texts(self):
+        check = subprocess.run(["qpdf", "--check", self.pdf], capture_output=True, timeout=60)
+        self.assertEqual(check.returncode, 0, check.stdout.decode() + check.stderr.decode())
+        text = subprocess.run(["pdftotext", "-layout", self.pdf, "-"], capture_output=True, timeout=60,
+                              check=True).stdout.decode()
+        for label in ("过栅流速 V（m/s）", "过栅水头损失 h1（m）", "不随 V 变化：每日栅渣量 W = 0.806 m³/d"):
+            self.assertIn(label, text)
+        fonts = subprocess.run(["pdffonts", self.pdf], capture_output=True, timeout=60, check=True).stdout.decode()
+        self.assertRegex(fonts, r"CID TrueType\s+Identity-H\s+yes\s+yes\s+yes")
+        info = subprocess.run(["pdfinfo", self.pdf], capture_output=True, timeout=60, check=True).stdout.decode()
+        self.assertRegex(info, r"Title:\s+参数分析")
+        self.assertRegex(info, r"Pages:\s+1\n")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -214,6 +215,7 @@ class StudyWindowTest final : public QObject {
         QTest::addColumn<QString>("name");
         QTest::newRow("CSV") << "参数分析.csv";
         QTest::newRow("SVG") << "chart.SVG";
+        QTest::newRow("PDF") << "参数分析.pdf";
     }
     void exportWritesWhatRealReadersRead() {
         QFETCH(QString, name);
@@ -230,23 +232,31 @@ class StudyWindowTest final : public QObject {
             dialog.EndDialog(IDOK);
         });
         QCOMPARE(seen.title, QStringLiteral("导出参数分析"));
-        QCOMPARE(seen.filters, (QStringList{"CSV 表格 (*.csv)", "SVG 图形 (*.svg)"}));
+        QCOMPARE(seen.filters, (QStringList{"CSV 表格 (*.csv)", "SVG 图形 (*.svg)", "PDF 文件 (*.pdf)"}));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
-        const QString read =
-            name.endsWith(".csv")
-                ? Run("/usr/bin/python3", {"-c",
-                                           "import csv, sys; r = list(csv.DictReader(open(sys.argv[1], "
-                                           "encoding='utf-8', newline=''))); "
-                                           "print(len(r) >= 401, r[0]['sweep_V'], r[-1]['sweep_V'], "
-                                           "sorted({x['findings'] for x in r})[0])",
-                                           path})
-                : Run("/usr/bin/python3", {"-c",
-                                           "import sys, xml.etree.ElementTree as E; "
-                                           "r = E.parse(sys.argv[1]).getroot(); "
-                                           "print(r.find('{http://www.w3.org/2000/svg}title').text)",
-                                           path});
-        QCOMPARE(read.trimmed(),
-                 name.endsWith(".csv") ? QStringLiteral("True 0.6 1 0") : QStringLiteral("参数分析"));
+        if (name.endsWith(".csv")) {
+            const QString read =
+                Run("/usr/bin/python3", {"-c",
+                                         "import csv, sys; r = list(csv.DictReader(open(sys.argv[1], "
+                                         "encoding='utf-8', newline=''))); "
+                                         "print(len(r) >= 401, r[0]['sweep_V'], r[-1]['sweep_V'], "
+                                         "sorted({x['findings'] for x in r})[0])",
+                                         path});
+            QCOMPARE(read.trimmed(), QStringLiteral("True 0.6 1 0"));
+        } else if (name.endsWith(".SVG")) {
+            const QString read =
+                Run("/usr/bin/python3", {"-c",
+                                         "import sys, xml.etree.ElementTree as E; "
+                                         "r = E.parse(sys.argv[1]).getroot(); "
+                                         "print(r.find('{http://www.w3.org/2000/svg}title').text)",
+                                         path});
+            QCOMPARE(read.trimmed(), QStringLiteral("参数分析"));
+        } else {
+            // Text, not a picture of it: the line under the chart is not in the chart, its labels are.
+            const QString text = Run("pdftotext", {path, "-"});
+            QVERIFY2(text.contains(QStringLiteral("过栅流速 V（m/s）")), qPrintable(text));
+            QVERIFY(Run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+1\\n")));
+        }
     }
 
   private:
