@@ -56,7 +56,7 @@ TEST(ChartTicks, RoundValuesForSpans) {
          {"0.0001", "0.00015", "0.0002"}},
         {1, 1, 4, false, {}, {}},
         {0, kInf, 4, false, {}, {}},
-        {NAN, 1, 4, false, {}, {}},
+        {std::numeric_limits<double>::quiet_NaN(), 1, 4, false, {}, {}},
     };
     for (const TickCase& c : cases) {
         const AxisTicks ticks = RoundTicks(c.low, c.high, c.intervals, c.whole);
@@ -172,9 +172,11 @@ TEST(StudyChart, TheVelocityBandSpansItsValuesOnThePanel) {
         ticks.emplace_back(std::stod(t.text), t.at.y + t.height / 2);
     }
     ASSERT_GE(ticks.size(), 2u);
-    const auto [v0, y0] = ticks.front();
-    const auto [v1, y1] = ticks.back();
-    const auto height = [&](double v) { return y0 + (v - v0) * (y1 - y0) / (v1 - v0); };
+    const std::pair<double, double> first = ticks.front();
+    const std::pair<double, double> last = ticks.back();
+    const auto height = [&](double v) {
+        return first.second + (v - first.first) * (last.second - first.second) / (last.first - first.first);
+    };
     EXPECT_NEAR(low, height(0.6), 1e-9);
     EXPECT_NEAR(high, height(1.0), 1e-9);
 }

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,8 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Designs, ParameterStudyTest, testing::ValuesIn(kCases),
 
 TEST(ParameterStudy, UsableSpansOnly) {
     const ScreenDesign base = WithInputs({{M::Flow, 0.2}});
-    for (const auto& [from, to] : std::vector<std::pair<double, double>>{
-             {1.0, 0.6}, {0.6, 0.6}, {NAN, 1.0}, {0.6, INFINITY}, {-1.7e308, 1.7e308}}) {
+    for (const auto& [from, to] :
+         std::vector<std::pair<double, double>>{{1.0, 0.6},
+                                                {0.6, 0.6},
+                                                {std::numeric_limits<double>::quiet_NaN(), 1.0},
+                                                {0.6, std::numeric_limits<double>::infinity()},
+                                                {-1.7e308, 1.7e308}}) {
         EXPECT_TRUE(RunParameterStudy(base, M::ScreenVelocity, from, to).points.empty()) << from << " " << to;
     }
 }
