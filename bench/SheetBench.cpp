@@ -1,6 +1,7 @@
 // The calculation sheet: building the document of the Q = 0.2 design and rendering its HTML and text (goal:
-// under 1 ms); and saving it as PDF with its pages, footers and vector drawing, beside Qt printing the same
-// HTML to PDF on its own in the same run (goal: within 1.2 times).
+// under 1 ms); and laying it out and writing it as PDF with Veltrum's own layout and writer, the fonts loaded,
+// beside Qt printing the same HTML to PDF on its own in the same run (goal: at most 0.1 times, and the file at
+// most 150 KB).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,8 +11,7 @@
 #include <cstdio>
 
 #include "DesignCalculation.h"
-#include "DrawingPainter.h"
-#include "RichDocument.h"
+#include "PdfOutput.h"
 #include "SheetContents.h"
 #include "SheetRendering.h"
 #include "support/RatioReporter.h"
@@ -37,14 +37,20 @@ void BM_SheetHtmlAndText(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetHtmlAndText)->Unit(benchmark::kMicrosecond);
 
+// The sheet's PDF bytes of the last run, for their size.
+std::size_t g_sheetPdfBytes = 0;
+
 void BM_SheetPdf(benchmark::State& state) {
     const CalculationSheetContents sheet = MakeCalculationSheet(FlowOfPointTwo(), kTitle, "2026-12-16");
-    const std::string html = RenderSheetHtml(sheet.document, kSheetDrawingName);
-    const DrawingModel* model = &sheet.drawing;
-    const std::vector<DocumentPicture> pictures = {
-        {kSheetDrawingName, 170, 100, [model](Canvas& canvas) { PaintDrawing(*model, canvas); }}};
+    const auto fonts = LoadPdfFonts();
+    if (const auto* reason = std::get_if<std::string>(&fonts)) {
+        state.SkipWithError(reason->c_str());
+        return;
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RenderDocumentPdf(html, pictures, PageLayout{20, "第 %1 页 共 %2 页"}, "计算书"));
+        const std::string pdf = SheetPdf(sheet, kTitle, std::get<DocumentFonts>(fonts));
+        g_sheetPdfBytes = pdf.size();
+        benchmark::DoNotOptimize(pdf);
     }
 }
 BENCHMARK(BM_SheetPdf)->Unit(benchmark::kMillisecond);
@@ -81,9 +87,9 @@ int main(int argc, char** argv) {
     const auto ratio = reporter.Ratio("BM_SheetPdf", "BM_QtPrintsHtmlToPdf");
     if (build && ratio) {
         std::printf(
-            "Sheet document, HTML and text: %.0f µs (goal: under 1000 µs); its PDF takes %.2f times Qt's own "
-            "print of the same HTML (goal: at most 1.2)\n",
-            *build, *ratio);
+            "Sheet document, HTML and text: %.0f µs (goal: under 1000 µs); its PDF takes %.3f times Qt's own "
+            "print of the same HTML (goal: at most 0.1) and is %zu KB (goal: at most 150 KB)\n",
+            *build, *ratio, (g_sheetPdfBytes + 1023) / 1024);
     }
     return 0;
 }

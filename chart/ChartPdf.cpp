@@ -11,9 +11,6 @@
 namespace {
 
 constexpr double kMarginMillimetres = 10;
-// A dash of the dashed layers and its gap, mm on paper, as the SVG writer draws them.
-constexpr double kDash = 6;
-constexpr double kDashGap = 2;
 constexpr double kPi = 3.14159265358979323846;
 
 PageColour ColourOf(std::uint32_t rgb) {
@@ -44,7 +41,7 @@ PagePath PathOf(const DrawingPath& path, const PagePlacer& place) {
     if (path.filled || (path.closed && path.layer == DrawingLayer::Texts)) page.fill = ColourOf(style.rgb);
     page.lineWidth = path.filled ? 0 : style.penMillimetres * kPointsPerMillimetre;
     if (style.lineType == LineType::Dashed && !path.filled)
-        page.dashes = {kDash * kPointsPerMillimetre, kDashGap * kPointsPerMillimetre};
+        page.dashes = {kDashMillimetres * kPointsPerMillimetre, kDashGapMillimetres * kPointsPerMillimetre};
     return page;
 }
 

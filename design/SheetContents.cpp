@@ -1,12 +1,18 @@
 #include "SheetContents.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "Base64.h"
 #include "CalculationSheet.h"
 #include "ChamberDrawing.h"
+#include "DocumentTime.h"
+#include "DrawingPaper.h"
+#include "EmfWriter.h"
 #include "NumericText.h"
+#include "SheetDocx.h"
+#include "SheetOdt.h"
 #include "SheetRendering.h"
 #include "SvgWriter.h"
 
@@ -35,6 +41,7 @@ CalculationSheetContents MakeCalculationSheet(const ScreenDesign& design, const 
                                               const std::string& date) {
     CalculationSheetContents sheet;
     sheet.drawing = BuildChamberDrawing(design);
+    sheet.titleBlock = titleBlock;
     SheetFacts facts;
     facts.design = design;
     for (const DesignMemberInfo& info : DesignMembers()) {
@@ -50,6 +57,10 @@ CalculationSheetContents MakeCalculationSheet(const ScreenDesign& design, const 
 }
 
 std::string TodayText() {
+    if (std::getenv("SOURCE_DATE_EPOCH") != nullptr) {
+        const std::string time = IsoDateTimeText(DocumentTime());
+        return time.substr(0, time.find('T'));
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -60,6 +71,32 @@ std::string TodayText() {
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
+}
+
+namespace {
+
+OfficeSheetFacts FactsOf(const CalculationSheetContents& sheet, std::int64_t time, std::string picture) {
+    OfficeSheetFacts facts;
+    facts.titleBlock = sheet.titleBlock;
+    facts.creator = "Veltrum " VELTRUM_VERSION;
+    facts.time = time;
+    if (sheet.drawing.cannotDraw.empty()) {
+        const DrawingPaper paper = PaperOf(sheet.drawing);
+        facts.picture = {std::move(picture), paper.widthMillimetres, paper.heightMillimetres};
+    }
+    return facts;
+}
+
+}  // namespace
+
+std::string SheetDocx(const CalculationSheetContents& sheet, std::int64_t time) {
+    const bool drawn = sheet.drawing.cannotDraw.empty();
+    return WriteSheetDocx(sheet.document, FactsOf(sheet, time, drawn ? WriteEmf(sheet.drawing) : ""));
+}
+
+std::string SheetOdt(const CalculationSheetContents& sheet, std::int64_t time) {
+    const bool drawn = sheet.drawing.cannotDraw.empty();
+    return WriteSheetOdt(sheet.document, FactsOf(sheet, time, drawn ? WriteSvg(sheet.drawing) : ""));
 }
 
 std::string SelfContainedSheetHtml(const CalculationSheetContents& sheet) {

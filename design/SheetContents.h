@@ -3,6 +3,7 @@
 // The calculation sheet of the design on screen: its document, with every field's text as the window shows
 // it, today's date and the program's version, and the chamber drawing that stands in it as the sketch.
 
+#include <cstdint>
 #include <string>
 
 #include "DrawingModel.h"
@@ -13,6 +14,7 @@
 struct CalculationSheetContents {
     SheetDocument document;
     DrawingModel drawing;
+    SheetTitleBlock titleBlock;
 };
 
 // The name the sheet's HTML gives the drawing's image, for a reader that supplies the picture itself.
@@ -21,8 +23,14 @@ inline constexpr const char* kSheetDrawingName = "veltrum-drawing";
 CalculationSheetContents MakeCalculationSheet(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
                                               const std::string& date);
 
-// The local date, YYYY-MM-DD.
+// The sheet's date, YYYY-MM-DD: the local date, or the UTC date of SOURCE_DATE_EPOCH when that is set, so that
+// a reproducible run prints the date its files carry.
 std::string TodayText();
+
+// The sheet as a Word document with the drawing as EMF, and as an OpenDocument text with the drawing as SVG;
+// `time` is the documents' time, seconds since 1970 UTC (DocumentTime()).
+std::string SheetDocx(const CalculationSheetContents& sheet, std::int64_t time);
+std::string SheetOdt(const CalculationSheetContents& sheet, std::int64_t time);
 
 // The sheet as one HTML file that needs nothing beside it: the drawing inline as SVG.
 std::string SelfContainedSheetHtml(const CalculationSheetContents& sheet);

@@ -5,10 +5,8 @@
 namespace {
 
 constexpr ExtensionOf<SheetFormat> kExtensions[] = {
-    {".pdf", SheetFormat::Pdf},
-    {".odt", SheetFormat::Odt},
-    {".html", SheetFormat::Html},
-    {".htm", SheetFormat::Html},
+    {".pdf", SheetFormat::Pdf},   {".docx", SheetFormat::Docx}, {".odt", SheetFormat::Odt},
+    {".html", SheetFormat::Html}, {".htm", SheetFormat::Html},
 };
 
 }  // namespace

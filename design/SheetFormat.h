@@ -8,7 +8,7 @@
 
 #include "FileExtension.h"
 
-enum class SheetFormat : std::uint8_t { Pdf, Odt, Html, Unknown };
+enum class SheetFormat : std::uint8_t { Pdf, Docx, Odt, Html, Unknown };
 
 SheetFormat SheetFormatOf(std::string_view path);
 

@@ -9,6 +9,10 @@
 
 enum class LineType : std::uint8_t { Continuous, Dashed };
 
+// The dash pattern of a dashed line on paper, mm: 6 drawn, 2 blank.
+constexpr double kDashMillimetres = 6.0;
+constexpr double kDashGapMillimetres = 2.0;
+
 struct DrawingLayerStyle {
     DrawingLayer layer;
     std::string_view name;  // the CAD layer's name: "轮廓"

@@ -17,10 +17,6 @@ namespace {
 constexpr std::string_view kTextStyle = "宋体";
 constexpr std::string_view kTextFont = "simsun.ttc";
 
-// The dash pattern of the water layer on paper, mm: 6 drawn, 2 blank.
-constexpr double kDash = 6.0;
-constexpr double kBlank = 2.0;
-
 // The dimension style of the drawing's dimensions, as the drawing draws them on paper (DimensionStyle.h), with
 // lengths in whole millimetres and angles in degrees with up to two decimals. DIMSCALE, the drawing's scale,
 // turns the paper sizes into millimetres of the structure. The header holds the same, as the defaults that some
@@ -173,8 +169,19 @@ void WriteHeader(DxfStream& dxf, const DrawingModel& model, std::string& handsee
     dxf.Tag(0, "ENDSEC");
 }
 
-void WriteLineTypes(DxfStream& dxf) {
-    BeginTable(dxf, "LTYPE", kLtypeTable, 4);
+// The active viewport's switches after its view: no perspective (71), circles in 100 segments (72), fast zoom
+// (73), the UCS icon shown at the origin (74), no snap, grid, snap style or snap isopair (75 to 78).
+constexpr std::pair<int, int> kViewportSwitches[] = {{71, 0}, {72, 100}, {73, 1}, {74, 3},
+                                                     {75, 0}, {76, 0},   {77, 0}, {78, 0}};
+
+// What the tables need beyond the stream: the drawing, and what one table settles for another.
+struct TablesState {
+    const DrawingModel& model;
+    unsigned textStyle = 0;  // the drawing's text style, which its dimension style names
+    std::vector<std::pair<std::string, unsigned>> blockRecords;
+};
+
+void WriteLineTypes(DxfStream& dxf, TablesState&) {
     for (std::string_view name : {"ByBlock", "ByLayer", "Continuous"}) {
         BeginRecord(dxf, "LTYPE", kLtypeTable, "AcDbLinetypeTableRecord");
         dxf.Tag(2, name);
@@ -190,16 +197,14 @@ void WriteLineTypes(DxfStream& dxf) {
     dxf.Tag(3, "Dashed __ __ __");
     dxf.Tag(72, 65);
     dxf.Tag(73, 2);
-    dxf.Number(40, kDash + kBlank);
-    dxf.Number(49, kDash);
+    dxf.Number(40, kDashMillimetres + kDashGapMillimetres);
+    dxf.Number(49, kDashMillimetres);
     dxf.Tag(74, 0);
-    dxf.Number(49, -kBlank);
+    dxf.Number(49, -kDashGapMillimetres);
     dxf.Tag(74, 0);
-    dxf.Tag(0, "ENDTAB");
 }
 
-void WriteLayers(DxfStream& dxf) {
-    BeginTable(dxf, "LAYER", kLayerTable, 1 + static_cast<int>(std::size(kDrawingLayers)));
+void WriteLayers(DxfStream& dxf, TablesState&) {
     BeginRecord(dxf, "LAYER", kLayerTable, "AcDbLayerTableRecord");
     dxf.Tag(2, "0");
     dxf.Tag(70, 0);
@@ -215,15 +220,12 @@ void WriteLayers(DxfStream& dxf) {
         dxf.Tag(6, style.lineType == LineType::Dashed ? "DASHED" : "Continuous");
         dxf.Tag(370, static_cast<int>(style.penMillimetres * 100 + 0.5));  // 1/100 mm
     }
-    dxf.Tag(0, "ENDTAB");
 }
 
-// Returns the handle of the drawing's own text style.
-unsigned WriteTextStyles(DxfStream& dxf) {
-    BeginTable(dxf, "STYLE", kStyleTable, 2);
-    unsigned handle = 0;
+// Keeps the handle of the drawing's own text style, which comes last.
+void WriteTextStyles(DxfStream& dxf, TablesState& state) {
     for (std::string_view name : {std::string_view("Standard"), kTextStyle}) {
-        handle = dxf.NextHandle();
+        state.textStyle = dxf.NextHandle();
         BeginRecord(dxf, "STYLE", kStyleTable, "AcDbTextStyleTableRecord");
         dxf.Tag(2, name);
         dxf.Tag(70, 0);
@@ -235,12 +237,9 @@ unsigned WriteTextStyles(DxfStream& dxf) {
         dxf.Tag(3, name == kTextStyle ? kTextFont : std::string_view("txt"));
         dxf.Tag(4, "");
     }
-    dxf.Tag(0, "ENDTAB");
-    return handle;
 }
 
-void WriteDimensionStyles(DxfStream& dxf, int scale, unsigned textStyle) {
-    BeginTable(dxf, "DIMSTYLE", kDimstyleTable, 2);
+void WriteDimensionStyles(DxfStream& dxf, TablesState& state) {
     dxf.Tag(100, "AcDbDimStyleTable");
     dxf.Tag(71, 0);
     for (std::string_view name : {std::string_view("Standard"), kDimensionStyle}) {
@@ -252,28 +251,22 @@ void WriteDimensionStyles(DxfStream& dxf, int scale, unsigned textStyle) {
         dxf.Tag(2, name);
         dxf.Tag(70, 0);
         if (name != kDimensionStyle) continue;
-        dxf.Number(40, scale);  // DIMSCALE
+        dxf.Number(40, state.model.scaleDenominator);  // DIMSCALE
         for (const DimensionVariable& variable : kDimensionVariables) {
             variable.whole ? dxf.Tag(variable.code, static_cast<int>(variable.value))
                            : dxf.Number(variable.code, variable.value);
         }
-        dxf.Tag(340, DxfStream::Hex(textStyle));
+        dxf.Tag(340, DxfStream::Hex(state.textStyle));
     }
-    dxf.Tag(0, "ENDTAB");
 }
 
 std::string DimensionBlockName(std::size_t index) {
     return "*D" + std::to_string(index + 1);
 }
 
-// Every dimension draws from a block of its own; returns the handles of their block records.
-std::vector<unsigned> WriteTables(DxfStream& dxf, const DrawingModel& model) {
-    dxf.Tag(0, "SECTION");
-    dxf.Tag(2, "TABLES");
-
-    // The active viewport shows the whole drawing.
-    const DrawingExtents& e = model.extents;
-    BeginTable(dxf, "VPORT", kVportTable, 1);
+// The active viewport shows the whole drawing.
+void WriteViewport(DxfStream& dxf, TablesState& state) {
+    const DrawingExtents& e = state.model.extents;
     BeginRecord(dxf, "VPORT", kVportTable, "AcDbViewportTableRecord");
     dxf.Tag(2, "*ACTIVE");
     dxf.Tag(70, 0);
@@ -289,46 +282,18 @@ std::vector<unsigned> WriteTables(DxfStream& dxf, const DrawingModel& model) {
     dxf.Number(40, e.Height() * 1000 * 1.1);
     dxf.Number(41, e.Height() > 0 ? e.Width() / e.Height() : 1);
     dxf.Number(42, 50);
-    dxf.Number(43, 0);
-    dxf.Number(44, 0);
-    dxf.Number(50, 0);
-    dxf.Number(51, 0);
-    dxf.Tag(71, 0);
-    dxf.Tag(72, 100);
-    dxf.Tag(73, 1);
-    dxf.Tag(74, 3);
-    dxf.Tag(75, 0);
-    dxf.Tag(76, 0);
-    dxf.Tag(77, 0);
-    dxf.Tag(78, 0);
-    dxf.Tag(0, "ENDTAB");
+    for (int code : {43, 44, 50, 51}) dxf.Number(code, 0);
+    for (const auto& [code, value] : kViewportSwitches) dxf.Tag(code, value);
+}
 
-    WriteLineTypes(dxf);
-    WriteLayers(dxf);
-    const unsigned textStyle = WriteTextStyles(dxf);
-
-    BeginTable(dxf, "VIEW", kViewTable, 0);
-    dxf.Tag(0, "ENDTAB");
-    BeginTable(dxf, "UCS", kUcsTable, 0);
-    dxf.Tag(0, "ENDTAB");
-
-    BeginTable(dxf, "APPID", kAppidTable, 1);
+void WriteApplications(DxfStream& dxf, TablesState&) {
     BeginRecord(dxf, "APPID", kAppidTable, "AcDbRegAppTableRecord");
     dxf.Tag(2, "ACAD");
     dxf.Tag(70, 0);
-    dxf.Tag(0, "ENDTAB");
+}
 
-    WriteDimensionStyles(dxf, model.scaleDenominator, textStyle);
-
-    std::vector<std::pair<std::string, unsigned>> records = {{"*Model_Space", kModelSpace},
-                                                             {"*Paper_Space", kPaperSpace}};
-    std::vector<unsigned> dimensionBlocks;
-    for (std::size_t i = 0; i < model.dimensions.size(); ++i) {
-        dimensionBlocks.push_back(dxf.Reserve());
-        records.emplace_back(DimensionBlockName(i), dimensionBlocks.back());
-    }
-    BeginTable(dxf, "BLOCK_RECORD", kBlockRecordTable, static_cast<int>(records.size()));
-    for (const auto& [name, handle] : records) {
+void WriteBlockRecords(DxfStream& dxf, TablesState& state) {
+    for (const auto& [name, handle] : state.blockRecords) {
         dxf.Tag(0, "BLOCK_RECORD");
         dxf.Tag(5, DxfStream::Hex(handle));
         dxf.Owner(kBlockRecordTable);
@@ -339,8 +304,63 @@ std::vector<unsigned> WriteTables(DxfStream& dxf, const DrawingModel& model) {
         dxf.Tag(280, 1);
         dxf.Tag(281, 0);
     }
-    dxf.Tag(0, "ENDTAB");
+}
+
+// The model space, the paper space and a block for every dimension, whose handles are taken after every table
+// before has taken its own.
+int SettleBlockRecords(DxfStream& dxf, TablesState& state) {
+    state.blockRecords = {{"*Model_Space", kModelSpace}, {"*Paper_Space", kPaperSpace}};
+    for (std::size_t i = 0; i < state.model.dimensions.size(); ++i)
+        state.blockRecords.emplace_back(DimensionBlockName(i), dxf.Reserve());
+    return static_cast<int>(state.blockRecords.size());
+}
+
+template <int N>
+int Always(DxfStream&, TablesState&) {
+    return N;
+}
+
+int LayerCount(DxfStream&, TablesState&) {
+    return 1 + static_cast<int>(std::size(kDrawingLayers));
+}
+
+void NoRecords(DxfStream&, TablesState&) {}
+
+// A symbol table of the TABLES section: its name, its handle, how many records it holds (settled as it begins)
+// and its records.
+struct SymbolTable {
+    std::string_view name;
+    unsigned handle;
+    int (*count)(DxfStream& dxf, TablesState& state);
+    void (*records)(DxfStream& dxf, TablesState& state);
+};
+
+constexpr SymbolTable kSymbolTables[] = {
+    {"VPORT", kVportTable, Always<1>, WriteViewport},
+    {"LTYPE", kLtypeTable, Always<4>, WriteLineTypes},
+    {"LAYER", kLayerTable, LayerCount, WriteLayers},
+    {"STYLE", kStyleTable, Always<2>, WriteTextStyles},
+    {"VIEW", kViewTable, Always<0>, NoRecords},
+    {"UCS", kUcsTable, Always<0>, NoRecords},
+    {"APPID", kAppidTable, Always<1>, WriteApplications},
+    {"DIMSTYLE", kDimstyleTable, Always<2>, WriteDimensionStyles},
+    {"BLOCK_RECORD", kBlockRecordTable, SettleBlockRecords, WriteBlockRecords},
+};
+
+// Every dimension draws from a block of its own; returns the handles of their block records.
+std::vector<unsigned> WriteTables(DxfStream& dxf, const DrawingModel& model) {
+    dxf.Tag(0, "SECTION");
+    dxf.Tag(2, "TABLES");
+    TablesState state{model, 0, {}};
+    for (const SymbolTable& table : kSymbolTables) {
+        BeginTable(dxf, table.name, table.handle, table.count(dxf, state));
+        table.records(dxf, state);
+        dxf.Tag(0, "ENDTAB");
+    }
     dxf.Tag(0, "ENDSEC");
+    std::vector<unsigned> dimensionBlocks;
+    for (std::size_t i = 2; i < state.blockRecords.size(); ++i)
+        dimensionBlocks.push_back(state.blockRecords[i].second);
     return dimensionBlocks;
 }
 

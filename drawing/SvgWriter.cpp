@@ -4,6 +4,7 @@
 
 #include "DecimalText.h"
 #include "DrawingLayers.h"
+#include "DrawingPaper.h"
 #include "MarkupEscape.h"
 
 namespace {
@@ -47,18 +48,17 @@ bool Carries(const DrawingModel& model, DrawingLayer layer) {
 }  // namespace
 
 std::string WriteSvg(const DrawingModel& model) {
-    const DrawingExtents& e = model.extents;
     const double scale = model.scaleDenominator;
-    // A margin of 5 mm on paper round the drawing.
-    const double margin = 5 * scale / 1000;
-    const double left = e.minX - margin;
-    const double top = -(e.maxY + margin);
-    const double width = e.Width() + 2 * margin;
-    const double height = e.Height() + 2 * margin;
+    const DrawingPaper paper = PaperOf(model);
+    const double left = paper.left;
+    const double top = -paper.top;
+    const double width = paper.width;
+    const double height = paper.height;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           FixedDecimals(width * 1000 / scale, 2) + "mm\" height=\"" + FixedDecimals(height * 1000 / scale, 2) +
-           "mm\" viewBox=\"" + Mm(left) + " " + Mm(top) + " " + Mm(width) + " " + Mm(height) + "\">\n";
+           FixedDecimals(paper.widthMillimetres, 2) + "mm\" height=\"" +
+           FixedDecimals(paper.heightMillimetres, 2) + "mm\" viewBox=\"" + Mm(left) + " " + Mm(top) + " " +
+           Mm(width) + " " + Mm(height) + "\">\n";
     if (!model.title.empty()) svg += "<title>" + EscapedMarkup(model.title) + "</title>\n";
     svg += "<rect x=\"" + Mm(left) + "\" y=\"" + Mm(top) + "\" width=\"" + Mm(width) + "\" height=\"" +
            Mm(height) + "\" fill=\"#FFFFFF\"/>\n";
@@ -70,7 +70,8 @@ std::string WriteSvg(const DrawingModel& model) {
                FixedDecimals(style.penMillimetres * scale, 2) +
                "\" fill=\"none\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
         if (style.lineType == LineType::Dashed) {
-            svg += " stroke-dasharray=\"" + FixedDecimals(6 * scale, 2) + " " + FixedDecimals(2 * scale, 2) + "\"";
+            svg += " stroke-dasharray=\"" + FixedDecimals(kDashMillimetres * scale, 2) + " " +
+                   FixedDecimals(kDashGapMillimetres * scale, 2) + "\"";
         }
         svg += ">\n";
         for (const DrawingPath& path : model.paths) {

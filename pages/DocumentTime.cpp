@@ -1,5 +1,6 @@
 #include "DocumentTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -49,11 +50,21 @@ std::int64_t DocumentTime() {
         .count();
 }
 
+UtcTime UtcTimeOf(std::int64_t secondsSince1970) {
+    const std::int64_t seconds = std::clamp<std::int64_t>(secondsSince1970, 0, kLatestTime);
+    const CivilDate date = CivilFromDays(seconds / 86400);
+    const auto ofDay = static_cast<unsigned>(seconds % 86400);
+    return {date.year, date.month, date.day, ofDay / 3600, ofDay / 60 % 60, ofDay % 60};
+}
+
 std::string PdfDateText(std::int64_t secondsSince1970) {
-    if (secondsSince1970 < 0) secondsSince1970 = 0;
-    if (secondsSince1970 > kLatestTime) secondsSince1970 = kLatestTime;
-    const std::int64_t days = secondsSince1970 / 86400, second = secondsSince1970 % 86400;
-    const CivilDate date = CivilFromDays(days);
-    return "D:" + Digits(date.year, 4) + Digits(date.month, 2) + Digits(date.day, 2) + Digits(second / 3600, 2) +
-           Digits(second / 60 % 60, 2) + Digits(second % 60, 2) + "Z";
+    const UtcTime t = UtcTimeOf(secondsSince1970);
+    return "D:" + Digits(t.year, 4) + Digits(t.month, 2) + Digits(t.day, 2) + Digits(t.hour, 2) +
+           Digits(t.minute, 2) + Digits(t.second, 2) + "Z";
+}
+
+std::string IsoDateTimeText(std::int64_t secondsSince1970) {
+    const UtcTime t = UtcTimeOf(secondsSince1970);
+    return Digits(t.year, 4) + "-" + Digits(t.month, 2) + "-" + Digits(t.day, 2) + "T" + Digits(t.hour, 2) + ":" +
+           Digits(t.minute, 2) + ":" + Digits(t.second, 2) + "Z";
 }

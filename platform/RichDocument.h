@@ -12,9 +12,8 @@
 
 #include "Canvas.h"
 
-// Whether this platform lays documents out on pages: PDF and OpenDocument files, PNG pictures, printing, and
-// the one-page PDF of a picture. Only where it does may those be asked for; HTML and the clipboard are
-// everywhere.
+// Whether this platform lays documents out on pages: OpenDocument files, PNG pictures and printing. Only where
+// it does may those be asked for; HTML and the clipboard are everywhere, and PDF is the program's own.
 bool PlatformLaysOutPages();
 
 struct DocumentPicture {
@@ -30,14 +29,6 @@ struct PageLayout {
     double marginMillimetres = 20;
     std::string footer;
 };
-
-// PDF: the text selectable, the fonts embedded as subsets, the pictures as vectors.
-std::string RenderDocumentPdf(std::string_view html, const std::vector<DocumentPicture>& pictures,
-                              const PageLayout& pages, std::string_view title);
-
-// OpenDocument text, through Qt's own ODF writer; the pictures as images at print resolution. Nothing when the
-// writer fails.
-std::optional<std::string> RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures);
 
 // A picture as a PNG image of `width` × `height` pixels, for a reader that takes only images.
 std::string RenderPicturePng(const DocumentPicture& picture, int width, int height);

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "MarkupEscape.h"
-#include "Utf8.h"
+#include "TextColumns.h"
 
 namespace {
 
@@ -55,27 +55,8 @@ void HtmlTable(std::string& html, const SheetTable& table) {
     html += "</tbody></table>\n";
 }
 
-// The columns a character takes in a fixed-width font: two for the wide characters of East Asian scripts and
-// the full-width forms, one for the rest.
-int ColumnsOf(char32_t c) {
-    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
-    return wide ? 2 : 1;
-}
-
-int DisplayWidth(std::string_view text) {
-    int width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const Utf8Character c = Utf8CharacterAt(text, i);
-        width += ColumnsOf(c.code);
-        i += c.size;
-    }
-    return width;
-}
-
 std::string Padded(const std::string& text, int width, CellAlign align) {
-    const int gap = std::max(0, width - DisplayWidth(text));
+    const int gap = std::max(0, width - TextColumns(text));
     switch (align) {
         case CellAlign::Right:
             return std::string(static_cast<std::size_t>(gap), ' ') + text;
@@ -100,7 +81,7 @@ void TextTable(std::string& text, const SheetTable& table) {
     for (const auto& row : table.rows) columns = std::max(columns, row.size());
     std::vector<int> widths(columns, 0);
     const auto measure = [&widths](const std::vector<std::string>& row) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], TextColumns(row[c]));
     };
     measure(table.header);
     for (const auto& row : table.rows) measure(row);
@@ -179,7 +160,7 @@ std::string RenderSheetHtml(const SheetDocument& sheet, std::string_view picture
 std::string RenderSheetText(const SheetDocument& sheet) {
     std::string text;
     text.reserve(8192);
-    text += sheet.title + "\n" + std::string(static_cast<std::size_t>(DisplayWidth(sheet.title)), '=') + "\n";
+    text += sheet.title + "\n" + std::string(static_cast<std::size_t>(TextColumns(sheet.title)), '=') + "\n";
     for (const SheetBlock& block : sheet.blocks) {
         switch (block.kind) {
             case SheetBlock::Kind::Heading:

@@ -67,13 +67,14 @@
 #define IDS_FILE_NAME_ENDS 176
 #define IDS_EXTENSION_SEPARATOR 177
 #define IDS_EXTENSION_OR 178
+#define IDS_FILTER_DOCX 179
 // The parameter study's export and what its window refuses.
-#define IDS_EXPORT_STUDY_TITLE 179
-#define IDS_FILTER_CSV 180
-#define IDS_DEFAULT_STUDY_NAME 181
-#define IDS_CANNOT_EXPORT_STUDY 182
-#define IDS_STUDY_SPAN 183
-#define IDS_NOTHING_TO_EXPORT 184
+#define IDS_EXPORT_STUDY_TITLE 180
+#define IDS_FILTER_CSV 181
+#define IDS_DEFAULT_STUDY_NAME 182
+#define IDS_CANNOT_EXPORT_STUDY 183
+#define IDS_STUDY_SPAN 184
+#define IDS_NOTHING_TO_EXPORT 185
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010

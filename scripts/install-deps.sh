@@ -14,7 +14,8 @@ build_packages=(
 # Song-style Chinese fonts for the dialogs' "新宋体" and "宋体", and the Song- and Hei-style TrueType fonts that
 # the PDF writer embeds (AR PL UMing, WenQuanYi Zen Hei; fontconfig finds them, zlib compresses the PDF); Qt's
 # own texts in Chinese, for its file dialog; xvfb and friends so that the run command can show the window on a machine without a display. The tests also
-# read the exported files with real readers (ezdxf, LibreCAD, poppler, qpdf, odt2txt, xclip), check the rounded
+# read the exported files with real readers (ezdxf, LibreCAD, poppler, qpdf, odt2txt, xclip, python-docx and
+# LibreOffice's Writer for the Word and OpenDocument sheets), check the rounded
 # functions against mpmath's many-digit values, and cross-build the
 # plain C++ layers for Windows (MinGW-w64) to run their tests under Wine.
 # The Windows cross-build: MinGW-w64 and NSIS for the installer.
@@ -26,7 +27,7 @@ test_packages=(
     strace
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian libfreetype-dev
-    python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip
+    python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip python3-docx libreoffice-writer-nogui
     "${windows_packages[@]}" wine64
 )
 

@@ -1,43 +1,43 @@
 #include "DrawingExport.h"
 
 #include "DrawingFormat.h"
-#include "DrawingPainter.h"
 #include "DxfWriter.h"
 #include "FileExport.h"
 #include "MessageText.h"
-#include "PicturePdf.h"
+#include "PdfOutput.h"
 #include "SvgWriter.h"
 #include "resource.h"
 
 namespace {
 
-using Format = ExportFormat<DrawingModel, DrawingFormat>;
+using Format = ExportFormat<DrawingExportSource, DrawingFormat>;
 
-std::optional<std::string> Dxf(const DrawingModel& model) {
-    return WriteDxf(model);
+RenderedFile Dxf(const DrawingExportSource& source) {
+    return WriteDxf(source.model);
 }
 
-std::optional<std::string> Svg(const DrawingModel& model) {
-    return WriteSvg(model);
+RenderedFile Svg(const DrawingExportSource& source) {
+    return WriteSvg(source.model);
 }
 
-// One page that prints the drawing at its scale, with a margin of 10 mm.
-std::optional<std::string> Pdf(const DrawingModel& model) {
-    const PageSize page = PageAtScale(model, 10);
-    return RenderPicturePdf(page.width, page.height, ResourceText(IDS_EXPORT_DRAWING_TITLE),
-                            [&model](Canvas& canvas) { PaintDrawing(model, canvas); });
+// One page that prints the drawing at its scale.
+RenderedFile Pdf(const DrawingExportSource& source) {
+    const auto fonts = LoadPdfFonts();
+    if (const auto* reason = std::get_if<std::string>(&fonts)) return CannotRender{*reason};
+    return DrawingPdf(source.model, source.titleBlock, std::get<DocumentFonts>(fonts));
 }
 
 constexpr Format kFormats[] = {
     {DrawingFormat::Dxf, IDS_FILTER_DXF, false, Dxf},
     {DrawingFormat::Svg, IDS_FILTER_SVG, false, Svg},
-    {DrawingFormat::Pdf, IDS_FILTER_PDF, true, Pdf},
+    {DrawingFormat::Pdf, IDS_FILTER_PDF, false, Pdf},
 };
 
 constexpr ExportKind kDrawing = {IDS_EXPORT_DRAWING_TITLE, IDS_DEFAULT_DRAWING_NAME, IDS_CANNOT_EXPORT_DRAWING};
 
 }  // namespace
 
-void ExportDrawing(const DrawingModel& model, const std::optional<std::string>& designFileName) {
-    ExportFile<DrawingModel, DrawingFormat>(kDrawing, kFormats, DrawingExtensions(), model, designFileName);
+void ExportDrawing(const DrawingExportSource& source, const std::optional<std::string>& designFileName) {
+    ExportFile<DrawingExportSource, DrawingFormat>(kDrawing, kFormats, DrawingExtensions(), source,
+                                                   designFileName);
 }

@@ -79,8 +79,3 @@ void PaintDrawing(const DrawingModel& model, Canvas& canvas) {
         }
     }
 }
-
-PageSize PageAtScale(const DrawingModel& model, double margin) {
-    const double perMetre = 1000.0 / model.scaleDenominator;
-    return {model.extents.Width() * perMetre + 2 * margin, model.extents.Height() * perMetre + 2 * margin};
-}

@@ -8,10 +8,3 @@
 #include "DrawingModel.h"
 
 void PaintDrawing(const DrawingModel& model, Canvas& canvas);
-
-// The page, in millimetres, that prints the model at its scale with a margin of `margin` mm all round.
-struct PageSize {
-    double width;
-    double height;
-};
-PageSize PageAtScale(const DrawingModel& model, double margin);

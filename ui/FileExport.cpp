@@ -41,11 +41,10 @@ void RefuseExportName(const ExportKind& kind, const std::string& path, const std
                                  {path, WithArguments(ResourceText(IDS_FILE_NAME_ENDS), {list})}));
 }
 
-void WriteExport(const ExportKind& kind, const std::string& path, const std::optional<std::string>& bytes,
-                 std::string_view cannotRender) {
+void WriteExport(const ExportKind& kind, const std::string& path, const RenderedFile& file) {
     const auto cannotWrite = [&](std::string_view reason) {
         ShowMessageBox(WithArguments(ResourceText(kind.cannotWrite), {path, reason}));
     };
-    if (!bytes) return cannotWrite(cannotRender);
-    if (const auto failure = WriteFileAtomically(path, *bytes)) cannotWrite(failure->reason);
+    if (const auto* cannot = std::get_if<CannotRender>(&file)) return cannotWrite(cannot->reason);
+    if (const auto failure = WriteFileAtomically(path, std::get<std::string>(file))) cannotWrite(failure->reason);
 }

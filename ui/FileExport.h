@@ -1,14 +1,15 @@
 #pragma once
 
 // Writing what the window shows to a file of a format the user chooses: the chamber drawing (DXF, SVG, PDF) and
-// the calculation sheet (PDF, ODT, HTML) alike. Each is a table of its formats; the save dialog's filter, the
-// proposed name's extension, the format a typed name asks for and the message for a name of no format all come
+// the calculation sheet (PDF, DOCX, ODT, HTML) alike. Each is a table of its formats; the save dialog's filter,
+// the proposed name's extension, the format a typed name asks for and the message for a name of no format all come
 // from the rows that the platform can make, and the extensions from the format's own table.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "FileExtension.h"
@@ -20,15 +21,21 @@ struct ExportKind {
     int cannotWrite;  // "无法导出布置图“%1”：%2", %1 the path and %2 the reason
 };
 
+// Why a file could not be made, for the user: "没有可嵌入 PDF 的字体…".
+struct CannotRender {
+    std::string reason;
+};
+
+// A file's bytes, or why there are none.
+using RenderedFile = std::variant<std::string, CannotRender>;
+
 // One format a file can be written in.
 template <typename Source, typename Format>
 struct ExportFormat {
     Format format;
     int filterText;   // the resource string the save dialog lists: "DXF 图形 (*.dxf)"
-    bool needsPages;  // made only where the platform lays out pages (PDF, ODT)
-    // The file's bytes, or nothing when the platform could not make them.
-    std::optional<std::string> (*render)(const Source& source);
-    std::string_view cannotRender = {};  // why, when render gives nothing
+    bool needsPages;  // made only where the platform lays out pages
+    RenderedFile (*render)(const Source& source);
 };
 
 // An available format as the dialog shows it.
@@ -48,9 +55,8 @@ std::optional<std::string> AskExportPath(const ExportKind& kind, const std::vect
 // Tells the user that the name's extension is none of the choices, and which ones a name may end with.
 void RefuseExportName(const ExportKind& kind, const std::string& path, const std::vector<ExportChoice>& choices);
 
-// Writes the bytes atomically, or tells the user why not: `cannotRender` when there are none.
-void WriteExport(const ExportKind& kind, const std::string& path, const std::optional<std::string>& bytes,
-                 std::string_view cannotRender);
+// Writes the bytes atomically, or tells the user why not.
+void WriteExport(const ExportKind& kind, const std::string& path, const RenderedFile& file);
 
 // Asks for a name and writes `source` in the format its extension names in `extensions`. `designFileName` is
 // the open design file's name, if there is one.
@@ -72,7 +78,7 @@ void ExportFile(const ExportKind& kind, std::span<const ExportFormat<Source, For
     const std::optional<Format> asked = FormatOfExtension(*path, extensions);
     for (const auto& f : formats) {
         if (asked != f.format || !IsAvailable(f.needsPages)) continue;
-        return WriteExport(kind, *path, f.render(source), f.cannotRender);
+        return WriteExport(kind, *path, f.render(source));
     }
     RefuseExportName(kind, *path, choices);
 }

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "Base64.h"
+#include "DocumentTime.h"
 #include "DrawingPainter.h"
 #include "FileExport.h"
 #include "MessageBox.h"
 #include "MessageText.h"
+#include "PdfOutput.h"
 #include "RichDocument.h"
 #include "SheetFormat.h"
+#include "SheetPages.h"
 #include "SheetRendering.h"
 #include "resource.h"
 
@@ -28,32 +31,34 @@ std::vector<DocumentPicture> SheetPictures(const CalculationSheetContents& sheet
     return {};
 }
 
-// A4 with 20 mm margins, and "第 N 页 共 M 页" at the foot of every page.
-PageLayout SheetPages() {
-    return PageLayout{20, ResourceText(IDS_SHEET_FOOTER)};
+// Printed on A4 with 20 mm margins, with the PDF's footer at the foot of every page.
+PageLayout PrintedPages() {
+    return PageLayout{20, kSheetFooter};
 }
 
-// The sheet for the platform's document renderers, which take its drawing by name.
-std::string NamedPictureHtml(const CalculationSheetContents& sheet) {
-    return RenderSheetHtml(sheet.document, kSheetDrawingName);
+RenderedFile Pdf(const CalculationSheetContents& sheet) {
+    const auto fonts = LoadPdfFonts();
+    if (const auto* reason = std::get_if<std::string>(&fonts)) return CannotRender{*reason};
+    return SheetPdf(sheet, sheet.titleBlock, std::get<DocumentFonts>(fonts));
 }
 
-std::optional<std::string> Pdf(const CalculationSheetContents& sheet) {
-    return RenderDocumentPdf(NamedPictureHtml(sheet), SheetPictures(sheet), SheetPages(),
-                             ResourceText(IDS_SHEET_TITLE));
+RenderedFile Docx(const CalculationSheetContents& sheet) {
+    return SheetDocx(sheet, DocumentTime());
 }
 
-std::optional<std::string> Odt(const CalculationSheetContents& sheet) {
-    return RenderDocumentOdt(NamedPictureHtml(sheet), SheetPictures(sheet));
+RenderedFile Odt(const CalculationSheetContents& sheet) {
+    return SheetOdt(sheet, DocumentTime());
 }
 
-std::optional<std::string> Html(const CalculationSheetContents& sheet) {
+RenderedFile Html(const CalculationSheetContents& sheet) {
     return SelfContainedSheetHtml(sheet);
 }
 
+// Every format on both systems: Veltrum writes each of them itself.
 constexpr Format kFormats[] = {
-    {SheetFormat::Pdf, IDS_FILTER_PDF, true, Pdf},
-    {SheetFormat::Odt, IDS_FILTER_ODT, true, Odt, "OpenDocument 文件未能生成"},
+    {SheetFormat::Pdf, IDS_FILTER_PDF, false, Pdf},
+    {SheetFormat::Docx, IDS_FILTER_DOCX, false, Docx},
+    {SheetFormat::Odt, IDS_FILTER_ODT, false, Odt},
     {SheetFormat::Html, IDS_FILTER_HTML, false, Html},
 };
 
@@ -66,8 +71,9 @@ void SaveSheet(const CalculationSheetContents& sheet, const std::optional<std::s
 }
 
 void PrintSheet(const CalculationSheetContents& sheet) {
-    if (const auto failure = PrintDocument(NamedPictureHtml(sheet), SheetPictures(sheet), SheetPages(),
-                                           ResourceText(IDS_PRINT_SHEET_TITLE)))
+    if (const auto failure =
+            PrintDocument(RenderSheetHtml(sheet.document, kSheetDrawingName), SheetPictures(sheet), PrintedPages(),
+                          ResourceText(IDS_PRINT_SHEET_TITLE)))
         ShowMessageBox(WithArguments(ResourceText(IDS_CANNOT_PRINT_SHEET), {*failure}));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The calculation sheet's way out of the window: saved as PDF, ODT or HTML (where the platform lays out no
-// pages, HTML only), printed, or copied as HTML and text.
+// The calculation sheet's way out of the window: saved as PDF, Word (DOCX), OpenDocument (ODT) or HTML on
+// every system, the format by the name's extension; printed where the platform lays out pages; copied as HTML
+// and text.
 
 #include <optional>
 #include <string>

@@ -15,25 +15,26 @@ constexpr ExtensionOf<StudyFormat> kExtensions[] = {
 
 using Format = ExportFormat<ShownStudy, StudyFormat>;
 
-std::optional<std::string> Csv(const ShownStudy& shown) {
+RenderedFile Csv(const ShownStudy& shown) {
     return StudyAsCsv(shown.study);
 }
 
-std::optional<std::string> Svg(const ShownStudy& shown) {
+RenderedFile Svg(const ShownStudy& shown) {
     return WriteSvg(shown.chart);
 }
 
-// Through Veltrum's own PDF writer, on every system; nothing when the system has no Chinese font to embed.
-std::optional<std::string> Pdf(const ShownStudy& shown) {
+// Through Veltrum's own PDF writer, on every system; the font lookup's reason when no Chinese font can be
+// embedded.
+RenderedFile Pdf(const ShownStudy& shown) {
     auto pdf = WriteChartPdf(shown.chart);
-    if (auto* bytes = std::get_if<std::string>(&pdf)) return std::move(*bytes);
-    return std::nullopt;
+    if (auto* refusal = std::get_if<PdfRefusal>(&pdf)) return CannotRender{refusal->reason};
+    return std::move(std::get<std::string>(pdf));
 }
 
 constexpr Format kFormats[] = {
     {StudyFormat::Csv, IDS_FILTER_CSV, false, Csv},
     {StudyFormat::Svg, IDS_FILTER_SVG, false, Svg},
-    {StudyFormat::Pdf, IDS_FILTER_PDF, false, Pdf, "系统中没有可以嵌入的中文字体（宋体）"},
+    {StudyFormat::Pdf, IDS_FILTER_PDF, false, Pdf},
 };
 
 constexpr ExportKind kStudy = {IDS_EXPORT_STUDY_TITLE, IDS_DEFAULT_STUDY_NAME, IDS_CANNOT_EXPORT_STUDY};

@@ -120,10 +120,10 @@ void CMainDlg::OnViewStudy() {
 
 void CMainDlg::OnExportDrawing() {
     if (!Calculate()) return;
-    const DrawingModel model = BuildChamberDrawing(m_design);
-    if (!model.cannotDraw.empty())
-        return ShowMessageBox(WithArguments(ResourceText(IDS_CANNOT_DRAW), {model.cannotDraw}));
-    ExportDrawing(model, m_document.FileName());
+    DrawingExportSource source{BuildChamberDrawing(m_design), m_document.Sheet()};
+    if (!source.model.cannotDraw.empty())
+        return ShowMessageBox(WithArguments(ResourceText(IDS_CANNOT_DRAW), {source.model.cannotDraw}));
+    ExportDrawing(source, m_document.FileName());
 }
 
 void CMainDlg::OnOK() {

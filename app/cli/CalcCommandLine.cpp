@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "DesignSymbols.h"
 #include "DrawingFormat.h"
@@ -16,6 +19,62 @@ struct OptionValue {
     std::string value;
     std::string argument;
 };
+
+// An option that takes a value, and what it does with it: nothing when the value is taken, else the error.
+struct ValueOption {
+    std::string_view name;
+    std::string_view missing;  // what to say when the value is missing: "缺少输入的 CSV 文件"
+    std::optional<std::string> (*take)(CalcCommandLine& line, const OptionValue& option);
+};
+
+std::optional<std::string> TakeSetting(CalcCommandLine& line, const OptionValue& option) {
+    const std::size_t equals = option.value.find('=');
+    if (equals == std::string::npos) return option.argument + ": 应为 SYMBOL=TEXT";
+    const std::string symbol = option.value.substr(0, equals);
+    const std::optional<DesignMember> member = MemberOfSymbol(symbol);
+    if (!member) return option.argument + ": 未知的符号“" + symbol + "”";
+    if (InfoOf(*member).role != MemberRole::Input)
+        return option.argument + ": “" + symbol + "”是计算结果，不能设置";
+    line.settings.push_back(InputSetting{*member, option.value.substr(equals + 1), option.argument});
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeFormat(CalcCommandLine& line, const OptionValue& option) {
+    constexpr std::pair<std::string_view, OutputFormat> kFormats[] = {
+        {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+    for (const auto& [name, format] : kFormats) {
+        if (option.value != name) continue;
+        line.format = format;
+        line.formatGiven = true;
+        return std::nullopt;
+    }
+    return option.argument + ": 未知的输出格式，应为 text、csv 或 json";
+}
+
+std::optional<std::string> TakeBatch(CalcCommandLine& line, const OptionValue& option) {
+    line.batchInput = option.value;
+    line.mode = CalcCommandLine::Mode::Batch;  // checked against the rest once every argument is read
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeOutput(CalcCommandLine& line, const OptionValue& option) {
+    line.output = option.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeDrawing(CalcCommandLine& line, const OptionValue& option) {
+    if (DrawingFormatOf(option.value) == DrawingFormat::Unknown)
+        return option.argument + ": 布置图文件应以 .dxf、.svg 或 .pdf 结尾";
+    line.drawing = option.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeSheet(CalcCommandLine& line, const OptionValue& option) {
+    if (!IsSheetFileName(option.value))
+        return option.argument + ": 计算书文件应以 .pdf、.docx、.odt、.html 或 .txt 结尾";
+    line.sheet = option.value;
+    return std::nullopt;
+}
 
 // SYMBOL=FROM:TO[:POINTS], the numbers by the window's rules and the count a whole number.
 std::variant<SweepRequest, std::string> ParseSweep(const OptionValue& option) {
@@ -56,88 +115,73 @@ std::variant<SweepRequest, std::string> ParseSweep(const OptionValue& option) {
     return SweepRequest{*member, ends[0], ends[1], points, option.argument};
 }
 
+std::optional<std::string> TakeSweep(CalcCommandLine& line, const OptionValue& option) {
+    auto sweep = ParseSweep(option);
+    if (auto* error = std::get_if<std::string>(&sweep)) return std::move(*error);
+    line.sweep = std::get<SweepRequest>(sweep);
+    return std::nullopt;
+}
+
+constexpr ValueOption kValueOptions[] = {
+    {"--set", "缺少 SYMBOL=TEXT", TakeSetting},
+    {"--format", "缺少格式（text、csv 或 json）", TakeFormat},
+    {"--batch", "缺少输入的 CSV 文件", TakeBatch},
+    {"--output", "缺少输出的 CSV 文件", TakeOutput},
+    {"--drawing", "缺少布置图文件（.dxf、.svg 或 .pdf）", TakeDrawing},
+    {"--sheet", "缺少计算书文件（.pdf、.docx、.odt、.html 或 .txt）", TakeSheet},
+    {"--sweep", "缺少 SYMBOL=FROM:TO[:POINTS]", TakeSweep},
+};
+
+// What a batch and a sweep cannot be given with, and that --output goes only with a batch.
+std::optional<std::string> ConflictOf(const CalcCommandLine& line) {
+    if (line.sweep) {
+        const std::string& sweep = line.sweep->argument;
+        if (line.mode == CalcCommandLine::Mode::Batch) return sweep + ": --sweep 不与 --batch 同用";
+        if (line.drawing) return sweep + ": --sweep 不与 --drawing 同用";
+        if (line.sheet) return sweep + ": --sweep 不与 --sheet 同用";
+        if (line.output) return "--output " + *line.output + ": 只与 --batch 同用";
+        if (line.formatGiven && line.format == OutputFormat::Json) return sweep + ": --sweep 的输出为 csv 或 text";
+        return std::nullopt;
+    }
+    if (line.mode == CalcCommandLine::Mode::Batch) {
+        if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
+        if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
+        if (line.drawing) return "--drawing " + *line.drawing + ": --batch 不与 --drawing 同用";
+        if (line.sheet) return "--sheet " + *line.sheet + ": --batch 不与 --sheet 同用";
+    } else if (line.output) {
+        return "--output " + *line.output + ": 只与 --batch 同用";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vector<std::string>& arguments) {
     CalcCommandLine line;
-    bool batch = false;
-    bool formatGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const auto valueOf = [&](const std::string& name) -> std::optional<OptionValue> {
-            if (argument == name) {
-                if (i + 1 >= arguments.size()) return std::nullopt;
+        if (argument == "--help" || argument == "-h" || argument == "--version") {
+            line.mode = argument == "--version" ? CalcCommandLine::Mode::Version : CalcCommandLine::Mode::Help;
+            return line;
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& o : kValueOptions) {
+            if (argument == o.name || (argument.starts_with(o.name) && argument.size() > o.name.size() &&
+                                       argument[o.name.size()] == '=')) {
+                option = &o;
+                break;
+            }
+        }
+        if (option != nullptr) {
+            OptionValue value;
+            if (argument == option->name) {
+                if (i + 1 >= arguments.size()) return argument + ": " + std::string(option->missing);
                 ++i;
-                return OptionValue{arguments[i], name + " " + arguments[i]};
-            }
-            return OptionValue{argument.substr(name.size() + 1), argument};
-        };
-        const auto is = [&](const std::string& name) {
-            return argument == name || argument.starts_with(name + "=");
-        };
-        if (argument == "--help" || argument == "-h") {
-            line.mode = CalcCommandLine::Mode::Help;
-            return line;
-        }
-        if (argument == "--version") {
-            line.mode = CalcCommandLine::Mode::Version;
-            return line;
-        }
-        if (is("--set")) {
-            const auto option = valueOf("--set");
-            if (!option) return argument + ": 缺少 SYMBOL=TEXT";
-            const std::size_t equals = option->value.find('=');
-            if (equals == std::string::npos) return option->argument + ": 应为 SYMBOL=TEXT";
-            const std::string symbol = option->value.substr(0, equals);
-            const std::optional<DesignMember> member = MemberOfSymbol(symbol);
-            if (!member) return option->argument + ": 未知的符号“" + symbol + "”";
-            if (InfoOf(*member).role != MemberRole::Input) {
-                return option->argument + ": “" + symbol + "”是计算结果，不能设置";
-            }
-            line.settings.push_back(InputSetting{*member, option->value.substr(equals + 1), option->argument});
-        } else if (is("--format")) {
-            const auto option = valueOf("--format");
-            if (!option) return argument + ": 缺少格式（text、csv 或 json）";
-            formatGiven = true;
-            if (option->value == "text") {
-                line.format = OutputFormat::Text;
-            } else if (option->value == "csv") {
-                line.format = OutputFormat::Csv;
-            } else if (option->value == "json") {
-                line.format = OutputFormat::Json;
+                value = OptionValue{arguments[i], argument + " " + arguments[i]};
             } else {
-                return option->argument + ": 未知的输出格式，应为 text、csv 或 json";
+                value = OptionValue{argument.substr(option->name.size() + 1), argument};
             }
-        } else if (is("--sweep")) {
-            const auto option = valueOf("--sweep");
-            if (!option) return argument + ": 缺少 SYMBOL=FROM:TO[:POINTS]";
-            auto sweep = ParseSweep(*option);
-            if (const auto* error = std::get_if<std::string>(&sweep)) return *error;
-            line.sweep = std::get<SweepRequest>(sweep);
-        } else if (is("--batch")) {
-            const auto option = valueOf("--batch");
-            if (!option) return argument + ": 缺少输入的 CSV 文件";
-            batch = true;
-            line.batchInput = option->value;
-        } else if (is("--output")) {
-            const auto option = valueOf("--output");
-            if (!option) return argument + ": 缺少输出的 CSV 文件";
-            line.output = option->value;
-        } else if (is("--drawing")) {
-            const auto option = valueOf("--drawing");
-            if (!option) return argument + ": 缺少布置图文件（.dxf 或 .svg）";
-            const DrawingFormat format = DrawingFormatOf(option->value);
-            if (format != DrawingFormat::Dxf && format != DrawingFormat::Svg) {
-                return option->argument + ": 布置图文件应以 .dxf 或 .svg 结尾（PDF 请在窗口中导出）";
-            }
-            line.drawing = option->value;
-        } else if (is("--sheet")) {
-            const auto option = valueOf("--sheet");
-            if (!option) return argument + ": 缺少计算书文件（.html 或 .txt）";
-            if (!IsSheetFileName(option->value)) {
-                return option->argument + ": 计算书文件应以 .html 或 .txt 结尾（PDF、ODT 请在窗口中保存）";
-            }
-            line.sheet = option->value;
+            if (auto error = option->take(line, value)) return *std::move(error);
         } else if (argument.starts_with("-") && argument != "-") {
             return argument + ": 未知的选项（--help 列出全部选项）";
         } else if (line.designFile) {
@@ -146,25 +190,10 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
             line.designFile = argument;
         }
     }
+    if (auto conflict = ConflictOf(line)) return *std::move(conflict);
     if (line.sweep) {
-        const std::string& sweep = line.sweep->argument;
-        if (batch) return sweep + ": --sweep 不与 --batch 同用";
-        if (line.drawing) return sweep + ": --sweep 不与 --drawing 同用";
-        if (line.sheet) return sweep + ": --sweep 不与 --sheet 同用";
-        if (line.output) return "--output " + *line.output + ": 只与 --batch 同用";
-        if (!formatGiven) line.format = OutputFormat::Csv;
-        if (line.format == OutputFormat::Json) return sweep + ": --sweep 的输出为 csv 或 text";
         line.mode = CalcCommandLine::Mode::Sweep;
-        return line;
-    }
-    if (batch) {
-        if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
-        if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
-        if (line.drawing) return "--drawing " + *line.drawing + ": --batch 不与 --drawing 同用";
-        if (line.sheet) return "--sheet " + *line.sheet + ": --batch 不与 --sheet 同用";
-        line.mode = CalcCommandLine::Mode::Batch;
-    } else if (line.output) {
-        return "--output " + *line.output + ": 只与 --batch 同用";
+        if (!line.formatGiven) line.format = OutputFormat::Csv;
     }
     return line;
 }
@@ -172,7 +201,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
 std::string CalcHelpText() {
     return R"(用法 / Usage:
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
-               [--drawing 布置图.dxf|.svg] [--sheet 计算书.html|.txt]
+               [--drawing 布置图.dxf|.svg|.pdf] [--sheet 计算书.pdf|.docx|.odt|.html|.txt]
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... --sweep 符号=从:到[:点数] [--format csv|text]
   veltrum-calc --batch 输入.csv [--output 输出.csv]
   veltrum-calc --help | --version
@@ -190,12 +219,20 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
                        one line per input and result, then the design checks' findings (the default)
   --format csv         25 个符号的表头和一行数值 / a header of the 25 symbols and a line of values
   --format json        {"inputs": {...}, "results": {...}, "findings": [...]}
-  --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）或 SVG 文件；无法绘制时说明原因，不写文件
-                       also writes the chamber drawing as DXF (AutoCAD 2007, mm) or SVG; when the design cannot be
-                       drawn, says why and writes nothing
-  --sheet 文件         另将格栅设计计算书写入 HTML（自含，布置图内嵌）或纯文本文件；标题栏取自设计文件
-                       also writes the calculation sheet as self-contained HTML or plain text; its title block
-                       comes from the design file
+  --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）、SVG 或 PDF（按比例一页）文件；无法绘制时
+                       说明原因，不写文件
+                       also writes the chamber drawing as DXF (AutoCAD 2007, mm), SVG or PDF (one page at its
+                       scale); when the design cannot be drawn, says why and writes nothing
+  --sheet 文件         另将格栅设计计算书写入 PDF（A4，字体嵌入）、Word 文档（.docx）、OpenDocument 文本
+                       （.odt）、HTML（自含，布置图内嵌）或纯文本文件；标题栏取自设计文件
+                       also writes the calculation sheet as PDF (A4, fonts embedded), a Word document, an
+                       OpenDocument text, self-contained HTML or plain text; its title block comes from the
+                       design file
+  PDF 的字体 / PDF fonts: 系统的宋体和黑体；环境变量 VELTRUM_BODY_FONT、VELTRUM_HEADING_FONT 可指定字体文件
+                       （VELTRUM_BODY_FACE、VELTRUM_HEADING_FACE 为 .ttc 中的序号），SOURCE_DATE_EPOCH 固定日期
+                       the system's Song and Hei fonts; VELTRUM_BODY_FONT and VELTRUM_HEADING_FONT name font
+                       files instead (VELTRUM_BODY_FACE, VELTRUM_HEADING_FACE the face in a .ttc), and
+                       SOURCE_DATE_EPOCH fixes the date (of the Word and OpenDocument files too)
 
 参数分析 / Parameter study:
   --sweep 符号=从:到[:点数]

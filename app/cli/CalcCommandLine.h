@@ -36,6 +36,7 @@ struct CalcCommandLine {
     std::optional<std::string> designFile;
     std::vector<InputSetting> settings;        // in the order given
     OutputFormat format = OutputFormat::Text;  // of a sweep: CSV unless --format says text
+    bool formatGiven = false;                  // --format was given
     std::optional<SweepRequest> sweep;
     std::string batchInput;
     std::optional<std::string> output;   // of a batch; standard output without it

@@ -103,11 +103,18 @@ int CalculateOne(const CalcCommandLine& line) {
     const std::vector<Finding> findings = CheckDesign(design);
     // Every file made in memory and found good before any is written, so that an error leaves none behind.
     OutputFiles files;
-    if (line.sheet) files.Add(*line.sheet, RenderSheetFile(design, texts.Sheet(), *line.sheet));
+    if (line.sheet) {
+        auto sheet = RenderSheetFile(design, texts.Sheet(), *line.sheet);
+        if (const auto* none = std::get_if<NoPdfFonts>(&sheet))
+            return Fail(kWriteFailed, *line.sheet + ": " + none->reason);
+        files.Add(*line.sheet, std::move(std::get<std::string>(sheet)));
+    }
     if (line.drawing) {
-        auto drawing = RenderDrawingFile(design, *line.drawing);
+        auto drawing = RenderDrawingFile(design, texts.Sheet(), *line.drawing);
         if (const auto* cannot = std::get_if<CannotDraw>(&drawing))
             return Fail(kBadInput, *line.drawing + ": " + cannot->reason);
+        if (const auto* none = std::get_if<NoPdfFonts>(&drawing))
+            return Fail(kWriteFailed, *line.drawing + ": " + none->reason);
         files.Add(*line.drawing, std::move(std::get<std::string>(drawing)));
     }
     if (const auto failure = files.Commit()) return Fail(kWriteFailed, *failure);

@@ -65,8 +65,11 @@ void GroupBoxControl::paintEvent(QPaintEvent*) {
 }
 
 QColor WarningTint(const QPalette& palette) {
-    const bool darkText = palette.color(QPalette::Text).lightness() < 128;
-    return darkText ? QColor(0xFF, 0xD8, 0x70) : QColor(0x5C, 0x40, 0x00);
+    const QColor text = palette.color(QPalette::Text);
+    const CueColour tint =
+        ::WarningTint(CueColour{static_cast<std::uint8_t>(text.red()), static_cast<std::uint8_t>(text.green()),
+                                static_cast<std::uint8_t>(text.blue())});
+    return QColor(tint.red, tint.green, tint.blue);
 }
 
 void EditControl::SetCue(FieldCueLevel level, const QString& text) {

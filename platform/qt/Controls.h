@@ -62,9 +62,7 @@ class GroupBoxControl final : public QWidget {
     int m_titleIndent;
 };
 
-// The background of a field with a warning: a light amber under dark text, a dark amber under light text (a
-// dark or high-contrast scheme), so that the text stays legible and the field stands out from both the plain
-// and the read-only background.
+// The background of a field with a warning under the palette's text (FieldCue.h has the rule).
 QColor WarningTint(const QPalette& palette);
 
 // A single-line edit field whose context menu speaks the platform's language, and which can carry a cue.

@@ -123,119 +123,123 @@ DialogWindow::~DialogWindow() {
 }
 
 void DialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
-    const ResourceModule& resources = ResourceModule::Application();
-    struct LabelText {
-        QLabel* label;
-        QString text;
-        bool showsAmpersands;
-    };
     std::vector<LabelText> labels;
     labels.reserve(dialogTemplate.controls.size());  // lastLabel points into it
     // The static text that names the next field, as a screen reader pairs them.
     const LabelText* lastLabel = nullptr;
     QWidget* previousTabStop = nullptr;
-    for (const ControlTemplate& c : dialogTemplate.controls) {
-        const QString text = QString::fromStdString(c.text);
-        const QRect area = ToPixels(c.rect, m_units);
-        QWidget* widget = nullptr;
-        switch (c.kind) {
-            case ControlKind::StaticText: {
-                auto* label = new QLabel(m_client);
-                label->setTextFormat(Qt::PlainText);
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                label->setWordWrap(true);
-                labels.push_back(LabelText{label, text, Has(c.style, style::kStaticNoPrefix)});
-                lastLabel = &labels.back();
-                widget = label;
-                break;
-            }
-            case ControlKind::Edit: {
-                auto* edit = new EditControl(m_client);
-                edit->setReadOnly(Has(c.style, style::kEditReadOnly));
-                edit->setFrame(Has(c.style, style::kBorder));
-                if (edit->isReadOnly()) {
-                    // A read-only field has the window's colour, as the platform draws it.
-                    QPalette palette = edit->palette();
-                    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-                    edit->setPalette(palette);
-                }
-                const int id = c.id;
-                connect(edit, &QLineEdit::textChanged, this, [this, id] { m_dialog.RouteEditChanged(id); });
-                if (lastLabel != nullptr) {
-                    edit->setAccessibleName(lastLabel->showsAmpersands ? lastLabel->text.trimmed()
-                                                                       : SpokenText(lastLabel->text));
-                    lastLabel->label->setBuddy(edit);
-                }
-                widget = edit;
-                break;
-            }
-            case ControlKind::GroupBox: {
-                auto* group = new GroupBoxControl(SpokenText(text), m_units.x, m_client);
-                widget = group;
-                break;
-            }
-            case ControlKind::PushButton: {
-                auto* button = new QPushButton(text, m_client);
-                button->setAutoDefault(false);
-                const bool isDefault = (c.style & style::kButtonTypeMask) == style::kButtonDefPush;
-                button->setDefault(isDefault);
-                if (isDefault) {
-                    m_defaultButton = button;
-                    m_defaultButtonId = c.id;
-                }
-                button->setAccessibleName(SpokenText(text));
-                const int id = c.id;
-                connect(button, &QPushButton::clicked, this, [this, id] { m_dialog.RouteButtonClicked(id); });
-                widget = button;
-                break;
-            }
-            case ControlKind::Picture:
-                widget = new PictureControl(resources.Bitmap(c.imageId), resources.DoubleDensityBitmap(c.imageId),
-                                            m_client);
-                break;
-            case ControlKind::Icon:
-                widget = new IconControl(resources.LoadIcon(c.imageId, StandardIconSize()), m_client);
-                break;
-            case ControlKind::Canvas:
-                widget = new CanvasControl(m_client);
-                widget->setAccessibleName(SpokenText(text));
-                break;
-            case ControlKind::DropDownList: {
-                auto* list = new QComboBox(m_client);
-                list->setEditable(false);
-                const int id = c.id;
-                connect(list, &QComboBox::activated, this, [this, id] { m_dialog.RouteSelectionChanged(id); });
-                if (lastLabel != nullptr) {
-                    list->setAccessibleName(SpokenText(lastLabel->text));
-                    lastLabel->label->setBuddy(list);
-                }
-                widget = list;
-                break;
-            }
-        }
-        if (c.kind == ControlKind::Icon) {
-            widget->setGeometry(QRect(area.topLeft(), QSize(StandardIconSize(), StandardIconSize())));
-        } else if (c.kind == ControlKind::DropDownList) {
-            // The template's height is that of the open list; closed, the list is one line high.
-            widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), widget->sizeHint().height())));
-        } else {
-            widget->setGeometry(area);
-        }
-        if (c.kind == ControlKind::GroupBox) widget->lower();  // a frame behind the controls it groups
-        widget->setEnabled(!Has(c.style, style::kDisabled));
-        widget->setVisible(Has(c.style, style::kVisible));
-        if (Has(c.style, style::kTabStop)) {
-            widget->setFocusPolicy(Qt::StrongFocus);
-            if (previousTabStop != nullptr) setTabOrder(previousTabStop, widget);
-            previousTabStop = widget;
-            m_tabStops.push_back(widget);
-        } else {
-            widget->setFocusPolicy(Qt::NoFocus);
-        }
-        if (c.id != -1) m_controls[c.id] = widget;
-        m_ordered.push_back(widget);
-    }
+    for (const ControlTemplate& c : dialogTemplate.controls)
+        PlaceControl(CreateControl(c, labels, lastLabel), c, previousTabStop);
     for (const LabelText& label : labels) SetLabelText(*label.label, label.text, label.showsAmpersands);
+}
+
+QWidget* DialogWindow::CreateControl(const ControlTemplate& c, std::vector<LabelText>& labels,
+                                     const LabelText*& lastLabel) {
+    const ResourceModule& resources = ResourceModule::Application();
+    const QString text = QString::fromStdString(c.text);
+    switch (c.kind) {
+        case ControlKind::StaticText: {
+            auto* label = new QLabel(m_client);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            labels.push_back(LabelText{label, text, Has(c.style, style::kStaticNoPrefix)});
+            lastLabel = &labels.back();
+            return label;
+        }
+        case ControlKind::Edit:
+            return CreateEdit(c, lastLabel);
+        case ControlKind::GroupBox:
+            return new GroupBoxControl(SpokenText(text), m_units.x, m_client);
+        case ControlKind::PushButton:
+            return CreatePushButton(c);
+        case ControlKind::Picture:
+            return new PictureControl(resources.Bitmap(c.imageId), resources.DoubleDensityBitmap(c.imageId),
+                                      m_client);
+        case ControlKind::Icon:
+            return new IconControl(resources.LoadIcon(c.imageId, StandardIconSize()), m_client);
+        case ControlKind::Canvas: {
+            auto* canvas = new CanvasControl(m_client);
+            canvas->setAccessibleName(SpokenText(text));
+            return canvas;
+        }
+        case ControlKind::DropDownList:
+            return CreateDropDownList(c, lastLabel);
+    }
+    return new QWidget(m_client);
+}
+
+QWidget* DialogWindow::CreateEdit(const ControlTemplate& c, const LabelText* lastLabel) {
+    auto* edit = new EditControl(m_client);
+    edit->setReadOnly(Has(c.style, style::kEditReadOnly));
+    edit->setFrame(Has(c.style, style::kBorder));
+    if (edit->isReadOnly()) {
+        // A read-only field has the window's colour, as the platform draws it.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
+    }
+    const int id = c.id;
+    connect(edit, &QLineEdit::textChanged, this, [this, id] { m_dialog.RouteEditChanged(id); });
+    if (lastLabel != nullptr) {
+        edit->setAccessibleName(lastLabel->showsAmpersands ? lastLabel->text.trimmed()
+                                                           : SpokenText(lastLabel->text));
+        lastLabel->label->setBuddy(edit);
+    }
+    return edit;
+}
+
+QWidget* DialogWindow::CreateDropDownList(const ControlTemplate& c, const LabelText* lastLabel) {
+    auto* list = new QComboBox(m_client);
+    list->setEditable(false);
+    const int id = c.id;
+    connect(list, &QComboBox::activated, this, [this, id] { m_dialog.RouteSelectionChanged(id); });
+    if (lastLabel != nullptr) {
+        list->setAccessibleName(SpokenText(lastLabel->text));
+        lastLabel->label->setBuddy(list);
+    }
+    return list;
+}
+
+QWidget* DialogWindow::CreatePushButton(const ControlTemplate& c) {
+    const QString text = QString::fromStdString(c.text);
+    auto* button = new QPushButton(text, m_client);
+    button->setAutoDefault(false);
+    const bool isDefault = (c.style & style::kButtonTypeMask) == style::kButtonDefPush;
+    button->setDefault(isDefault);
+    if (isDefault) {
+        m_defaultButton = button;
+        m_defaultButtonId = c.id;
+    }
+    button->setAccessibleName(SpokenText(text));
+    const int id = c.id;
+    connect(button, &QPushButton::clicked, this, [this, id] { m_dialog.RouteButtonClicked(id); });
+    return button;
+}
+
+void DialogWindow::PlaceControl(QWidget* widget, const ControlTemplate& c, QWidget*& previousTabStop) {
+    const QRect area = ToPixels(c.rect, m_units);
+    if (c.kind == ControlKind::Icon) {
+        widget->setGeometry(QRect(area.topLeft(), QSize(StandardIconSize(), StandardIconSize())));
+    } else if (c.kind == ControlKind::DropDownList) {
+        // The template's height is that of the open list; closed, the list is one line high.
+        widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), widget->sizeHint().height())));
+    } else {
+        widget->setGeometry(area);
+    }
+    if (c.kind == ControlKind::GroupBox) widget->lower();  // a frame behind the controls it groups
+    widget->setEnabled(!Has(c.style, style::kDisabled));
+    widget->setVisible(Has(c.style, style::kVisible));
+    if (Has(c.style, style::kTabStop)) {
+        widget->setFocusPolicy(Qt::StrongFocus);
+        if (previousTabStop != nullptr) setTabOrder(previousTabStop, widget);
+        previousTabStop = widget;
+        m_tabStops.push_back(widget);
+    } else {
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+    if (c.id != -1) m_controls[c.id] = widget;
+    m_ordered.push_back(widget);
 }
 
 void DialogWindow::BuildMenuBar(const MenuTemplate& menu) {

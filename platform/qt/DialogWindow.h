@@ -17,6 +17,7 @@
 #include "WindowMenu.h"
 
 class CDialog;
+class QLabel;
 class QMenuBar;
 class QPushButton;
 
@@ -66,7 +67,23 @@ class DialogWindow final : public QDialog {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // A static text's label and its text, whose mnemonic is set once every control exists (its buddy with it).
+    struct LabelText {
+        QLabel* label;
+        QString text;
+        bool showsAmpersands;
+    };
+
     void BuildControls(const DialogTemplate& dialogTemplate);
+    // One control of a template, not yet placed; `lastLabel` is the static text before it, which names a field.
+    QWidget* CreateControl(const ControlTemplate& control, std::vector<LabelText>& labels,
+                           const LabelText*& lastLabel);
+    QWidget* CreateEdit(const ControlTemplate& control, const LabelText* lastLabel);
+    QWidget* CreateDropDownList(const ControlTemplate& control, const LabelText* lastLabel);
+    QWidget* CreatePushButton(const ControlTemplate& control);
+    // Places a created control in the client area as the template has it: its rectangle, its state, its place
+    // in the tab order after `previousTabStop`, and its id.
+    void PlaceControl(QWidget* widget, const ControlTemplate& control, QWidget*& previousTabStop);
     void BuildMenuBar(const MenuTemplate& menu);
     // The command of the accelerator that this key press gives, or 0.
     int AcceleratorCommand(const QKeyEvent& key) const;

@@ -7,13 +7,11 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QTextObjectInterface>
 
 #include "QtCanvas.h"
@@ -146,21 +144,6 @@ std::optional<std::string> PaintPages(QPagedPaintDevice& device, std::string_vie
 
 }  // namespace
 
-std::string RenderDocumentPdf(std::string_view html, const std::vector<DocumentPicture>& pictures,
-                              const PageLayout& pages, std::string_view title) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setTitle(ToQt(title));
-        writer.setCreator(QStringLiteral("Veltrum"));
-        writer.setResolution(600);
-        PaintPages(writer, html, pictures, pages);
-    }
-    return bytes.toStdString();
-}
-
 std::string RenderPicturePng(const DocumentPicture& picture, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -175,27 +158,6 @@ std::string RenderPicturePng(const DocumentPicture& picture, int width, int heig
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
-std::optional<std::string> RenderDocumentOdt(std::string_view html, const std::vector<DocumentPicture>& pictures) {
-    QTextDocument document;
-    document.setDefaultFont(DocumentFont());
-    // Images at 200 dots per inch, named as the HTML names them.
-    constexpr double kDotsPerMillimetre = 200 / 25.4;
-    for (const DocumentPicture& picture : pictures) {
-        const std::string png =
-            RenderPicturePng(picture, static_cast<int>(picture.widthMillimetres * kDotsPerMillimetre),
-                             static_cast<int>(picture.heightMillimetres * kDotsPerMillimetre));
-        document.addResource(QTextDocument::ImageResource, QUrl(ToQt(picture.name)),
-                             QImage::fromData(QByteArray::fromStdString(png), "PNG"));
-    }
-    document.setHtml(ToQt(html));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&document) || bytes.isEmpty()) return std::nullopt;
     return bytes.toStdString();
 }
 

@@ -4,6 +4,7 @@
 
 #include "DialogWindow.h"
 #include "GdiCanvas.h"
+#include "SupersampledSurface.h"
 
 namespace {
 
@@ -12,19 +13,18 @@ void Paint(HWND control) {
     HDC dc = BeginPaint(control, &paint);
     RECT client;
     GetClientRect(control, &client);
-    HDC offscreen = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(offscreen, bitmap);
-    FillRect(offscreen, &client, GetSysColorBrush(COLOR_WINDOW));
-    const DialogWindow* window = DialogWindow::Of(GetParent(control));
-    if (const CanvasPainter* painter = window != nullptr ? window->Painter(GetDlgCtrlID(control)) : nullptr) {
-        GdiCanvas canvas(offscreen, client.right, client.bottom, GetDeviceCaps(dc, LOGPIXELSY) / 72.0);
-        if (*painter) (*painter)(canvas);
+    SupersampledSurface surface(client.right, client.bottom);
+    if (HDC offscreen = client.right > 0 && client.bottom > 0 ? surface.Dc() : nullptr) {
+        const int samples = surface.Samples();
+        const RECT all{0, 0, client.right * samples, client.bottom * samples};
+        FillRect(offscreen, &all, GetSysColorBrush(COLOR_WINDOW));
+        const DialogWindow* window = DialogWindow::Of(GetParent(control));
+        if (const CanvasPainter* painter = window != nullptr ? window->Painter(GetDlgCtrlID(control)) : nullptr) {
+            GdiCanvas canvas(offscreen, client.right, client.bottom, window->Density().Dpi() / 72.0, samples);
+            if (*painter) (*painter)(canvas);
+        }
+        surface.CopyTo(dc);
     }
-    BitBlt(dc, 0, 0, client.right, client.bottom, offscreen, 0, 0, SRCCOPY);
-    SelectObject(offscreen, old);
-    DeleteObject(bitmap);
-    DeleteDC(offscreen);
     EndPaint(control, &paint);
 }
 

@@ -9,6 +9,7 @@
 #include "AccessibleDescription.h"
 #include "Dialog.h"
 #include "PaintSurface.h"
+#include "ScreenDensity.h"
 #include "StandardIds.h"
 #include "SystemLibrary.h"
 #include "ToolTipText.h"
@@ -17,23 +18,6 @@
 #include "WindowPlacement.h"
 
 namespace {
-
-// A warning's tint under dark text on the window's light fields: a light amber.
-constexpr COLORREF kWarningTint = RGB(0xFF, 0xE8, 0xB0);
-
-// The id of the menu that a compiled dialog template names, or 0. The template is a DLGTEMPLATEEX (a version
-// word of 1 and the signature 0xFFFF) or the older DLGTEMPLATE; the menu follows the header either way, as 0
-// for none, 0xFFFF and an ordinal, or a name.
-int TemplateMenuId(int templateId) {
-    const HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));  // RT_DIALOG
-    if (found == nullptr) return 0;
-    const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
-    if (words == nullptr) return 0;
-    const bool extended = words[0] == 1 && words[1] == 0xFFFF;
-    const WORD* menu = words + (extended ? 13 : 9);
-    return menu[0] == 0xFFFF ? menu[1] : 0;
-}
 
 // Whether the accelerator table binds this key without Shift, Ctrl or Alt.
 bool TakesPlainKey(HACCEL accelerators, WORD key) {
@@ -48,9 +32,10 @@ bool TakesPlainKey(HACCEL accelerators, WORD key) {
 
 }  // namespace
 
-DialogWindow::DialogWindow(CDialog& dialog, HWND handle) : m_dialog(dialog), m_handle(handle) {
+DialogWindow::DialogWindow(CDialog& dialog, HWND handle)
+    : m_dialog(dialog), m_handle(handle), m_density(std::make_unique<WindowDensity>(handle, dialog.TemplateId())) {
     SetWindowLongPtrW(handle, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
-    if (const int menuId = TemplateMenuId(dialog.TemplateId()); menuId != 0)
+    if (const int menuId = m_density->Template() ? m_density->Template()->menuId : 0; menuId != 0)
         m_accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
     m_acceleratorsTakeF1 = TakesPlainKey(m_accelerators, VK_F1);
     if ((GetWindowLongW(handle, GWL_STYLE) & WS_SYSMENU) != 0)
@@ -62,6 +47,7 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND handle) : m_dialog(dialog), m_h
 DialogWindow::~DialogWindow() {
     SetWindowLongPtrW(m_handle, DWLP_USER, 0);
     if (m_warningBrush != nullptr) DeleteObject(m_warningBrush);
+    if (m_toolTipFont != nullptr) DeleteObject(m_toolTipFont);
 }
 
 DialogWindow* DialogWindow::Of(HWND handle) {
@@ -159,6 +145,10 @@ INT_PTR DialogWindow::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             m_dialog.RouteSize(LOWORD(lParam), HIWORD(lParam));
             return TRUE;
+        case WM_DPICHANGED:
+            m_density->Change(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            if (m_toolTip != nullptr) FitToolTip();
+            return TRUE;
         case WM_QUERYENDSESSION:
             // A dialog answers through its message result.
             SetWindowLongPtrW(m_handle, DWLP_MSGRESULT, m_dialog.OnQueryEndSession() ? TRUE : FALSE);
@@ -195,9 +185,18 @@ INT_PTR DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 INT_PTR DialogWindow::OnControlColour(HDC dc, HWND control) {
     const auto found = m_cues.find(GetDlgCtrlID(control));
     if (found == m_cues.end() || found->second.level != FieldCueLevel::Warning) return FALSE;
-    if (m_warningBrush == nullptr) m_warningBrush = CreateSolidBrush(kWarningTint);
-    SetBkColor(dc, kWarningTint);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    // The tint follows the scheme's text colour, which a change of scheme (High Contrast) changes.
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const CueColour tint = WarningTint(CueColour{GetRValue(text), GetGValue(text), GetBValue(text)});
+    const COLORREF tintColour = RGB(tint.red, tint.green, tint.blue);
+    if (m_warningBrush != nullptr && m_warningColour != tintColour) {
+        DeleteObject(m_warningBrush);
+        m_warningBrush = nullptr;
+    }
+    if (m_warningBrush == nullptr) m_warningBrush = CreateSolidBrush(tintColour);
+    m_warningColour = tintColour;
+    SetBkColor(dc, tintColour);
+    SetTextColor(dc, text);
     return reinterpret_cast<INT_PTR>(m_warningBrush);
 }
 
@@ -214,13 +213,23 @@ HWND DialogWindow::ToolTip() {
         m_toolTip = CreateWindowExW(
             WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_handle, nullptr, GetModuleHandleW(nullptr), nullptr);
-        // Lines as BreakToolTipLines broke them: as wide as the work area, so that the system breaks none again.
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST), &monitor);
-        SendMessageW(m_toolTip, TTM_SETMAXTIPWIDTH, 0, monitor.rcWork.right - monitor.rcWork.left);
+        FitToolTip();
     }
     return m_toolTip;
+}
+
+void DialogWindow::FitToolTip() {
+    // The system's tooltip font at the window's density, not at the density the program started with.
+    const LOGFONTW font = StatusFontAt(m_density->Dpi());
+    HFONT before = m_toolTipFont;
+    m_toolTipFont = CreateFontIndirectW(&font);
+    SendMessageW(m_toolTip, WM_SETFONT, reinterpret_cast<WPARAM>(m_toolTipFont), FALSE);
+    if (before != nullptr) DeleteObject(before);
+    // Lines as BreakToolTipLines broke them: as wide as the work area, so that the system breaks none again.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST), &monitor);
+    SendMessageW(m_toolTip, TTM_SETMAXTIPWIDTH, 0, monitor.rcWork.right - monitor.rcWork.left);
 }
 
 void DialogWindow::SetCue(int controlId, FieldCueLevel level, std::string_view text) {
@@ -274,11 +283,11 @@ void DialogWindow::Centre() {
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
         const RECT& work = monitor.rcWork;
-        const ScreenPoint at =
-            PlaceBeside({beside.left, beside.top, beside.right - beside.left, beside.bottom - beside.top},
-                        window.right - window.left, window.bottom - window.top,
-                        {work.left, work.top, work.right - work.left, work.bottom - work.top},
-                        GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME));
+        const ScreenPoint at = PlaceBeside(
+            {beside.left, beside.top, beside.right - beside.left, beside.bottom - beside.top},
+            window.right - window.left, window.bottom - window.top,
+            {work.left, work.top, work.right - work.left, work.bottom - work.top},
+            SystemMetricAt(SM_CYCAPTION, m_density->Dpi()) + SystemMetricAt(SM_CYFRAME, m_density->Dpi()));
         SetWindowPos(m_handle, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }

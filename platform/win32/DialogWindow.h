@@ -3,7 +3,7 @@
 // The window of a CDialog on the Win32 dialog manager: the dialog that the system builds from the compiled
 // template, with its procedure routing commands, clicks, edits, painting and sizing to the CDialog. It keeps
 // what the system does not: the accelerator table named like the template's menu, the window menu's items that
-// the dialog appended, the fields' cues and the drawing controls' painters.
+// the dialog appended, the fields' cues, the drawing controls' painters and what follows the monitor's density.
 
 #include "SystemApi.h"
 
@@ -13,6 +13,7 @@
 
 #include "Canvas.h"
 #include "FieldCue.h"
+#include "WindowDensity.h"
 #include "WindowMenu.h"
 
 class CDialog;
@@ -34,6 +35,7 @@ class DialogWindow {
 
     HWND Handle() const { return m_handle; }
     WindowMenu* Menu() const { return m_windowMenu.get(); }
+    WindowDensity& Density() const { return *m_density; }
 
     void SetCue(int controlId, FieldCueLevel level, std::string_view text);
     void SetPainter(int controlId, CanvasPainter painter);
@@ -49,9 +51,11 @@ class DialogWindow {
     INT_PTR OnCommand(WPARAM wParam, LPARAM lParam);
     INT_PTR OnControlColour(HDC dc, HWND control);
     HWND ToolTip();
+    void FitToolTip();
 
     CDialog& m_dialog;
     const HWND m_handle;
+    std::unique_ptr<WindowDensity> m_density;
     HACCEL m_accelerators = nullptr;
     // The accelerators take F1 themselves; the system's WM_HELP for the same key press is then not a second one.
     bool m_acceleratorsTakeF1 = false;
@@ -63,5 +67,7 @@ class DialogWindow {
     std::map<int, Cue> m_cues;  // the fields that carry one
     std::map<int, CanvasPainter> m_painters;
     HWND m_toolTip = nullptr;
+    HFONT m_toolTipFont = nullptr;
     HBRUSH m_warningBrush = nullptr;
+    COLORREF m_warningColour = 0;  // the brush's
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// A canvas on a GDI device context, in its pixels.
+// A canvas on a GDI device context, in a window's pixels, each of them drawn as samples × samples pixels of the
+// context (SupersampledSurface.h).
 
 #include "SystemApi.h"
 
@@ -8,9 +9,9 @@
 
 class GdiCanvas final : public Canvas {
   public:
-    // A window's canvas, its pixels per point at the screen's density.
-    GdiCanvas(HDC dc, int width, int height, double unitsPerPoint)
-        : m_dc(dc), m_width(width), m_height(height), m_unitsPerPoint(unitsPerPoint) {}
+    // A window's canvas of this many pixels, its pixels per point at the window's density.
+    GdiCanvas(HDC dc, int width, int height, double unitsPerPoint, int samples)
+        : m_dc(dc), m_width(width), m_height(height), m_unitsPerPoint(unitsPerPoint), m_samples(samples) {}
 
     double Width() const override { return m_width; }
     double Height() const override { return m_height; }
@@ -25,4 +26,5 @@ class GdiCanvas final : public Canvas {
     int m_width;
     int m_height;
     double m_unitsPerPoint;
+    int m_samples;  // the context's pixels in one of the window's, each way
 };

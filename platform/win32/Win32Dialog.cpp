@@ -5,7 +5,6 @@
 
 #include "Dialog.h"
 #include "DialogWindow.h"
-#include "IconImages.h"
 #include "Win32Text.h"
 #include "WinApp.h"
 
@@ -136,9 +135,7 @@ WindowMenu* CDialog::GetWindowMenu() {
 }
 
 void CDialog::SetIcon(const Icon& icon, bool large) {
-    if (m_window == nullptr || icon.IsNull()) return;
-    SendMessageW(m_window->Handle(), WM_SETICON, large ? ICON_BIG : ICON_SMALL,
-                 reinterpret_cast<LPARAM>(IconHandle(icon)));
+    if (m_window != nullptr && !icon.IsNull()) m_window->Density().SetIcon(icon, large);
 }
 
 void CDialog::SetFieldCue(int controlId, FieldCueLevel level, std::string_view text) {

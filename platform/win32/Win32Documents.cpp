@@ -1,12 +1,12 @@
-// Documents on Windows: the clipboard's HTML and text. Pages (PDF, ODT, PNG, printing) are laid out only by the
-// Qt backend so far; PlatformLaysOutPages() says so, and the program offers none of them here.
+// Documents on Windows: the clipboard's HTML and text. PNG pictures and printing are made only by the Qt
+// backend so far; PlatformLaysOutPages() says so, and the program offers neither here. (PDF, DOCX and ODT are
+// the program's own, on every system.)
 
 #include "SystemApi.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "PicturePdf.h"
 #include "RichDocument.h"
 #include "Win32Text.h"
 
@@ -79,20 +79,10 @@ std::optional<std::string> CopyDocument(std::string_view html, std::string_view 
 }
 
 // Not laid out here (PlatformLaysOutPages): nothing is made, and nothing printed.
-std::string RenderDocumentPdf(std::string_view, const std::vector<DocumentPicture>&, const PageLayout&,
-                              std::string_view) {
-    return {};
-}
-std::optional<std::string> RenderDocumentOdt(std::string_view, const std::vector<DocumentPicture>&) {
-    return std::nullopt;
-}
 std::string RenderPicturePng(const DocumentPicture&, int, int) {
     return {};
 }
 std::optional<std::string> PrintDocument(std::string_view, const std::vector<DocumentPicture>&, const PageLayout&,
                                          std::string_view) {
     return std::string("此版本还不能直接打印计算书");
-}
-std::string RenderPicturePdf(double, double, std::string_view, const CanvasPainter&) {
-    return {};
 }

@@ -3,6 +3,7 @@
 #include "Dialog.h"
 #include "IconImages.h"
 #include "PaintSurface.h"
+#include "ScreenDensity.h"
 
 PaintContext::PaintContext(CDialog& dialog) : m_dialog(dialog), m_surface(dialog.m_paint) {}
 
@@ -15,5 +16,6 @@ void PaintContext::EraseIconBackground() {
 
 void PaintContext::DrawIcon(int x, int y, const Icon& icon) {
     if (m_surface != nullptr && !icon.IsNull())
-        DrawIconEx(m_surface->dc, x, y, IconHandle(icon), 0, 0, 0, nullptr, DI_NORMAL);
+        DrawIconEx(m_surface->dc, x, y, IconHandle(icon, WindowDpi(m_surface->window), true), 0, 0, 0, nullptr,
+                   DI_NORMAL);
 }

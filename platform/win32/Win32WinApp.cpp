@@ -100,11 +100,11 @@ int CWinApp::Run(int, char**) {
 }
 
 Icon CWinApp::LoadIcon(int iconId) const {
+    // Loaded at each window's density as the window asks (IconImages).
+    if (FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), MAKEINTRESOURCEW(14)) == nullptr)
+        return {};  // RT_GROUP_ICON
     const int size = StandardIconSize();
-    auto* handle = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-    if (handle == nullptr) return {};
-    return Icon(std::make_shared<IconImages>(IconImages{handle}), size, size);
+    return Icon(std::make_shared<IconImages>(iconId), size, size);
 }
 
 std::string CWinApp::LoadString(int stringId) const {

@@ -135,7 +135,7 @@ class DrawingFiles(unittest.TestCase):
         self.assertFalse(os.path.exists(path))
         status, _, err = calc(["--set", "Q=0.2", "--drawing", os.path.join(self.folder, "x.dwg")], self.folder)
         self.assertEqual(status, 2)
-        self.assertIn(".dxf 或 .svg", err)
+        self.assertIn(".dxf、.svg 或 .pdf", err)
 
     @unittest.skipUnless(shutil.which("librecad"), "LibreCAD is not installed")
     def test_librecad_renders_the_dxf(self):

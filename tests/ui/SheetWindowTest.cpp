@@ -1,7 +1,7 @@
 // The calculation sheet's commands on the offscreen platform: 计算书信息 into the design file, 复制计算书 onto
-// the clipboard, 保存计算书 as PDF, ODT and HTML read back by poppler, odt2txt and Python's HTML parser,
-// 打印计算书 through the print dialog to Qt's print-to-file, and what each does with a field that holds no number
-// or a folder that takes no file.
+// the clipboard, 保存计算书 as PDF, DOCX, ODT and HTML read back by poppler, python-docx, odt2txt and Python's
+// HTML parser, 打印计算书 through the print dialog to Qt's print-to-file, and what each does with a field that
+// holds no number or a folder that takes no file.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -183,6 +184,7 @@ class SheetWindowTest final : public QObject {
     void saveWritesWhatRealReadersRead_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("PDF") << "计算书.pdf";
+        QTest::newRow("DOCX") << "计算书.docx";
         QTest::newRow("ODT") << "计算书.odt";
         QTest::newRow("HTML") << "计算书.html";
     }
@@ -199,7 +201,8 @@ class SheetWindowTest final : public QObject {
             dialog.EndDialog(IDOK);
         });
         QCOMPARE(seen.title, QStringLiteral("保存计算书"));
-        QCOMPARE(seen.filters, (QStringList{"PDF 文件 (*.pdf)", "OpenDocument 文本 (*.odt)", "网页 (*.html)"}));
+        QCOMPARE(seen.filters, (QStringList{"PDF 文件 (*.pdf)", "Word 文档 (*.docx)", "OpenDocument 文本 (*.odt)",
+                                            "网页 (*.html)"}));
         QVERIFY2(seen.proposed.endsWith(QStringLiteral("/格栅设计计算书.pdf")), qPrintable(seen.proposed));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
         if (name.endsWith(".pdf")) {
@@ -209,6 +212,14 @@ class SheetWindowTest final : public QObject {
             const QString fonts = Run("pdffonts", {path});
             QVERIFY2(fonts.contains(QRegularExpression("(UMing|CJK).*CID TrueType.* yes ")), qPrintable(fonts));
             QVERIFY2(Run("pdfinfo", {path}).contains("A4"), "A4 pages");
+        } else if (name.endsWith(".docx")) {
+            ExpectSheetText(Run("/usr/bin/python3",
+                                {"-c",
+                                 "import docx, sys\n"
+                                 "d = docx.Document(sys.argv[1])\n"
+                                 "print('\\n'.join(p.text for p in d.paragraphs))\n"
+                                 "print('\\n'.join(c.text for t in d.tables for r in t.rows for c in r.cells))",
+                                 path}));
         } else if (name.endsWith(".odt")) {
             ExpectSheetText(Run("odt2txt", {path}));
         } else {
@@ -305,16 +316,25 @@ class SheetWindowTest final : public QObject {
     void aSheetThatCannotBeSavedIsReported_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("bodyFont");  // the font file the PDF is to be set in, when not the system's
         // /proc takes no new files, not even from root: a read-only folder on every machine.
         QTest::newRow("read-only folder") << "/proc/1/计算书.pdf"
+                                          << ""
                                           << "";
         QTest::newRow("unknown format") << "计算书.doc"
-                                        << "文件名应以 .pdf、.odt 或 .html 结尾";
+                                        << "文件名应以 .pdf、.docx、.odt 或 .html 结尾"
+                                        << "";
+        QTest::newRow("no usable font") << "计算书.pdf"
+                                        << "找不到可以嵌入 PDF 的宋体字体，没有写出文件。"
+                                        << "/nonexistent/宋体.ttf";
     }
     void aSheetThatCannotBeSavedIsReported() {
         QFETCH(QString, path);
         QFETCH(QString, reason);
+        QFETCH(QString, bodyFont);
         const QString target = path.startsWith('/') ? path : m_folder->filePath(path);
+        if (!bodyFont.isEmpty()) qputenv("VELTRUM_BODY_FONT", bodyFont.toUtf8());
+        const auto systemFonts = qScopeGuard([] { qunsetenv("VELTRUM_BODY_FONT"); });
         CMainDlg dialog;
         FileDialogSeen seen;
         MessageBoxSeen box;
@@ -329,6 +349,7 @@ class SheetWindowTest final : public QObject {
         });
         QVERIFY2(box.text.startsWith(QStringLiteral("无法保存计算书“%1”：%2").arg(target, reason)),
                  qPrintable(box.text));
+        if (!bodyFont.isEmpty()) QVERIFY2(box.text.contains(bodyFont), qPrintable(box.text));
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});
     }

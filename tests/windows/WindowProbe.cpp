@@ -22,6 +22,19 @@
 //   window-probe description CAPTION ID    prints the accessible description of the window's control ID, as a
 //                                          screen reader asks for it: AccessibleObjectFromWindow, then
 //                                          get_accDescription; fails when the system gives none
+//   window-probe client CAPTION            prints the size of the client area of the window with this caption:
+//                                          width and height in pixels
+//   window-probe density CAPTION           prints the density of the window with this caption in dots per inch
+//                                          and the awareness of density its program runs with: unaware, system
+//                                          or per-monitor, and "v2" for the second version of per-monitor
+//   window-probe icons CAPTION             prints the size in pixels of the window's small and large icon, as
+//                                          WM_GETICON gives them, one line each: "small" or "large", width and
+//                                          height; fails when the window has no icon of either kind
+//   window-probe pictures CAPTION          prints each picture control of the window, one line each: id, its
+//                                          screen rectangle (x, y, width, height) and the size in pixels of the
+//                                          bitmap it holds (STM_GETIMAGE), "?" for each where the system does
+//                                          not show another program's bitmap
+//   window-probe manifest EXE              prints the manifest that EXE carries for the loader (RT_MANIFEST 1)
 //   window-probe layout EXE TEMPLATE...    lays each dialog template of EXE out, hidden, and prints every
 //                                          control's rectangle in dialog units: template, index, x, y, width,
 //                                          height, and "icon" for an icon (sized in pixels) or "control"
@@ -39,6 +52,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -323,6 +337,98 @@ int Description(const wchar_t* caption, int controlId) {
     return 0;
 }
 
+// The size of a bitmap or an icon's colour bitmap, as "width\theight".
+std::string BitmapSize(HBITMAP bitmap) {
+    BITMAP info{};
+    if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return "?\t?";
+    return std::to_string(info.bmWidth) + "\t" + std::to_string(info.bmHeight);
+}
+
+int Client(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    RECT client;
+    GetClientRect(window, &client);
+    Print(std::to_string(client.right) + "\t" + std::to_string(client.bottom));
+    return 0;
+}
+
+int Density(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    const DPI_AWARENESS_CONTEXT context = GetWindowDpiAwarenessContext(window);
+    const DPI_AWARENESS awareness = GetAwarenessFromDpiAwarenessContext(context);
+    const char* name = awareness == DPI_AWARENESS_UNAWARE             ? "unaware"
+                       : awareness == DPI_AWARENESS_SYSTEM_AWARE      ? "system"
+                       : awareness == DPI_AWARENESS_PER_MONITOR_AWARE ? "per-monitor"
+                                                                      : "invalid";
+    const bool second = AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    Print(std::to_string(GetDpiForWindow(window)) + "\t" + name + (second ? "\tv2" : ""));
+    return 0;
+}
+
+int Icons(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    bool any = false;
+    for (const auto& [kind, which] :
+         {std::pair{"small", WPARAM{ICON_SMALL}}, std::pair{"large", WPARAM{ICON_BIG}}}) {
+        auto* icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+        if (icon == nullptr) continue;
+        any = true;
+        ICONINFO info{};
+        if (!GetIconInfo(icon, &info)) {
+            Print(std::string(kind) + "\t?\t?");
+            continue;
+        }
+        Print(std::string(kind) + "\t" + BitmapSize(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask));
+        if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+        if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+    }
+    if (!any) std::fprintf(stderr, "the window \"%s\" has no icon\n", Utf8(caption).c_str());
+    return any ? 0 : 1;
+}
+
+int Pictures(const wchar_t* caption) {
+    HWND window = FindByCaption(caption);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window with the caption \"%s\"\n", Utf8(caption).c_str());
+        return 1;
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) != L"Static" || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) continue;
+        auto* bitmap = reinterpret_cast<HBITMAP>(SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        RECT area;
+        GetWindowRect(child, &area);
+        Print(std::to_string(GetDlgCtrlID(child)) + "\t" + std::to_string(area.left) + "\t" +
+              std::to_string(area.top) + "\t" + std::to_string(area.right - area.left) + "\t" +
+              std::to_string(area.bottom - area.top) + "\t" + BitmapSize(bitmap));
+    }
+    return 0;
+}
+
+int Manifest(const wchar_t* executable) {
+    HMODULE module = LoadLibraryExW(executable, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = module != nullptr ? FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) : nullptr;
+    const char* text =
+        found != nullptr ? static_cast<const char*>(LockResource(LoadResource(module, found))) : nullptr;
+    if (text == nullptr) {
+        std::fprintf(stderr, "\"%s\" carries no manifest\n", Utf8(executable).c_str());
+        return 1;
+    }
+    Print(std::string(text, SizeofResource(module, found)));
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"texts" && argc >= 3) return Texts(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
@@ -338,6 +444,11 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"open" && argc == 3) return Open(argv[2]);
     if (command == L"focus" && argc == 3) return Focus(argv[2]);
     if (command == L"frame" && argc == 3) return Frame(argv[2]);
+    if (command == L"client" && argc == 3) return Client(argv[2]);
+    if (command == L"density" && argc == 3) return Density(argv[2]);
+    if (command == L"icons" && argc == 3) return Icons(argv[2]);
+    if (command == L"pictures" && argc == 3) return Pictures(argv[2]);
+    if (command == L"manifest" && argc == 3) return Manifest(argv[2]);
     if (command == L"layout" && argc >= 4) {
         std::vector<int> templates;
         for (int i = 3; i < argc; ++i) templates.push_back(static_cast<int>(std::wcstol(argv[i], nullptr, 10)));
@@ -346,7 +457,9 @@ int wmain(int argc, wchar_t** argv) {
     std::fputs(
         "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip[-rect] [SECONDS] |\n"
         "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION | frame CAPTION |\n"
-        "       endsession CAPTION | holdclipboard SECONDS | description CAPTION ID | layout EXE TEMPLATE...\n",
+        "       endsession CAPTION | holdclipboard SECONDS | description CAPTION ID | client CAPTION |\n"
+        "       density CAPTION |"
+        "       icons CAPTION | pictures CAPTION | manifest EXE | layout EXE TEMPLATE...\n",
         stderr);
     return 1;
 }

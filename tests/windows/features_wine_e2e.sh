@@ -138,6 +138,19 @@ assert "格栅设计计算书" in text and "25.8501348417574" in text, text[:400
 assert page.images and page.images[0].startswith("data:image/svg+xml;base64,"), page.images
 PY
 
+# The same as a Word document, which Veltrum writes itself on Windows too, read by python-docx.
+keys ctrl+e
+save_as "保存计算书" "$out/sheet.docx"
+/usr/bin/python3 - "$out/sheet.docx" <<'PY' || fail "python-docx cannot read the saved Word sheet"
+import sys, docx
+document = docx.Document(sys.argv[1])
+headings = [p.text for p in document.paragraphs if p.style.name == "Heading 1"]
+assert headings[:2] == ["一、设计依据", "二、设计参数"], headings
+cells = [c.text for t in document.tables for r in t.rows for c in r.cells]
+assert "25.8501348417574" in cells, cells
+assert document.inline_shapes and document.sections[0].footer.paragraphs[0].text.startswith("第 "), "drawing, footer"
+PY
+
 # A clipboard that another program holds open: 复制计算书 says so, and what to do.
 wine_run "$probe" holdclipboard 8 >"$work/clipboard.txt" &
 holder=$!

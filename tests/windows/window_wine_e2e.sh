@@ -91,7 +91,7 @@ xdotool type --delay 80 1.2
 keys Return
 read -r fx fy fw fh < <(wine_run "$probe" rect "$caption" 1003 | tr -d '\r')
 import -window root -crop "${fw}x${fh}+${fx}+${fy}" +repage "$work/wine-velocity-field.png"
-amber=$(convert "$work/wine-velocity-field.png" -fill black +opaque "#FFE8B0" -fill white -opaque "#FFE8B0" \
+amber=$(convert "$work/wine-velocity-field.png" -fill black +opaque "#FFD870" -fill white -opaque "#FFD870" \
     -format "%[fx:mean*w*h]" info:)
 [ "${amber%%.*}" -gt $((fw * fh / 2)) ] || fail "the velocity field is not tinted: $amber amber pixels"
 xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2))

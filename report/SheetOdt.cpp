@@ -1,0 +1,306 @@
+#include "SheetOdt.h"
+
+#include <charconv>
+
+#include "DocumentTime.h"
+#include "SheetPages.h"
+#include "ZipArchive.h"
+
+namespace {
+
+constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr const char* kMimeType = "application/vnd.oasis.opendocument.text";
+constexpr const char* kPictureName = "Pictures/drawing.svg";
+constexpr const char* kSong = "宋体";
+constexpr const char* kHei = "黑体";
+
+// The namespaces every part declares.
+constexpr const char* kNamespaces =
+    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+    " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
+    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+    " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+    " xmlns:dc=\"http://purl.org/dc/elements/1.1/\""
+    " xmlns:meta=\"urn:oasis:names:tc:opendocument:xmlns:meta:1.0\""
+    " office:version=\"1.3\"";
+
+// A number as ODF's lengths write it, independent of the C locale.
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(text, end) : "0";
+}
+
+std::string Length(double millimetres) {
+    return Fixed(millimetres, 2) + "mm";
+}
+
+std::string Paragraph(const char* style, const std::string& text) {
+    return "<text:p text:style-name=\"" + std::string(style) + "\">" + XmlEscaped(text) + "</text:p>";
+}
+
+std::string Heading(const char* style, int level, const std::string& text) {
+    return "<text:h text:style-name=\"" + std::string(style) + "\" text:outline-level=\"" + std::to_string(level) +
+           "\">" + XmlEscaped(text) + "</text:h>";
+}
+
+// A cell's paragraph style: the body or the Hei face (a header cell, a title block's name), and its alignment.
+std::string CellStyle(bool names, CellAlign align) {
+    const char* side = align == CellAlign::Centre ? "Centre" : align == CellAlign::Right ? "Right" : "Left";
+    return std::string(names ? "CellName" : "CellText") + side;
+}
+
+std::string Cell(const std::string& text, bool names, CellAlign align) {
+    return "<table:table-cell table:style-name=\"" + std::string(names ? "NameCell" : "TextCell") +
+           "\" office:value-type=\"string\">" + Paragraph(CellStyle(names, align).c_str(), text) +
+           "</table:table-cell>";
+}
+
+std::string Table(const SheetTable& table, int number, std::string& automaticStyles) {
+    const std::string name = "Table" + std::to_string(number);
+    const double textWidth = SheetOfficePage().textWidth;
+    automaticStyles +=
+        "<style:style style:name=\"" + name + "\" style:family=\"table\"><style:table-properties style:width=\"" +
+        Length(textWidth) +
+        "\" table:align=\"margins\" fo:margin-top=\"1.4mm\" fo:margin-bottom=\"2.1mm\"/></style:style>";
+    const std::vector<double> shares = ColumnShares(table);
+    std::string xml = "<table:table table:name=\"" + name + "\" table:style-name=\"" + name + "\">";
+    for (std::size_t c = 0; c < shares.size(); ++c) {
+        const std::string column = name + "." + std::to_string(c + 1);
+        automaticStyles +=
+            "<style:style style:name=\"" + column +
+            "\" style:family=\"table-column\"><style:table-column-properties style:column-width=\"" +
+            Length(shares[c] * textWidth) + "\"/></style:style>";
+        xml += "<table:table-column table:style-name=\"" + column + "\"/>";
+    }
+    const auto alignOf = [&table](std::size_t column) {
+        return column < table.align.size() ? table.align[column] : CellAlign::Left;
+    };
+    if (!table.header.empty()) {
+        // The header row stands again at the top of every page the table goes on to.
+        xml += "<table:table-header-rows><table:table-row>";
+        for (std::size_t c = 0; c < shares.size(); ++c)
+            xml += Cell(c < table.header.size() ? table.header[c] : "", true, CellAlign::Centre);
+        xml += "</table:table-row></table:table-header-rows>";
+    }
+    for (const auto& row : table.rows) {
+        xml += "<table:table-row table:style-name=\"Row\">";
+        for (std::size_t c = 0; c < shares.size(); ++c)
+            xml += Cell(c < row.size() ? row[c] : "", table.headerColumn && c % 2 == 0, alignOf(c));
+        xml += "</table:table-row>";
+    }
+    return xml + "</table:table>";
+}
+
+std::string Picture(const SheetPicture& picture, const OfficePicture& file) {
+    const double height = PictureHeightAtTextWidth(file);
+    if (!picture.missing.empty() || file.bytes.empty() || !(height > 0))
+        return Paragraph("Caption", picture.missing);
+    return "<text:p text:style-name=\"Picture\"><draw:frame draw:name=\"drawing\" text:anchor-type=\"as-char\" "
+           "svg:width=\"" +
+           Length(SheetOfficePage().textWidth) + "\" svg:height=\"" + Length(height) +
+           "\" draw:z-index=\"0\"><draw:image xlink:href=\"" + kPictureName +
+           "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\" "
+           "draw:mime-type=\"image/svg+xml\"/>"
+           "<svg:desc>" +
+           XmlEscaped(picture.caption) + "</svg:desc></draw:frame></text:p>";
+}
+
+std::string ContentXml(const SheetDocument& sheet, const OfficeSheetFacts& facts) {
+    std::string automaticStyles;
+    std::string body = Paragraph("Title", sheet.title);
+    int tables = 0;
+    for (const SheetBlock& block : sheet.blocks) {
+        switch (block.kind) {
+            case SheetBlock::Kind::Heading:
+                body += Heading("Heading_20_1", 1, block.text);
+                break;
+            case SheetBlock::Kind::Paragraph:
+                body += Paragraph("Text_20_body", block.text);
+                break;
+            case SheetBlock::Kind::Table:
+                body += Table(block.table, ++tables, automaticStyles);
+                break;
+            case SheetBlock::Kind::Step:
+                body += Heading("Heading_20_2", 2, block.text);
+                for (const std::string& line : block.lines) body += Paragraph("Formula", line);
+                break;
+            case SheetBlock::Kind::Picture:
+                body += Picture(block.picture, facts.picture);
+                body += Paragraph("Caption", block.picture.caption);
+                break;
+        }
+    }
+    // The cells: borders of half a point all round, a grey ground under the names; rows that never split.
+    automaticStyles +=
+        "<style:style style:name=\"Row\" style:family=\"table-row\"><style:table-row-properties "
+        "fo:keep-together=\"always\"/></style:style>"
+        "<style:style style:name=\"TextCell\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.7mm\"/></style:style>"
+        "<style:style style:name=\"NameCell\" style:family=\"table-cell\"><style:table-cell-properties "
+        "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.7mm\" fo:background-color=\"#EEEEEE\"/></style:style>";
+    for (bool names : {false, true}) {
+        for (CellAlign align : {CellAlign::Left, CellAlign::Centre, CellAlign::Right}) {
+            const char* side = align == CellAlign::Centre ? "center" : align == CellAlign::Right ? "end" : "start";
+            automaticStyles += "<style:style style:name=\"" + CellStyle(names, align) +
+                               "\" style:family=\"paragraph\" style:parent-style-name=\"" +
+                               (names ? "Table_20_Heading" : "Table_20_Contents") +
+                               "\"><style:paragraph-properties fo:text-align=\"" + side + "\"/></style:style>";
+        }
+    }
+    return std::string(kXmlDeclaration) + "<office:document-content" + kNamespaces + "><office:automatic-styles>" +
+           automaticStyles + "</office:automatic-styles><office:body><office:text>" + body +
+           "</office:text></office:body></office:document-content>";
+}
+
+std::string FontFaces() {
+    std::string xml = "<office:font-face-decls>";
+    for (const char* face : {kSong, kHei}) {
+        xml += "<style:font-face style:name=\"" + std::string(face) + "\" svg:font-family=\"" + face +
+               "\" style:font-family-generic=\"" + (face == kSong ? "roman" : "swiss") +
+               "\" style:font-pitch=\"variable\"/>";
+    }
+    return xml + "</office:font-face-decls>";
+}
+
+// The text properties of a face and size, for the Western and the Asian script alike.
+std::string TextProperties(const char* face, double points) {
+    const std::string size = Fixed(points, 1) + "pt";
+    const std::string f = face;
+    return "<style:text-properties style:font-name=\"" + f + "\" style:font-name-asian=\"" + f +
+           "\" style:font-name-complex=\"" + f + "\" fo:font-size=\"" + size + "\" style:font-size-asian=\"" +
+           size + "\" style:font-size-complex=\"" + size + "\"/>";
+}
+
+// One paragraph style: its name, display name, parent, paragraph properties, face and size.
+struct OdtStyle {
+    const char* name;
+    const char* displayName;
+    const char* parent;
+    const char* paragraph;
+    const char* face;
+    double points;
+    int outlineLevel;
+};
+
+std::string StylesXml(const SheetDocument& sheet, const OfficeSheetFacts& facts) {
+    const OfficePage page = SheetOfficePage();
+    const std::string rightTab = "<style:tab-stops><style:tab-stop style:position=\"" + Length(page.textWidth) +
+                                 "\" style:type=\"right\"/></style:tab-stops>";
+    const OdtStyle styles[] = {
+        {"Standard", "Standard", nullptr, "", kSong, 10.5, 0},
+        {"Text_20_body", "Text body", "Standard", "fo:margin-bottom=\"1.06mm\"", kSong, 10.5, 0},
+        {"Title", "Title", "Standard", "fo:text-align=\"center\" fo:margin-bottom=\"3.53mm\"", kHei, 18, 0},
+        {"Heading_20_1", "Heading 1", "Standard",
+         "fo:margin-top=\"4.23mm\" fo:margin-bottom=\"1.41mm\" fo:keep-with-next=\"always\"", kHei, 13, 1},
+        {"Heading_20_2", "Heading 2", "Standard",
+         "fo:margin-top=\"1.76mm\" fo:margin-bottom=\"0.35mm\" fo:keep-with-next=\"always\"", kHei, 10.5, 2},
+        {"Formula", "Formula", "Standard", "fo:margin-left=\"7.41mm\" fo:margin-bottom=\"0.35mm\"", kSong, 10.5,
+         0},
+        {"Picture", "Picture", "Standard",
+         "fo:text-align=\"center\" fo:margin-top=\"1.41mm\" fo:margin-bottom=\"1.41mm\" "
+         "fo:keep-with-next=\"always\"",
+         kSong, 10.5, 0},
+        {"Caption", "Caption", "Standard", "fo:text-align=\"center\"", kSong, 10.5, 0},
+        {"Table_20_Contents", "Table Contents", "Standard", "", kSong, 10.5, 0},
+        {"Table_20_Heading", "Table Heading", "Table_20_Contents", "", kHei, 10.5, 0},
+        {"Header", "Header", "Standard", nullptr, kSong, 10.5, 0},
+        {"Footer", "Footer", "Standard", "fo:text-align=\"center\"", kSong, 10.5, 0},
+    };
+    std::string xml = std::string(kXmlDeclaration) + "<office:document-styles" + kNamespaces + ">" + FontFaces();
+    xml +=
+        "<office:styles><style:default-style style:family=\"paragraph\"><style:paragraph-properties "
+        "style:line-break=\"strict\"/><style:text-properties fo:language=\"zh\" fo:country=\"CN\" "
+        "style:language-asian=\"zh\" style:country-asian=\"CN\"/></style:default-style>";
+    for (const OdtStyle& s : styles) {
+        xml += "<style:style style:name=\"" + std::string(s.name) + "\" style:display-name=\"" + s.displayName +
+               "\" style:family=\"paragraph\"";
+        if (s.parent) xml += " style:parent-style-name=\"" + std::string(s.parent) + "\"";
+        if (s.outlineLevel > 0)
+            xml += " style:default-outline-level=\"" + std::to_string(s.outlineLevel) + "\" style:class=\"text\"";
+        xml += ">";
+        if (!s.paragraph) {
+            // The running header: 工程名称 at the left, the title at the right, a rule under them.
+            xml +=
+                "<style:paragraph-properties fo:border-bottom=\"0.5pt solid #000000\" "
+                "fo:padding-bottom=\"0.5mm\">" +
+                rightTab + "</style:paragraph-properties>";
+        } else if (*s.paragraph) {
+            xml += "<style:paragraph-properties " + std::string(s.paragraph) + "/>";
+        }
+        xml += TextProperties(s.face, s.points) + "</style:style>";
+    }
+    xml += "</office:styles>";
+    // The header and footer stand in the margins, 10 mm from the edge, so that the text has the PDF's margins.
+    const double headerSpace = page.top - page.headerFooterEdge;
+    const double footerSpace = page.bottom - page.headerFooterEdge;
+    xml +=
+        "<office:automatic-styles><style:page-layout style:name=\"A4\"><style:page-layout-properties "
+        "fo:page-width=\"" +
+        Length(page.width) + "\" fo:page-height=\"" + Length(page.height) +
+        "\" style:print-orientation=\"portrait\" fo:margin-top=\"" + Length(page.headerFooterEdge) +
+        "\" fo:margin-bottom=\"" + Length(page.headerFooterEdge) + "\" fo:margin-left=\"" + Length(page.left) +
+        "\" fo:margin-right=\"" + Length(page.right) +
+        "\"/><style:header-style><style:header-footer-properties fo:min-height=\"" + Length(headerSpace - 5) +
+        "\" fo:margin-bottom=\"5.00mm\"/></style:header-style><style:footer-style>"
+        "<style:header-footer-properties fo:min-height=\"" +
+        Length(footerSpace - 5) +
+        "\" fo:margin-top=\"5.00mm\"/></style:footer-style></style:page-layout></office:automatic-styles>";
+    const FooterPieces pieces = SheetFooterPieces();
+    xml +=
+        "<office:master-styles><style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\">"
+        "<style:header><text:p text:style-name=\"Header\">" +
+        XmlEscaped(facts.titleBlock.project) + "<text:tab/>" + XmlEscaped(sheet.title) +
+        "</text:p></style:header><style:footer><text:p "
+        "text:style-name=\"Footer\">" +
+        XmlEscaped(pieces.beforePage) + "<text:page-number text:select-page=\"current\">1</text:page-number>" +
+        XmlEscaped(pieces.beforeCount) + "<text:page-count>1</text:page-count>" + XmlEscaped(pieces.afterCount) +
+        "</text:p></style:footer></style:master-page></office:master-styles>";
+    return xml + "</office:document-styles>";
+}
+
+std::string MetaXml(const SheetDocument& sheet, const OfficeSheetFacts& facts) {
+    const PageDocumentInfo info = DocumentInfoOf(sheet.title, facts.titleBlock, facts.creator);
+    const std::string time = IsoDateTimeText(facts.time);
+    return std::string(kXmlDeclaration) + "<office:document-meta" + kNamespaces +
+           "><office:meta><meta:generator>" + XmlEscaped(info.creator) + "</meta:generator><dc:title>" +
+           XmlEscaped(info.title) + "</dc:title><dc:subject>" + XmlEscaped(info.subject) +
+           "</dc:subject><meta:initial-creator>" + XmlEscaped(info.author) +
+           "</meta:initial-creator><dc:creator>" + XmlEscaped(info.author) + "</dc:creator><meta:creation-date>" +
+           time + "</meta:creation-date><dc:date>" + time + "</dc:date></office:meta></office:document-meta>";
+}
+
+std::string ManifestXml(bool withPicture) {
+    std::string xml =
+        std::string(kXmlDeclaration) +
+        "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
+        "manifest:version=\"1.3\"><manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" "
+        "manifest:media-type=\"" +
+        kMimeType + "\"/>";
+    for (const char* part : {"content.xml", "styles.xml", "meta.xml"})
+        xml += "<manifest:file-entry manifest:full-path=\"" + std::string(part) +
+               "\" manifest:media-type=\"text/xml\"/>";
+    if (withPicture)
+        xml += "<manifest:file-entry manifest:full-path=\"" + std::string(kPictureName) +
+               "\" manifest:media-type=\"image/svg+xml\"/>";
+    return xml + "</manifest:manifest>";
+}
+
+}  // namespace
+
+std::string WriteSheetOdt(const SheetDocument& sheet, const OfficeSheetFacts& facts) {
+    const bool withPicture = !facts.picture.bytes.empty();
+    ZipArchive zip(facts.time);
+    // First and stored, so that a reader knows the file by its first bytes.
+    zip.Add("mimetype", kMimeType, ZipMethod::Stored);
+    zip.Add("META-INF/manifest.xml", ManifestXml(withPicture));
+    zip.Add("content.xml", ContentXml(sheet, facts));
+    zip.Add("styles.xml", StylesXml(sheet, facts));
+    zip.Add("meta.xml", MetaXml(sheet, facts));
+    if (withPicture) zip.Add(kPictureName, facts.picture.bytes);
+    return zip.Bytes();
+}
