@@ -20,7 +20,7 @@
 #include "PdfWriter.h"
 #include "SheetContents.h"
 #include "SheetRendering.h"
-#include "Utf8Decoding.h"
+#include "Utf8Text.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -49,7 +49,7 @@ PageDocument StandInPages(const CalculationSheetContents& sheet, const DocumentF
     std::istringstream lines(RenderSheetText(sheet.document));
     double y = kBottom;
     for (std::string line; std::getline(lines, line);) {
-        std::u32string text = DecodeUtf8(line);
+        std::u32string text = CodePointsOf(line);
         const bool heading = IsHeading(text);
         const FontMetrics& metrics =
             heading ? static_cast<const FontMetrics&>(fonts.heading.font) : fonts.body.font;
@@ -95,7 +95,7 @@ PageDocument StandInPages(const CalculationSheetContents& sheet, const DocumentF
                      place(label.at),
                      label.angleDegrees,
                      {},
-                     DecodeUtf8(label.text),
+                     CodePointsOf(label.text),
                      {}};
         for (const char32_t code : run.text) run.advances.push_back(fonts.body.font.AdvanceEm(code) * run.size);
         page.items.push_back(std::move(run));

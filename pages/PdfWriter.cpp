@@ -7,7 +7,7 @@
 #include "PdfContent.h"
 #include "PdfFile.h"
 #include "PdfFont.h"
-#include "Utf8Decoding.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -17,7 +17,9 @@ std::string TextString(const std::string& utf8) {
     const auto add = [&](char32_t unit) {
         for (int shift = 12; shift >= 0; shift -= 4) hex += "0123456789ABCDEF"[unit >> shift & 0xF];
     };
-    for (const char32_t code : DecodeUtf8(utf8)) {
+    for (char32_t code : CodePointsOf(utf8)) {
+        // What no UTF-16 unit can carry (a surrogate's code, past U+10FFFF) stands for the replacement character.
+        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = U'\uFFFD';
         if (code < 0x10000) {
             add(code);
         } else {

@@ -2,9 +2,10 @@
 # The landed features in Veltrum.exe under Wine, through its menus, the system's file dialogs and xdotool's real
 # keys, each result read by the client a user would use: a design saved (read back as JSON) and opened again
 # from the command line; the drawing window opened with Ctrl+D in a field; the drawing exported as DXF (read by
-# ezdxf); the calculation sheet saved as HTML with Ctrl+E in a field (read by Python's HTML parser); F1's help
-# topic handed to the browser (a stand-in that Wine's browser launcher runs, which keeps the address it is
-# given); the save question of a changed design answered with its access keys; a log-off asking about a changed
+# ezdxf) and as PDF; the calculation sheet saved as HTML with Ctrl+E in a field (read by Python's HTML parser)
+# and as PDF (read by pdftotext and pdffonts, set in the Linux font files named, which the fresh prefix lacks);
+# F1's help topic handed to the browser (a stand-in that Wine's browser launcher runs, which keeps the address
+# it is given); the save question of a changed design answered with its access keys; a log-off asking about a changed
 # design, its 取消 refusing it; a clipboard held by another program reported.
 # Usage: features_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
 set -euo pipefail
@@ -61,6 +62,9 @@ wine_run reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f >
 # A fresh prefix has the page type but not yet the extension that names it, as Windows has from the start.
 wine_run reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
 
+# The fresh prefix has no Chinese fonts: the PDFs are set in the Linux ones, through Wine's Z: drive.
+export VELTRUM_BODY_FONT=Z:/usr/share/fonts/truetype/arphic/uming.ttc
+export VELTRUM_HEADING_FONT=Z:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
 start "$caption"
 
 # F1: the help topic, as a page that the browser opens, once for each press: with the focus in a field, on the
@@ -150,6 +154,20 @@ cells = [c.text for t in document.tables for r in t.rows for c in r.cells]
 assert "25.8501348417574" in cells, cells
 assert document.inline_shapes and document.sections[0].footer.paragraphs[0].text.startswith("第 "), "drawing, footer"
 PY
+
+# The sheet and the drawing as PDF, laid out and written by Veltrum as on Linux.
+keys ctrl+e
+save_as "保存计算书" "$out/sheet.pdf"
+pdftotext -layout "$out/sheet.pdf" "$out/sheet.txt" || fail "pdftotext cannot read the saved sheet"
+for words in "格栅设计计算书" "四、校核" "25.8501348417574" "10. 格栅台数" "第 1 页 共"; do
+    grep -qF "$words" "$out/sheet.txt" || fail "the sheet's PDF lacks $words"
+done
+[ "$(pdffonts "$out/sheet.pdf" | tail -n +3 | grep -c " yes yes yes ")" = 2 ] ||
+    fail "the sheet's PDF does not embed both fonts as subsets: $(pdffonts "$out/sheet.pdf")"
+keys alt+f
+keys x
+save_as "导出布置图" "$out/drawing.pdf"
+pdftotext "$out/drawing.pdf" - | grep -qF "格栅间布置图" || fail "the drawing's PDF lacks its title"
 
 # A clipboard that another program holds open: 复制计算书 says so, and what to do.
 wine_run "$probe" holdclipboard 8 >"$work/clipboard.txt" &
