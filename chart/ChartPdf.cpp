@@ -6,7 +6,7 @@
 #include "DocumentTime.h"
 #include "DrawingLayers.h"
 #include "PdfWriter.h"
-#include "Utf8Decoding.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ PageText TextOf(const DrawingText& text, const PagePlacer& place, const TrueType
     page.size = text.height * 1000 * kPointsPerMillimetre;  // the character's height, as the SVG writer sets it
     page.colour = ColourOf(StyleOf(text.layer).rgb);
     page.angleDegrees = text.angleDegrees;
-    page.text = DecodeUtf8(text.text);
+    page.text = CodePointsOf(text.text);
     double width = 0;
     for (char32_t c : page.text) {
         page.advances.push_back(font.AdvanceEm(c) * page.size);
