@@ -476,6 +476,17 @@ int CountDesignWarnings(const ScreenDesign& design) {
     return warnings;
 }
 
+std::vector<CheckedRange> CheckedRanges(const ScreenDesign& design) {
+    std::vector<CheckedRange> ranges;
+    const MemberSet unusable = UnusableInputs(design);
+    for (const CheckRow& row : kChecks) {
+        if (row.kind != RowKind::Criterion || row.trigger != Trigger::Outside) continue;
+        if (!Evaluate(row, design, unusable).applies) continue;
+        ranges.push_back(CheckedRange{row.subject, row.derived, row.level, row.range.low, row.range.high});
+    }
+    return ranges;
+}
+
 std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design) {
     std::vector<CheckOutcome> outcomes;
     const MemberSet unusable = UnusableInputs(design);

@@ -57,6 +57,21 @@ int CountDesignWarnings(const ScreenDesign& design);
 // are the checks that flag impossible inputs and non-finite results: they are findings, not design criteria.
 std::vector<CheckOutcome> EvaluateDesignCriteria(const ScreenDesign& design);
 
+// A range that a check of the table holds a quantity to, as a chart shades it or a study proposes it: the
+// quantity is the record's member `subject` itself, or `derived` of the record when that is not null (the
+// velocity through the taken gaps, the widening B − B1). An end may be infinite; both ends belong to it.
+struct CheckedRange {
+    DesignMember subject;
+    double (*derived)(const ScreenDesign&);
+    FindingLevel level;  // what lying outside it gives
+    double low;
+    double high;
+};
+
+// The ranges of the criteria that apply to the design, in the order of the checks: those that compare a value
+// with a range, not the rows whose finding is the band itself, nor the inputs' own bounds.
+std::vector<CheckedRange> CheckedRanges(const ScreenDesign& design);
+
 // A value as the findings write it: at most three decimals, trailing zeros dropped, independent of the C
 // locale. 0.8064 gives "0.806", 1.2 gives "1.2", 26 gives "26"; infinities give "∞" and "-∞", NaN "NaN".
 std::string ReadableNumber(double value);

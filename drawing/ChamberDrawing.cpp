@@ -227,6 +227,7 @@ int DrawingScaleFor(double widthMetres, double heightMetres) {
 
 DrawingModel BuildChamberDrawing(const ScreenDesign& design) {
     DrawingModel model;
+    model.title = "格栅间布置图";
     auto geometry = ChamberGeometryOf(design);
     if (auto* reason = std::get_if<std::string>(&geometry)) {
         model.cannotDraw = std::move(*reason);

@@ -9,6 +9,12 @@ constexpr DrawingLayerStyle kStyles[] = {
     {DrawingLayer::Water, "水面", 5, 0x0050C8, LineType::Dashed, 0.25},
     {DrawingLayer::Dimensions, "尺寸", 3, 0x007A00, LineType::Continuous, 0.18},
     {DrawingLayer::Texts, "文字", 7, 0x000000, LineType::Continuous, 0.25},
+    // Pale fills under the lines of a chart.
+    {DrawingLayer::Allowed, "允许范围", 254, 0xE4ECF7, LineType::Continuous, 0},
+    {DrawingLayer::Feasible, "可行范围", 3, 0xBFE6BF, LineType::Continuous, 0},
+    {DrawingLayer::Grid, "坐标", 8, 0x505050, LineType::Continuous, 0.13},
+    {DrawingLayer::Curve, "曲线", 5, 0x0050C8, LineType::Continuous, 0.35},
+    {DrawingLayer::Current, "当前值", 1, 0xC00000, LineType::Dashed, 0.25},
 };
 
 }  // namespace

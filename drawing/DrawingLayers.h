@@ -24,5 +24,8 @@ struct DrawingLayerStyle {
 
 const DrawingLayerStyle& StyleOf(DrawingLayer layer);
 
-inline constexpr DrawingLayer kDrawingLayers[] = {DrawingLayer::Outline, DrawingLayer::Bars, DrawingLayer::Water,
-                                                  DrawingLayer::Dimensions, DrawingLayer::Texts};
+// In the order they are painted: the shaded areas below everything, the results and the current value on top.
+inline constexpr DrawingLayer kDrawingLayers[] = {
+    DrawingLayer::Allowed, DrawingLayer::Feasible, DrawingLayer::Grid,       DrawingLayer::Outline,
+    DrawingLayer::Bars,    DrawingLayer::Water,    DrawingLayer::Dimensions, DrawingLayer::Texts,
+    DrawingLayer::Curve,   DrawingLayer::Current};

@@ -1,7 +1,8 @@
 #pragma once
 
 // A drawing as plain vector data: paths and texts on named layers, in metres of the real structure, y upwards.
-// The writers (SVG, DXF) and the window's painter draw from this and nothing else.
+// The writers (SVG, DXF) and the window's painter draw from this and nothing else. A chart is one too, in
+// metres of the paper it is printed on at 1 : 1.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,12 @@ enum class DrawingLayer : std::uint8_t {
     Water,       // 水面: water surfaces, dashed
     Dimensions,  // 尺寸: dimension lines, ticks and their values
     Texts,       // 文字: titles, view names, labels, arrows
+    // A chart's layers.
+    Allowed,   // 允许范围: the band of values a check allows, filled
+    Feasible,  // 可行范围: the ranges of the swept input that pass every check, filled
+    Grid,      // 坐标: axes, ticks and the frames of the panels
+    Curve,     // 曲线: the results over the swept input
+    Current,   // 当前值: the input's value in the design
 };
 
 struct DrawingPoint {
@@ -30,6 +37,7 @@ struct DrawingPath {
     std::vector<DrawingPoint> points;
     bool closed = false;
     int dimension = kNoDimension;
+    bool filled = false;  // a closed path filled with its layer's colour and not stroked: a shaded area
 };
 
 enum class TextAlign : std::uint8_t { Left, Centre, Right };
@@ -81,4 +89,5 @@ struct DrawingModel {
     DrawingExtents extents;    // of every path and every text's box, m
     int scaleDenominator = 1;  // the drawing is meant to be printed at 1 : scaleDenominator
     std::string cannotDraw;    // when not empty, why there is no drawing, in one Chinese sentence; nothing else
+    std::string title;         // what the drawing is, as a document's title names it: "格栅间布置图"
 };

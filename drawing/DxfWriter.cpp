@@ -391,7 +391,7 @@ void WriteGraphics(DxfStream& dxf, const DrawingModel& model, int dimension, uns
         BeginEntity(dxf, "LWPOLYLINE", owner, path.layer);
         dxf.Tag(100, "AcDbPolyline");
         dxf.Tag(90, static_cast<int>(path.points.size()));
-        dxf.Tag(70, path.closed ? 1 : 0);
+        dxf.Tag(70, path.closed || path.filled ? 1 : 0);
         dxf.Number(43, 0);
         for (const DrawingPoint& p : path.points) dxf.Point(10, p.x * 1000, p.y * 1000);
     }

@@ -34,6 +34,17 @@ const char* Anchor(TextAlign align) {
     return "start";
 }
 
+// Whether any path or text lies on the layer: a layer without one gets no group.
+bool Carries(const DrawingModel& model, DrawingLayer layer) {
+    for (const DrawingPath& path : model.paths) {
+        if (path.layer == layer && !path.points.empty()) return true;
+    }
+    for (const DrawingText& text : model.texts) {
+        if (text.layer == layer) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string WriteSvg(const DrawingModel& model) {
@@ -48,10 +59,11 @@ std::string WriteSvg(const DrawingModel& model) {
            FixedDecimals(paper.widthMillimetres, 2) + "mm\" height=\"" +
            FixedDecimals(paper.heightMillimetres, 2) + "mm\" viewBox=\"" + Mm(left) + " " + Mm(top) + " " +
            Mm(width) + " " + Mm(height) + "\">\n";
-    svg += "<title>格栅间布置图</title>\n";
+    if (!model.title.empty()) svg += "<title>" + EscapedMarkup(model.title) + "</title>\n";
     svg += "<rect x=\"" + Mm(left) + "\" y=\"" + Mm(top) + "\" width=\"" + Mm(width) + "\" height=\"" +
            Mm(height) + "\" fill=\"#FFFFFF\"/>\n";
     for (DrawingLayer layer : kDrawingLayers) {
+        if (!Carries(model, layer)) continue;
         const DrawingLayerStyle& style = StyleOf(layer);
         const std::string colour = Colour(style.rgb);
         svg += "<g id=\"" + std::string(style.name) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
@@ -64,9 +76,13 @@ std::string WriteSvg(const DrawingModel& model) {
         svg += ">\n";
         for (const DrawingPath& path : model.paths) {
             if (path.layer != layer || path.points.empty()) continue;
-            svg += path.closed ? "<polygon" : "<polyline";
+            svg += path.closed || path.filled ? "<polygon" : "<polyline";
             // The closed marks of the text layer, the arrows' heads, are solid.
-            if (path.closed && layer == DrawingLayer::Texts) svg += " fill=\"" + colour + "\"";
+            if (path.filled) {
+                svg += " fill=\"" + colour + "\" stroke=\"none\"";
+            } else if (path.closed && layer == DrawingLayer::Texts) {
+                svg += " fill=\"" + colour + "\"";
+            }
             svg += " points=\"";
             for (std::size_t i = 0; i < path.points.size(); ++i) {
                 if (i > 0) svg += ' ';

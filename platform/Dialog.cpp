@@ -94,6 +94,11 @@ void CDialog::RouteEditChanged(int controlId) {
     DispatchMessage(Message{MessageKind::EditChanged, static_cast<unsigned>(controlId)});
 }
 
+void CDialog::RouteSelectionChanged(int controlId) {
+    if (m_exchanging) return;
+    DispatchMessage(Message{MessageKind::SelectionChanged, static_cast<unsigned>(controlId)});
+}
+
 void CDialog::RouteDropFiles(const std::vector<std::string>& files) {
     if (m_exchanging) return;
     DispatchMessage(Message{MessageKind::DropFiles, 0, &files});

@@ -60,6 +60,12 @@ class CDialog : public CommandTarget {
     // The text of a control (UTF-8), and setting it; empty, and nothing, for a control the dialog lacks.
     std::string GetItemText(int controlId) const;
     void SetItemText(int controlId, std::string_view text);
+    // A drop-down list's texts (UTF-8), in place of those it had, none of them chosen.
+    void SetListItems(int controlId, const std::vector<std::string>& items);
+    // The index of a drop-down list's chosen text, or -1 when none is; choosing -1 chooses none. Choosing from
+    // the program sends no SelectionChanged.
+    int GetListSelection(int controlId) const;
+    void SetListSelection(int controlId, int index);
     // Delivers a command once the modal loop runs, after what is under way now.
     void PostCommand(unsigned commandId);
     std::string GetCaption() const;
@@ -72,6 +78,14 @@ class CDialog : public CommandTarget {
     // The drawing control's painter; it paints whenever the control needs it, and on RepaintControl.
     void SetCanvasPainter(int controlId, CanvasPainter painter);
     void RepaintControl(int controlId);
+    // A rectangle of the template's dialog units in the window's pixels, for placing controls as it resizes.
+    struct PixelRect {
+        int x;
+        int y;
+        int width;
+        int height;
+    };
+    PixelRect MapDialogRect(int x, int y, int width, int height) const;
     // Places a control in the client area, in pixels.
     void MoveControl(int controlId, int x, int y, int width, int height);
     // The window as the backend builds it, for the platform and for tests; null while there is none.
@@ -101,6 +115,7 @@ class CDialog : public CommandTarget {
     void RouteButtonClicked(int controlId);
     void RouteCommand(unsigned commandId);
     void RouteEditChanged(int controlId);
+    void RouteSelectionChanged(int controlId);
     void RouteDropFiles(const std::vector<std::string>& files);
     void RouteWindowMenu(unsigned commandId);
     void RoutePaint(PaintSurface& surface);

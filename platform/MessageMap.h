@@ -24,6 +24,7 @@ enum class MessageKind {
     ButtonClicked,      // a push button was pressed; id: the control id
     Command,            // a command without a control: OK, Cancel, Help, a menu item, an accelerator; id: its id
     EditChanged,        // the user or the program changed an edit field's text; id: the control id
+    SelectionChanged,   // the user chose a text of a drop-down list; id: the control id
     DropFiles,          // files were dropped on the window; files: their paths
     Size,               // the window's client area was resized; width and height: its new size in pixels
 };
@@ -53,6 +54,8 @@ class MessageMap final : public MessageMapBase {
     MessageMap& OnWindowMenu(IdHandler handler) { return Add(MessageKind::WindowMenuCommand, 0, handler); }
     // Any edit field's change, with the field's id.
     MessageMap& OnEditChanged(IdHandler handler) { return Add(MessageKind::EditChanged, 0, handler); }
+    // Any drop-down list's choice by the user, with the list's id.
+    MessageMap& OnSelectionChanged(IdHandler handler) { return Add(MessageKind::SelectionChanged, 0, handler); }
     MessageMap& OnDropFiles(FilesHandler handler) { return Add(MessageKind::DropFiles, 0, handler); }
     MessageMap& OnPaint(Handler handler) { return Add(MessageKind::Paint, 0, handler); }
     MessageMap& OnSize(SizeHandler handler) { return Add(MessageKind::Size, 0, handler); }

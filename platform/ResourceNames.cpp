@@ -39,6 +39,8 @@ constexpr std::array kKnownNames = {
     KnownName{"BS_PUSHBUTTON", style::kButtonPush},
     KnownName{"BS_DEFPUSHBUTTON", style::kButtonDefPush},
     KnownName{"BS_GROUPBOX", style::kButtonGroupBox},
+    KnownName{"CBS_DROPDOWNLIST", style::kComboDropDownList},
+    KnownName{"WS_VSCROLL", style::kVerticalScroll},
     KnownName{"IDOK", 1},
     KnownName{"IDCANCEL", 2},
     KnownName{"IDC_STATIC", -1},
@@ -75,6 +77,7 @@ constexpr std::array kControlStatements = {
     ControlStatement{"DEFPUSHBUTTON", ControlKind::PushButton, true, false,
                      style::kButtonDefPush | style::kTabStop},
     ControlStatement{"ICON", ControlKind::Icon, true, true, style::kStaticIcon},
+    ControlStatement{"COMBOBOX", ControlKind::DropDownList, false, false, style::kComboSimple | style::kTabStop},
 };
 
 }  // namespace

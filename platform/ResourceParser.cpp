@@ -296,6 +296,10 @@ class Parser {
             }
         }
         control.style = bits.Apply(statement->defaultStyle | kEveryControl);
+        if (control.kind == ControlKind::DropDownList &&
+            (control.style & style::kComboTypeMask) != style::kComboDropDownList) {
+            FailAt(keyword.line, "a COMBOBOX is supported as a drop-down list only: give it CBS_DROPDOWNLIST");
+        }
         return control;
     }
 

@@ -19,6 +19,7 @@ inline constexpr std::uint32_t kCaption = 0x00C00000;
 inline constexpr std::uint32_t kBorder = 0x00800000;
 inline constexpr std::uint32_t kSystemMenu = 0x00080000;
 inline constexpr std::uint32_t kThickFrame = 0x00040000;
+inline constexpr std::uint32_t kVerticalScroll = 0x00200000;
 inline constexpr std::uint32_t kGroup = 0x00020000;
 inline constexpr std::uint32_t kTabStop = 0x00010000;
 inline constexpr std::uint32_t kMinimizeBox = 0x00020000;  // the same bit as kGroup, on a top-level window
@@ -46,6 +47,10 @@ inline constexpr std::uint32_t kButtonPush = 0x00000000;
 inline constexpr std::uint32_t kButtonDefPush = 0x00000001;
 inline constexpr std::uint32_t kButtonGroupBox = 0x00000007;
 inline constexpr std::uint32_t kButtonTypeMask = 0x0000000F;
+
+inline constexpr std::uint32_t kComboSimple = 0x00000001;
+inline constexpr std::uint32_t kComboDropDownList = 0x00000003;
+inline constexpr std::uint32_t kComboTypeMask = 0x00000003;
 }  // namespace style
 
 // A position and size in dialog units.
@@ -57,8 +62,10 @@ struct DialogRect {
     friend bool operator==(const DialogRect&, const DialogRect&) = default;
 };
 
-// Canvas: the platform's own drawing control, class "DrawingCanvas", which its dialog paints.
-enum class ControlKind { StaticText, Edit, GroupBox, PushButton, Picture, Icon, Canvas };
+// Canvas: the platform's own drawing control, class "DrawingCanvas", which its dialog paints. DropDownList: a
+// COMBOBOX of the style CBS_DROPDOWNLIST, a list of texts of which one shows, chosen and not typed; its height
+// is that of the list when it is open.
+enum class ControlKind { StaticText, Edit, GroupBox, PushButton, Picture, Icon, Canvas, DropDownList };
 
 struct ControlTemplate {
     ControlKind kind = ControlKind::StaticText;

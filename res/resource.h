@@ -15,6 +15,15 @@
 #define IDC_SHEET_CHECKED_BY 1044
 #define IDC_SHEET_WORKING_SCREENS 1045
 #define IDC_SHEET_STANDBY_SCREENS 1046
+// 参数分析: the input swept and its span, the study's command, its chart, its line of text and its export.
+#define IDD_STUDY 105
+#define IDC_STUDY_INPUT 1051
+#define IDC_STUDY_FROM 1052
+#define IDC_STUDY_TO 1053
+#define IDC_STUDY_RUN 1054
+#define IDC_STUDY_CHART 1055
+#define IDC_STUDY_RESULT 1056
+#define IDC_STUDY_EXPORT 1057
 #define IDI_MAIN 128
 #define IDB_SKETCH 129
 // The main window's menu bar and its accelerator table.
@@ -59,6 +68,13 @@
 #define IDS_EXTENSION_SEPARATOR 177
 #define IDS_EXTENSION_OR 178
 #define IDS_FILTER_DOCX 179
+// The parameter study's export and what its window refuses.
+#define IDS_EXPORT_STUDY_TITLE 180
+#define IDS_FILTER_CSV 181
+#define IDS_DEFAULT_STUDY_NAME 182
+#define IDS_CANNOT_EXPORT_STUDY 183
+#define IDS_STUDY_SPAN 184
+#define IDS_NOTHING_TO_EXPORT 185
 
 // The About item of the main window's window menu.
 #define IDM_ABOUT 0x0010
@@ -76,6 +92,7 @@
 #define IDM_SHEET_COPY 32780
 #define IDM_VIEW_DRAWING 32781
 #define IDM_HELP_ABOUT 32782
+#define IDM_VIEW_STUDY 32784
 // The main window's own command, posted once it is up, that opens the design file named on the command line.
 #define IDM_OPEN_START_FILE 32783
 // The standard Help command, which F1 gives too.

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::uint32_t kPaper = 0xFFFFFF;
 constexpr std::uint32_t kReasonColour = 0x404040;
-// The smallest that a dimension's value or the reason may be on a screen, however small the window, pt.
+// The smallest that a dimension's value, a chart's label or the reason may be on a screen, however small the
+// window, pt.
 constexpr double kReadablePoints = 8;
 
 CanvasAlign AlignOf(TextAlign align) {
@@ -61,14 +62,20 @@ void PaintDrawing(const DrawingModel& model, Canvas& canvas) {
             if (path.layer != layer) continue;
             points.clear();
             for (DrawingPoint p : path.points) points.push_back(place(p));
-            // The closed marks of the text layer, the arrows' heads, are solid.
-            canvas.Polyline(points, path.closed, path.closed && layer == DrawingLayer::Texts, pen);
+            // The closed marks of the text layer, the arrows' heads, are solid; a shaded area is filled alone.
+            if (path.filled) {
+                canvas.Polyline(points, true, true, CanvasPen{style.rgb, 0, 0});
+            } else {
+                canvas.Polyline(points, path.closed, path.closed && layer == DrawingLayer::Texts, pen);
+            }
         }
         for (const DrawingText& text : model.texts) {
             if (text.layer != layer) continue;
             const double shown = text.height * k;
-            canvas.Text(place(text.at), layer == DrawingLayer::Dimensions ? std::max(readable, shown) : shown,
-                        text.angleDegrees, AlignOf(text.align), text.text, style.rgb);
+            // Dimension values and a chart's labels stay readable however small the window.
+            const bool keptReadable = layer == DrawingLayer::Dimensions || layer == DrawingLayer::Grid;
+            canvas.Text(place(text.at), keptReadable ? std::max(readable, shown) : shown, text.angleDegrees,
+                        AlignOf(text.align), text.text, style.rgb);
         }
     }
 }

@@ -36,6 +36,7 @@ const MessageMapBase* CMainDlg::GetMessageMap() const {
                                 .OnCommand(IDM_FILE_EXIT, &CMainDlg::OnCancel)
                                 .OnCommand(IDM_DRAWING_EXPORT, &CMainDlg::OnExportDrawing)
                                 .OnCommand(IDM_VIEW_DRAWING, &CMainDlg::OnViewDrawing)
+                                .OnCommand(IDM_VIEW_STUDY, &CMainDlg::OnViewStudy)
                                 .OnCommand(IDM_SHEET_INFO, &CMainDlg::OnSheetInfo)
                                 .OnCommand(IDM_SHEET_COPY, &CMainDlg::OnSheetCopy)
                                 .OnCommand(IDM_SHEET_SAVE, &CMainDlg::OnSheetSave)
@@ -111,6 +112,10 @@ bool CMainDlg::Calculate() {
 
 void CMainDlg::OnViewDrawing() {
     if (Calculate()) m_drawingWindow.Open(m_design);
+}
+
+void CMainDlg::OnViewStudy() {
+    m_studyWindow.Open();  // calculates first
 }
 
 void CMainDlg::OnExportDrawing() {

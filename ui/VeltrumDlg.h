@@ -15,6 +15,7 @@
 #include "Icon.h"
 #include "ScreenDesign.h"
 #include "SheetContents.h"
+#include "StudyDlg.h"
 
 class CAboutBox final : public CDialog {
   public:
@@ -49,6 +50,7 @@ class CMainDlg final : public CDialog {
     // Reads the fields and calculates; false, with the field reported, when one holds no number.
     bool Calculate();
     void OnViewDrawing();
+    void OnViewStudy();
     void OnExportDrawing();
     void OnSheetInfo();
     void OnSheetCopy();
@@ -73,4 +75,8 @@ class CMainDlg final : public CDialog {
     DesignDocument m_document{*this, {[this] { ShowDefaults(); }, [this] { OnCalculate(); }}};
     std::optional<std::string> m_startFile;
     CDrawingDlg m_drawingWindow{this};
+    CStudyDlg m_studyWindow{this, [this]() -> std::optional<ScreenDesign> {
+                                if (!Calculate()) return std::nullopt;
+                                return m_design;
+                            }};
 };

@@ -1,11 +1,15 @@
 #include "CalcCommandLine.h"
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "DesignSymbols.h"
 #include "DrawingFormat.h"
+#include "NumericText.h"
+#include "ParameterStudy.h"
 #include "SheetOutput.h"
 
 namespace {
@@ -41,6 +45,7 @@ std::optional<std::string> TakeFormat(CalcCommandLine& line, const OptionValue& 
     for (const auto& [name, format] : kFormats) {
         if (option.value != name) continue;
         line.format = format;
+        line.formatGiven = true;
         return std::nullopt;
     }
     return option.argument + ": 未知的输出格式，应为 text、csv 或 json";
@@ -71,6 +76,52 @@ std::optional<std::string> TakeSheet(CalcCommandLine& line, const OptionValue& o
     return std::nullopt;
 }
 
+// SYMBOL=FROM:TO[:POINTS], the numbers by the window's rules and the count a whole number.
+std::variant<SweepRequest, std::string> ParseSweep(const OptionValue& option) {
+    const std::string& value = option.value;
+    const std::string form = option.argument + ": 应为 SYMBOL=FROM:TO[:POINTS]";
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos) return form;
+    const std::string symbol = value.substr(0, equals);
+    const std::optional<DesignMember> member = MemberOfSymbol(symbol);
+    if (!member) return option.argument + ": 未知的符号“" + symbol + "”";
+    if (InfoOf(*member).role != MemberRole::Input)
+        return option.argument + ": “" + symbol + "”是计算结果，不能变化";
+    std::vector<std::string> parts;
+    for (std::size_t start = equals + 1;;) {
+        const std::size_t colon = value.find(':', start);
+        parts.push_back(value.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (parts.size() != 2 && parts.size() != 3) return form;
+    double ends[2] = {};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::optional<double> number = ParseNumber(parts[k]);
+        if (!number) return option.argument + ": “" + parts[k] + "”不是数";
+        if (!std::isfinite(*number)) return option.argument + ": “" + parts[k] + "”不是有限的数";
+        ends[k] = *number;
+    }
+    if (!(ends[0] < ends[1])) return option.argument + ": FROM 应小于 TO";
+    int points = kStudyPoints;
+    if (parts.size() == 3) {
+        const std::string& count = parts[2];
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), points);
+        if (error != std::errc() || end != count.data() + count.size() || points < 2 ||
+            points > kMostSweepPoints) {
+            return option.argument + ": POINTS 应为 2 到 " + std::to_string(kMostSweepPoints) + " 之间的整数";
+        }
+    }
+    return SweepRequest{*member, ends[0], ends[1], points, option.argument};
+}
+
+std::optional<std::string> TakeSweep(CalcCommandLine& line, const OptionValue& option) {
+    auto sweep = ParseSweep(option);
+    if (auto* error = std::get_if<std::string>(&sweep)) return std::move(*error);
+    line.sweep = std::get<SweepRequest>(sweep);
+    return std::nullopt;
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--set", "缺少 SYMBOL=TEXT", TakeSetting},
     {"--format", "缺少格式（text、csv 或 json）", TakeFormat},
@@ -78,10 +129,20 @@ constexpr ValueOption kValueOptions[] = {
     {"--output", "缺少输出的 CSV 文件", TakeOutput},
     {"--drawing", "缺少布置图文件（.dxf、.svg 或 .pdf）", TakeDrawing},
     {"--sheet", "缺少计算书文件（.pdf、.docx、.odt、.html 或 .txt）", TakeSheet},
+    {"--sweep", "缺少 SYMBOL=FROM:TO[:POINTS]", TakeSweep},
 };
 
-// What a batch cannot be given with, and that --output goes only with a batch.
+// What a batch and a sweep cannot be given with, and that --output goes only with a batch.
 std::optional<std::string> ConflictOf(const CalcCommandLine& line) {
+    if (line.sweep) {
+        const std::string& sweep = line.sweep->argument;
+        if (line.mode == CalcCommandLine::Mode::Batch) return sweep + ": --sweep 不与 --batch 同用";
+        if (line.drawing) return sweep + ": --sweep 不与 --drawing 同用";
+        if (line.sheet) return sweep + ": --sweep 不与 --sheet 同用";
+        if (line.output) return "--output " + *line.output + ": 只与 --batch 同用";
+        if (line.formatGiven && line.format == OutputFormat::Json) return sweep + ": --sweep 的输出为 csv 或 text";
+        return std::nullopt;
+    }
     if (line.mode == CalcCommandLine::Mode::Batch) {
         if (line.designFile) return *line.designFile + ": --batch 不与设计文件同用";
         if (!line.settings.empty()) return line.settings.front().argument + ": --batch 不与 --set 同用";
@@ -130,6 +191,10 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
         }
     }
     if (auto conflict = ConflictOf(line)) return *std::move(conflict);
+    if (line.sweep) {
+        line.mode = CalcCommandLine::Mode::Sweep;
+        if (!line.formatGiven) line.format = OutputFormat::Csv;
+    }
     return line;
 }
 
@@ -137,6 +202,7 @@ std::string CalcHelpText() {
     return R"(用法 / Usage:
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
                [--drawing 布置图.dxf|.svg|.pdf] [--sheet 计算书.pdf|.docx|.odt|.html|.txt]
+  veltrum-calc [设计文件.veltrum] [--set 符号=数值]... --sweep 符号=从:到[:点数] [--format csv|text]
   veltrum-calc --batch 输入.csv [--output 输出.csv]
   veltrum-calc --help | --version
 
@@ -167,6 +233,18 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
                        the system's Song and Hei fonts; VELTRUM_BODY_FONT and VELTRUM_HEADING_FONT name font
                        files instead (VELTRUM_BODY_FACE, VELTRUM_HEADING_FACE the face in a .ttc), and
                        SOURCE_DATE_EPOCH fixes the date (of the Word and OpenDocument files too)
+
+参数分析 / Parameter study:
+  --sweep 符号=从:到[:点数]
+                       将一个输入从“从”到“到”等距取点数个值（默认 401，至多 100001）；每个值一行 CSV：
+                       所变化的输入 sweep_符号、25 个符号的数值和警告数 findings。取n 或 B 变化之处另加其
+                       两侧的值（相距跨度的 1e-9）。
+                       sweeps one input over POINTS evenly spaced values (401 unless given, at most 100001),
+                       one CSV row each: the swept value sweep_SYMBOL, the 25 symbols and the count of warnings,
+                       "findings"; where 取n or B steps, the values on both sides of the step (1e-9 of the span
+                       apart) too.
+  --format text        满足全部校核的范围，与窗口的措辞相同 / the ranges that pass every check, in the
+                       window's words: 满足全部校核的范围：V = 0.6043—0.9184 m/s
 
 批量计算 / Batch:
   --batch 输入.csv     表头为输入符号（任意子集、任意顺序；UTF-8，可带 BOM；逗号分隔，RFC 4180 引号），

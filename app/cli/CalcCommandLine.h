@@ -18,12 +18,26 @@ struct InputSetting {
     std::string argument;  // as given, for messages: "--set Q=abc"
 };
 
+// One input swept over evenly spaced values: --sweep V=0.6:1.0:401.
+struct SweepRequest {
+    DesignMember member;
+    double from;
+    double to;
+    int points;
+    std::string argument;  // as given, for messages
+};
+
+// The most values a sweep may have: a scan as fine as the tests' own.
+inline constexpr int kMostSweepPoints = 100'001;
+
 struct CalcCommandLine {
-    enum class Mode { Design, Batch, Help, Version };
+    enum class Mode { Design, Batch, Sweep, Help, Version };
     Mode mode = Mode::Design;
     std::optional<std::string> designFile;
-    std::vector<InputSetting> settings;  // in the order given
-    OutputFormat format = OutputFormat::Text;
+    std::vector<InputSetting> settings;        // in the order given
+    OutputFormat format = OutputFormat::Text;  // of a sweep: CSV unless --format says text
+    bool formatGiven = false;                  // --format was given
+    std::optional<SweepRequest> sweep;
     std::string batchInput;
     std::optional<std::string> output;   // of a batch; standard output without it
     std::optional<std::string> drawing;  // of one design: the chamber drawing, DXF or SVG by its extension

@@ -21,6 +21,8 @@
 #include "OutputFiles.h"
 #include "SheetOutput.h"
 #include "StandardOutput.h"
+#include "StudyOutput.h"
+#include "StudyTexts.h"
 
 namespace {
 
@@ -54,7 +56,13 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
     return bytes;
 }
 
-int CalculateOne(const CalcCommandLine& line) {
+// The design of the command line: the defaults, the design file, then each --set; or the exit status of the
+// error, reported.
+struct ReadDesign {
+    ScreenDesign design;
+    DesignFile texts;
+};
+std::variant<ReadDesign, int> DesignOf(const CalcCommandLine& line) {
     DesignFile texts;
     if (line.designFile) {
         const std::optional<std::string> bytes = ReadFile(*line.designFile, DesignFile::kMaxBytes);
@@ -84,6 +92,13 @@ int CalculateOne(const CalcCommandLine& line) {
         }
         SetValue(design, info.member, *value);
     }
+    return ReadDesign{design, texts};
+}
+
+int CalculateOne(const CalcCommandLine& line) {
+    auto read = DesignOf(line);
+    if (const int* status = std::get_if<int>(&read)) return *status;
+    auto& [design, texts] = std::get<ReadDesign>(read);
     CalculateDesign(design);
     const std::vector<Finding> findings = CheckDesign(design);
     // Every file made in memory and found good before any is written, so that an error leaves none behind.
@@ -114,6 +129,16 @@ int CalculateOne(const CalcCommandLine& line) {
             std::cout << DesignAsJson(design, findings);
             break;
     }
+    return FinishStandardOutput();
+}
+
+int Sweep(const CalcCommandLine& line) {
+    auto read = DesignOf(line);
+    if (const int* status = std::get_if<int>(&read)) return *status;
+    const SweepRequest& sweep = *line.sweep;
+    const ParameterStudy study =
+        RunParameterStudy(std::get<ReadDesign>(read).design, sweep.member, sweep.from, sweep.to, sweep.points);
+    std::cout << (line.format == OutputFormat::Text ? FeasibleRangeText(study) + "\n" : StudyAsCsv(study));
     return FinishStandardOutput();
 }
 
@@ -152,6 +177,8 @@ int RunCalculator(const std::vector<std::string>& arguments) {
             return kSuccess;
         case CalcCommandLine::Mode::Batch:
             return CalculateMany(line);
+        case CalcCommandLine::Mode::Sweep:
+            return Sweep(line);
         case CalcCommandLine::Mode::Design:
             return CalculateOne(line);
     }

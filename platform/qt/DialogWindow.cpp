@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -162,6 +163,8 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& c, std::vector<Label
             canvas->setAccessibleName(SpokenText(text));
             return canvas;
         }
+        case ControlKind::DropDownList:
+            return CreateDropDownList(c, lastLabel);
     }
     return new QWidget(m_client);
 }
@@ -186,6 +189,18 @@ QWidget* DialogWindow::CreateEdit(const ControlTemplate& c, const LabelText* las
     return edit;
 }
 
+QWidget* DialogWindow::CreateDropDownList(const ControlTemplate& c, const LabelText* lastLabel) {
+    auto* list = new QComboBox(m_client);
+    list->setEditable(false);
+    const int id = c.id;
+    connect(list, &QComboBox::activated, this, [this, id] { m_dialog.RouteSelectionChanged(id); });
+    if (lastLabel != nullptr) {
+        list->setAccessibleName(SpokenText(lastLabel->text));
+        lastLabel->label->setBuddy(list);
+    }
+    return list;
+}
+
 QWidget* DialogWindow::CreatePushButton(const ControlTemplate& c) {
     const QString text = QString::fromStdString(c.text);
     auto* button = new QPushButton(text, m_client);
@@ -206,6 +221,9 @@ void DialogWindow::PlaceControl(QWidget* widget, const ControlTemplate& c, QWidg
     const QRect area = ToPixels(c.rect, m_units);
     if (c.kind == ControlKind::Icon) {
         widget->setGeometry(QRect(area.topLeft(), QSize(StandardIconSize(), StandardIconSize())));
+    } else if (c.kind == ControlKind::DropDownList) {
+        // The template's height is that of the open list; closed, the list is one line high.
+        widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), widget->sizeHint().height())));
     } else {
         widget->setGeometry(area);
     }

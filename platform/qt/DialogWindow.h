@@ -79,6 +79,7 @@ class DialogWindow final : public QDialog {
     QWidget* CreateControl(const ControlTemplate& control, std::vector<LabelText>& labels,
                            const LabelText*& lastLabel);
     QWidget* CreateEdit(const ControlTemplate& control, const LabelText* lastLabel);
+    QWidget* CreateDropDownList(const ControlTemplate& control, const LabelText* lastLabel);
     QWidget* CreatePushButton(const ControlTemplate& control);
     // Places a created control in the client area as the template has it: its rectangle, its state, its place
     // in the tab order after `previousTabStop`, and its id.

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -93,6 +94,12 @@ void CDialog::RepaintControl(int controlId) {
     if (QWidget* control = m_window->Control(controlId)) control->update();
 }
 
+CDialog::PixelRect CDialog::MapDialogRect(int x, int y, int width, int height) const {
+    if (m_window == nullptr) return {x, y, width, height};
+    const QRect area = ToPixels(DialogRect{x, y, width, height}, m_window->Units());
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
 void CDialog::MoveControl(int controlId, int x, int y, int width, int height) {
     if (m_window == nullptr) return;
     if (QWidget* control = m_window->Control(controlId)) control->setGeometry(x, y, width, height);
@@ -170,8 +177,29 @@ std::string CDialog::GetItemText(int controlId) const {
     QWidget* control = m_window->Control(controlId);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
+    if (auto* list = qobject_cast<QComboBox*>(control)) return list->currentText().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text().toStdString();
     return {};
+}
+
+void CDialog::SetListItems(int controlId, const std::vector<std::string>& items) {
+    if (m_window == nullptr) return;
+    if (auto* list = qobject_cast<QComboBox*>(m_window->Control(controlId))) {
+        list->clear();
+        for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+        list->setCurrentIndex(-1);
+    }
+}
+
+int CDialog::GetListSelection(int controlId) const {
+    if (m_window == nullptr) return -1;
+    const auto* list = qobject_cast<QComboBox*>(m_window->Control(controlId));
+    return list != nullptr ? list->currentIndex() : -1;
+}
+
+void CDialog::SetListSelection(int controlId, int index) {
+    if (m_window == nullptr) return;
+    if (auto* list = qobject_cast<QComboBox*>(m_window->Control(controlId))) list->setCurrentIndex(index);
 }
 
 void CDialog::SetItemText(int controlId, std::string_view text) {

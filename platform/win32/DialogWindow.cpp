@@ -174,6 +174,8 @@ INT_PTR DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
         m_dialog.RouteButtonClicked(id);
     } else if (code == EN_CHANGE) {
         m_dialog.RouteEditChanged(id);
+    } else if (code == CBN_SELCHANGE) {
+        m_dialog.RouteSelectionChanged(id);
     } else {
         return FALSE;
     }

@@ -108,6 +108,12 @@ void CDialog::RepaintControl(int controlId) {
     if (HWND control = GetDlgItem(HandleOf(m_window), controlId)) InvalidateRect(control, nullptr, FALSE);
 }
 
+CDialog::PixelRect CDialog::MapDialogRect(int x, int y, int width, int height) const {
+    RECT area{x, y, x + width, y + height};
+    if (HWND window = HandleOf(m_window); window != nullptr) ::MapDialogRect(window, &area);
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
 void CDialog::MoveControl(int controlId, int x, int y, int width, int height) {
     if (HWND control = GetDlgItem(HandleOf(m_window), controlId)) MoveWindow(control, x, y, width, height, TRUE);
 }
@@ -150,6 +156,29 @@ int CDialog::ClientHeight() const {
     RECT client{};
     if (m_window != nullptr) GetClientRect(m_window->Handle(), &client);
     return client.bottom;
+}
+
+void CDialog::SetListItems(int controlId, const std::vector<std::string>& items) {
+    HWND list = GetDlgItem(HandleOf(m_window), controlId);
+    if (list == nullptr) return;
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : items) {
+        const std::wstring wide = Wide(item);
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
+int CDialog::GetListSelection(int controlId) const {
+    HWND list = GetDlgItem(HandleOf(m_window), controlId);
+    if (list == nullptr) return -1;
+    const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    return index == CB_ERR ? -1 : static_cast<int>(index);
+}
+
+void CDialog::SetListSelection(int controlId, int index) {
+    if (HWND list = GetDlgItem(HandleOf(m_window), controlId); list != nullptr)
+        SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 std::string CDialog::GetItemText(int controlId) const {

@@ -7,6 +7,8 @@
 #                                         stopped, and DIR removed, when the script ends
 #   read_fields APPLICATION               prints every edit field of the application: name, tab, text, tab,
 #                                         description (line breaks as " | ")
+#   read_window APPLICATION WINDOW        prints the window's static texts, drop-down lists' choices and fields,
+#                                         one a line (see read_window.py)
 #   tab_order APPLICATION COUNT           presses Tab COUNT times with real input and prints, after each,
 #                                         the name of the object that has the focus
 
@@ -32,6 +34,10 @@ start_accessible_display() {
 
 read_fields() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_fields.py" "$1"
+}
+
+read_window() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_window.py" "$1" "$2"
 }
 
 tab_order() {

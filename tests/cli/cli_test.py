@@ -131,6 +131,30 @@ CASES = [
      "veltrum-calc: old-mac.csv:3:5: 列 V 的“fast”不是数\n"),
     # A folder opens, but reading it fails: an error, not an empty file. (On Windows a folder does not open.)
     ("a batch that cannot be read", ["--batch", "."], 2, "", "veltrum-calc: .:1:1: 读取失败，文件未能读完\n"),
+    # A sweep's errors: nothing on standard output.
+    ("a sweep the wrong way", ["--sweep", "V=1.0:0.6"], 2, "", "veltrum-calc: --sweep V=1.0:0.6: FROM 应小于 TO" + USAGE),
+    ("a sweep of a result", ["--sweep=n=1:2"], 2, "", "veltrum-calc: --sweep=n=1:2: “n”是计算结果，不能变化" + USAGE),
+    ("a sweep of no number", ["--sweep", "V=0.6:fast"], 2, "", "veltrum-calc: --sweep V=0.6:fast: “fast”不是数" + USAGE),
+    ("a sweep to infinity", ["--sweep", "V=0.6:1e309"], 2, "",
+     "veltrum-calc: --sweep V=0.6:1e309: “1e309”不是有限的数" + USAGE),
+    ("a sweep of one point", ["--sweep", "V=0.6:1:1"], 2, "",
+     "veltrum-calc: --sweep V=0.6:1:1: POINTS 应为 2 到 100001 之间的整数" + USAGE),
+    ("a sweep of too many points", ["--sweep", "V=0.6:1:100002"], 2, "",
+     "veltrum-calc: --sweep V=0.6:1:100002: POINTS 应为 2 到 100001 之间的整数" + USAGE),
+    ("a sweep without its span", ["--sweep", "V=0.6"], 2, "",
+     "veltrum-calc: --sweep V=0.6: 应为 SYMBOL=FROM:TO[:POINTS]" + USAGE),
+    ("a sweep without a value", ["--sweep"], 2, "", "veltrum-calc: --sweep: 缺少 SYMBOL=FROM:TO[:POINTS]" + USAGE),
+    ("a sweep as JSON", ["--sweep", "V=0.6:1", "--format", "json"], 2, "",
+     "veltrum-calc: --sweep V=0.6:1: --sweep 的输出为 csv 或 text" + USAGE),
+    ("a sweep of a batch", ["--batch", "designs.csv", "--sweep", "V=0.6:1"], 2, "",
+     "veltrum-calc: --sweep V=0.6:1: --sweep 不与 --batch 同用" + USAGE),
+    ("a sweep of a broken design file", ["broken.veltrum", "--sweep", "V=0.6:1"], 2, "",
+     "veltrum-calc: broken.veltrum:2:15: JSON 语法错误\n"),
+    ("a sweep of a design file with no number", ["abc.veltrum", "--sweep", "V=0.6:1"], 2, "",
+     "veltrum-calc: abc.veltrum: 输入 e 的“abc”不是数\n"),
+    ("the feasible range in words", ["--set", "Q=0.2", "--sweep", "V=0.6:1.0", "--format", "text"], 0,
+     "满足全部校核的范围：V = 0.6043—0.9184 m/s\n", ""),
+    ("no feasible range", ["--sweep", "V=0.6:1.0", "--format", "text"], 0, "没有满足全部校核的取值。\n", ""),
     # The sheet is made in memory, then the drawing is found impossible: neither file is written.
     ("an impossible drawing beside a sheet", ["--set", "Q=0", "--sheet", "s.html", "--drawing", "d.dxf"], 2, "",
      "veltrum-calc: d.dxf: 取用间隙数 取n 小于 1，没有可以绘制的栅条。\n"),
@@ -186,6 +210,39 @@ class Invocations(unittest.TestCase):
         self.assertEqual(rows[1]["findings"], "5")  # V, V′ (on 取n), V″ (on B), h1, B ≤ B1
         self.assertEqual(rows[2]["Q"], "0")  # empty cells take the defaults
         self.assertEqual(rows[2]["findings"], "1")  # Q = 0
+
+    def test_sweep_rows_read_back(self):
+        status, out, err = run(["q03.veltrum", "--set", "Q=0.2", "--sweep", "V=0.4:1.2"], self.folder.name)
+        self.assertEqual((status, err), (0, ""))
+        rows = list(csv.DictReader(io.StringIO(out, newline="")))
+        self.assertEqual(list(rows[0]), ["sweep_V"] + INPUTS + RESULTS + ["findings"])
+        swept = [float(r["sweep_V"]) for r in rows]
+        self.assertEqual((swept[0], swept[-1]), (0.4, 1.2))
+        self.assertEqual(swept, sorted(set(swept)))
+        # The 401 evenly spaced values, and both sides of every step of 取n or B, a billionth of the span apart.
+        sides = [i for i in range(1, len(rows)) if swept[i] - swept[i - 1] <= 0.8e-9]
+        self.assertEqual(len(rows), 401 + 2 * len(sides))
+        for i in sides:
+            before, after = rows[i - 1], rows[i]
+            self.assertNotEqual((before["n_taken"], before["B"]), (after["n_taken"], after["B"]))
+        # Between any other two neighbouring rows neither 取n nor B moves.
+        for i in set(range(1, len(rows))) - set(sides):
+            self.assertEqual((rows[i - 1]["n_taken"], rows[i - 1]["B"]), (rows[i]["n_taken"], rows[i]["B"]), swept[i])
+        # Each row is the design calculated at its value, as the calculator gives one design.
+        for row in rows[::97] + [rows[sides[0]]]:
+            _, one, _ = run(["--set", "Q=0.2", "--set", "V=" + row["sweep_V"], "--format", "csv"], self.folder.name)
+            values = list(csv.DictReader(io.StringIO(one, newline="")))[0]
+            self.assertEqual({k: row[k] for k in values}, values)
+        # The rows without a warning are those inside the range the text gives, and no others.
+        _, text, _ = run(["--set", "Q=0.2", "--sweep", "V=0.4:1.2", "--format", "text"], self.folder.name)
+        found = re.fullmatch(r"满足全部校核的范围：V = ([0-9.]+)—([0-9.]+) m/s\n", text)
+        self.assertIsNotNone(found, text)
+        low, high = float(found.group(1)), float(found.group(2))
+        for value, row in zip(swept, rows):
+            if low + 1e-4 < value < high - 1e-4:
+                self.assertEqual(row["findings"], "0", value)
+            elif value < low - 1e-4 or value > high + 1e-4:
+                self.assertNotEqual(row["findings"], "0", value)
 
     def test_output_file_is_written_whole_or_not_at_all(self):
         out = os.path.join(self.folder.name, "out.csv")

@@ -96,6 +96,8 @@ const char* KindName(ControlKind kind) {
             return "icon";
         case ControlKind::Canvas:
             return "canvas";
+        case ControlKind::DropDownList:
+            return "dropdownlist";
     }
     return "?";
 }
@@ -249,6 +251,22 @@ END
 )dump");
 }
 
+// A drop-down list: its height is the open list's, its style the list's with a tab stop and a scroll bar.
+TEST(ResourceParser, ReadsADropDownList) {
+    const auto result = ParseResourceScript("list.rc", R"rc(1 DIALOGEX 0, 0, 300, 200
+FONT 9, "宋体"
+BEGIN
+    COMBOBOX 8, 60, 7, 120, 150, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+END
+)rc",
+                                            ReadIdHeader);
+    ASSERT_TRUE(std::holds_alternative<ResourceScript>(result)) << std::get<ResourceError>(result).ToString();
+    EXPECT_EQ(Dump(std::get<ResourceScript>(result)),
+              R"dump(dialog 1 0,0,300,200 style 0 ex 0 caption "" font 9 "宋体" 0 0 0
+  dropdownlist 8 "" image 0 at 60,7,120,150 style 50210003 ex 0 line 4
+)dump");
+}
+
 TEST(ResourceParser, ReadsAHeaderThatIsIncludedTwiceOnce) {
     const auto readFile = [](const std::string& name) -> std::optional<std::string> {
         if (name == "ids.h") return std::string("#pragma once\n#define IDS_ONE 1\n#include \"ids.h\"\n");
@@ -327,6 +345,9 @@ const BrokenScript kBrokenScripts[] = {
      "t.rc:4: this key is already the accelerator of line 3"},
     {"UnknownControl", "1 DIALOGEX 0, 0, 10, 10\nFONT 9, \"宋体\"\nBEGIN\n  CHECKBOX \"x\", 3, 0, 0, 5, 5\nEND\n",
      "t.rc:4: unknown control statement CHECKBOX"},
+    {"ComboBoxThatIsNoDropDownList",
+     "1 DIALOGEX 0, 0, 10, 10\nFONT 9, \"宋体\"\nBEGIN\n  COMBOBOX 3, 0, 0, 5, 50, WS_TABSTOP\nEND\n",
+     "t.rc:4: a COMBOBOX is supported as a drop-down list only: give it CBS_DROPDOWNLIST"},
     {"MissingControlComma", "1 DIALOGEX 0, 0, 10, 10\nFONT 9, \"宋体\"\nBEGIN\n  EDITTEXT 3 0, 0, 5, 5\nEND\n",
      "t.rc:4: expected ',' after the control id, got the number 0"},
     {"TextWhereIdBelongs", "1 DIALOGEX 0, 0, 10, 10\nFONT 9, \"宋体\"\nBEGIN\n  EDITTEXT \"x\", 0, 0, 5, 5\nEND\n",

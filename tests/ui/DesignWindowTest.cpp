@@ -186,7 +186,8 @@ class DesignWindowTest final : public QObject {
             (QStringList{"文件(&F): 新建设计(&N)\tCtrl+N | 打开设计(&O)...\tCtrl+O | 保存设计(&S)\tCtrl+S | "
                          "设计另存为(&A)...\tCtrl+Shift+S | - | 计算书信息(&I)... | 保存计算书(&E)...\tCtrl+E | "
                          "打印计算书(&P)...\tCtrl+P | - | 导出布置图(&X)... | - | 退出(&Q)",
-                         "编辑(&E): 复制计算书(&C)\tCtrl+Shift+C", "查看(&V): 格栅间布置图(&D)...\tCtrl+D",
+                         "编辑(&E): 复制计算书(&C)\tCtrl+Shift+C",
+                         "查看(&V): 格栅间布置图(&D)...\tCtrl+D | 参数分析(&P)...",
                          "帮助(&H): 使用说明(&H)\tF1 | 关于 Veltrum(&A)..."}));
     }
 
