@@ -23,6 +23,10 @@ PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 2 else None
 VERSION = sys.argv[2] if len(sys.argv) > 2 else None
 WINE = os.environ.get("VELTRUM_WINE")
 RUNNER = [WINE] if WINE else []
+if WINE:
+    # Wine's own diagnostics (no display driver for its desktop, devices it does not know) are not the program's:
+    # silenced, so that the standard error compared is the program's alone.
+    os.environ["WINEDEBUG"] = "-all"
 POSIX_ONLY = unittest.skipIf(WINE, "about POSIX file modes, links, system calls or limits, not the Windows build")
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = "Q Kz V e S alpha h h2 B1 alpha1 g k beta W1".split()
