@@ -38,11 +38,12 @@ placed() {
     read -r dx dy _ < <(geometry "$drawing")
     if [ "$QT_SCALE_FACTOR" = 1 ]; then [ "$dx" -ge $((mx + mw)) ]; else [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ]; fi
 }
-# Placed as the window is shown, which a loaded machine may take a moment to carry out.
-for _ in $(seq 40); do placed && break; sleep 0.05; done
+# Placed as the window is shown, which a loaded machine (the sanitizers beside the fuzzers) may take seconds
+# to carry out.
+for _ in $(seq 200); do placed && break; sleep 0.05; done
 placed || fail "the drawing window at $dx,$dy is neither beside nor offset from the main window at $mx,$my ($mw wide)"
 # The icon reaches the window's properties a moment after the window is mapped.
-for _ in $(seq 40); do xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" && break; sleep 0.05; done
+for _ in $(seq 200); do xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" && break; sleep 0.05; done
 xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" || fail "the drawing window has no icon"
 # Moved below the main window, as a user would, to reach the fields.
 xdotool windowmove --sync "$drawing" 0 "$(client_size 0 640 | cut -d' ' -f2)" 2>/dev/null || true
