@@ -7,9 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QPdfWriter>
-#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -21,6 +18,7 @@
 #include "SheetContents.h"
 #include "SheetRendering.h"
 #include "Utf8Text.h"
+#include "support/QtPrintedPdf.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -138,18 +136,7 @@ BENCHMARK(BM_LoadFonts)->Unit(benchmark::kMillisecond);
 // The baseline: the sheet's HTML printed to PDF by Qt, at the resolution the program used.
 void BM_QtPrintsHtmlToPdf(benchmark::State& state) {
     const QString html = QString::fromStdString(RenderSheetHtml(Sheet().document, kSheetDrawingName));
-    for (auto _ : state) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QTextDocument document;
-        document.setHtml(html);
-        document.print(&writer);
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(QtPrintedPdf(html));
 }
 BENCHMARK(BM_QtPrintsHtmlToPdf)->Unit(benchmark::kMillisecond);
 

@@ -5,15 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QPdfWriter>
-#include <QTextDocument>
 #include <cstdio>
 
 #include "DesignCalculation.h"
 #include "PdfOutput.h"
 #include "SheetContents.h"
 #include "SheetRendering.h"
+#include "support/QtPrintedPdf.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -59,18 +57,7 @@ BENCHMARK(BM_SheetPdf)->Unit(benchmark::kMillisecond);
 void BM_QtPrintsHtmlToPdf(benchmark::State& state) {
     const CalculationSheetContents sheet = MakeCalculationSheet(FlowOfPointTwo(), kTitle, "2026-12-16");
     const QString html = QString::fromStdString(RenderSheetHtml(sheet.document, kSheetDrawingName));
-    for (auto _ : state) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QTextDocument document;
-        document.setHtml(html);
-        document.print(&writer);
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(QtPrintedPdf(html));
 }
 BENCHMARK(BM_QtPrintsHtmlToPdf)->Unit(benchmark::kMillisecond);
 
