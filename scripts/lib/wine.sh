@@ -56,7 +56,7 @@ windows_path() {
 }
 
 wine_desktop() {
-    timeout 30 xdotool search --sync --onlyvisible --name "Wine" 2>/dev/null | head -n 1
+    wait_for_window "Wine" 30
 }
 
 stop_wine() {

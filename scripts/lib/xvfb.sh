@@ -1,7 +1,8 @@
 # Shell helpers for running windows on a virtual display; source this file.
 #   start_virtual_display [WIDTHxHEIGHT]   starts Xvfb on a free display and exports DISPLAY
 #   stop_virtual_display                    stops it (also on exit)
-#   wait_for_window NAME                    prints the id of the first window with this name, once mapped
+#   wait_for_window NAME [SECONDS]          prints the id of the first visible window whose name matches NAME,
+#                                           waiting up to SECONDS (20) for it; prints nothing if none came
 
 start_virtual_display() {
     local size=${1:-1280x1024}
@@ -36,5 +37,16 @@ stop_virtual_display() {
 }
 
 wait_for_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    local deadline=$((SECONDS + ${2:-20})) found
+    # This xdotool stops with an X error, and status 1, when a window it is looking at is destroyed during the
+    # search (a tooltip going, a box replacing another): such a search is tried again, never taken as the end.
+    while :; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || return 0
+        sleep 0.1
+    done
 }
