@@ -4,16 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <cstdio>
 
 #include "ChamberDrawing.h"
 #include "DesignCalculation.h"
-#include "DrawingPainter.h"
 #include "DxfWriter.h"
-#include "QtCanvas.h"
 #include "support/RatioReporter.h"
+#include "support/WindowPainting.h"
 
 namespace {
 
@@ -51,28 +48,12 @@ void BM_ModelAndDxf_128Bars(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelAndDxf_128Bars)->Unit(benchmark::kMillisecond);
 
-constexpr int kWidth = 1052;
-constexpr int kHeight = 592;
-
 void BM_PaintDrawingWindow(benchmark::State& state) {
     const DrawingModel model = BuildChamberDrawing(OneHundredTwentyEightBars());
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QtCanvas canvas(painter, kWidth, kHeight);
-        PaintDrawing(model, canvas);
-    }
+    PaintInWindowImage(state, model);
 }
 BENCHMARK(BM_PaintDrawingWindow)->Unit(benchmark::kMillisecond);
 
-void BM_PlainFill(benchmark::State& state) {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-    }
-}
 BENCHMARK(BM_PlainFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

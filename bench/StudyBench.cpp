@@ -4,15 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <cstdio>
 
-#include "DrawingPainter.h"
 #include "ParameterStudy.h"
-#include "QtCanvas.h"
 #include "StudyChart.h"
 #include "support/RatioReporter.h"
+#include "support/WindowPainting.h"
 
 namespace {
 
@@ -32,29 +29,13 @@ void BM_StudyAndChart(benchmark::State& state) {
 }
 BENCHMARK(BM_StudyAndChart)->Unit(benchmark::kMillisecond);
 
-constexpr int kWidth = 1052;
-constexpr int kHeight = 592;
-
 void BM_PaintChart(benchmark::State& state) {
     const DrawingModel model =
         BuildStudyChart(RunParameterStudy(Design(), DesignMember::ScreenVelocity, 0.4, 1.2), 0.9);
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QtCanvas canvas(painter, kWidth, kHeight);
-        PaintDrawing(model, canvas);
-    }
+    PaintInWindowImage(state, model);
 }
 BENCHMARK(BM_PaintChart)->Unit(benchmark::kMillisecond);
 
-void BM_PlainFill(benchmark::State& state) {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-    }
-}
 BENCHMARK(BM_PlainFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
