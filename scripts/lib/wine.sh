@@ -1,6 +1,11 @@
 # Shell helpers for running the Windows build under Wine on a virtual display; source this file after xvfb.sh.
 #   make_wine_prefix DIR      makes a fresh Wine prefix in DIR and exports WINEPREFIX: Chinese fonts in place of
 #                             the Windows ones, and one virtual desktop, drawn by Wine, for every program
+#   start_wine_test DIR NAME  makes the test's folder DIR, starts a virtual display and makes a fresh prefix
+#                             DIR/NAME (make_wine_prefix)
+#   start_exe CAPTION ARGS... starts the test's $exe with ARGS, its output in $work/veltrum.log and its process
+#                             in $veltrum; waits up to 30 s (through the test's window probe, $probe) for its
+#                             window titled CAPTION and gives the Wine desktop the keyboard
 #   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
 #   windows_path PATH         prints an absolute Linux path as Wine's drive Z: names it
 #   wine_desktop              prints the X window of the virtual desktop, once mapped
@@ -44,6 +49,25 @@ REG
     "$WINE" regedit /S "$reg" </dev/null >/dev/null 2>&1
     "$WINESERVER" -w
     trap 'stop_wine; stop_virtual_display; rm -rf "$WINEPREFIX"' EXIT
+}
+
+start_wine_test() {
+    mkdir -p "$1"
+    start_virtual_display
+    make_wine_prefix "$1/$2"
+}
+
+start_exe() {
+    local want=$1
+    shift
+    wine_run "$exe" "$@" >"$work/veltrum.log" 2>&1 &
+    veltrum=$!
+    wine_run "$probe" texts "$want" 30 >/dev/null || fail "no window with the caption $want"
+    local desktop
+    desktop=$(wine_desktop)
+    [ -n "$desktop" ] || fail "no Wine desktop"
+    xdotool windowfocus --sync "$desktop"
+    sleep 0.5
 }
 
 wine_run() {

@@ -17,10 +17,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-
-mkdir -p "$work"
-start_virtual_display
-make_wine_prefix "$work/features-prefix"
+start_wine_test "$work" features-prefix
 out="$work/out"
 rm -rf "$out"
 mkdir -p "$out"
@@ -35,16 +32,6 @@ save_as() {
     keys Return
     for _ in $(seq 50); do [ -s "$2" ] && return 0; sleep 0.2; done
     fail "nothing was written to $2"
-}
-# Starts the program with the arguments after $1, the caption its window is to have.
-start() {
-    local want=$1
-    shift
-    wine_run "$exe" "$@" >"$work/veltrum.log" 2>&1 &
-    veltrum=$!
-    wine_run "$probe" texts "$want" 30 >/dev/null || fail "no window with the caption $want"
-    xdotool windowfocus --sync "$(wine_desktop)"
-    sleep 0.5
 }
 finish() {
     keys Escape
@@ -65,7 +52,7 @@ wine_run reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
 # The fresh prefix has no Chinese fonts: the PDFs are set in the Linux ones, through Wine's Z: drive.
 export VELTRUM_BODY_FONT=Z:/usr/share/fonts/truetype/arphic/uming.ttc
 export VELTRUM_HEADING_FONT=Z:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
-start "$caption"
+start_exe "$caption"
 
 # F1: the help topic, as a page that the browser opens, once for each press: with the focus in a field, on the
 # Calculate button (the fifteenth tab stop), and from 帮助 > 使用说明.
@@ -199,7 +186,7 @@ keys n
 wait_for_end "$veltrum" "Escape and 不保存"
 
 # The saved design, opened from the command line.
-start "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
+start_exe "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
 [ "$(field "$caption - design.veltrum" 1001)" = 0.2 ] || fail "the design opened from the command line lacks its flow"
 
 # A change, then Escape: the save question, answered with its keys. Escape cancels it, N (不保存) ends the
@@ -225,6 +212,6 @@ for answer in n s; do
     flow=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1], encoding="utf-8"))["inputs"]["Q"])' \
         "$out/design.veltrum")
     [ "$flow" = "$([ "$answer" = n ] && echo 0.2 || echo 0.3)" ] || fail "after $answer the file's flow is $flow"
-    [ "$answer" = n ] && start "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
+    [ "$answer" = n ] && start_exe "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
 done
 echo "PASS: files in $out, screenshots in $work"

@@ -12,9 +12,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-mkdir -p "$work"
-start_virtual_display
-make_wine_prefix "$work/high-contrast-prefix"
+start_wine_test "$work" high-contrast-prefix
 # The scheme's colours, as Windows keeps them for the user: light text on black windows, fields and buttons.
 while read -r name rgb; do
     wine_run reg add 'HKCU\Control Panel\Colors' /v "$name" /t REG_SZ /d "$rgb" /f >/dev/null 2>&1
@@ -27,11 +25,7 @@ Background 0 0 0
 COLORS
 "$WINESERVER" -w
 
-wine_run "$exe" >"$work/veltrum.log" 2>&1 &
-veltrum=$!
-wine_run "$probe" texts "$caption" 30 >/dev/null || fail "the window did not open"
-xdotool windowfocus --sync "$(wine_desktop)"
-sleep 0.5
+start_exe "$caption"
 read -r fx fy fw fh < <(wine_run "$probe" rect "$caption" 1003 | tr -d '\r')
 xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)) click 1
 xdotool key ctrl+a

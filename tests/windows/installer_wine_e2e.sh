@@ -28,9 +28,7 @@ with zipfile.ZipFile(sys.argv[1]) as z:
         assert z.read(names[0]) == open(built, "rb").read()
 PY
 
-mkdir -p "$work"
-start_virtual_display
-make_wine_prefix "$work/installer-prefix"
+start_wine_test "$work" installer-prefix
 folder="$WINEPREFIX/drive_c/Program Files/Veltrum"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Veltrum"
 association() { wine_run reg query 'HKCR\Veltrum.Design\shell\open\command' 2>/dev/null | tr -d '\r'; }

@@ -15,9 +15,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-mkdir -p "$work"
-start_virtual_display
-make_wine_prefix "$work/study-prefix"
+start_wine_test "$work" study-prefix
 keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 # The text of the study window's control with this id, as the probe reads it.
 control() {
@@ -26,11 +24,7 @@ control() {
 # IDC_STUDY_INPUT, IDC_STUDY_FROM, IDC_STUDY_TO and IDC_STUDY_RESULT of res/resource.h.
 list=1051 from=1052 to=1053 line=1056
 
-wine_run "$exe" >"$work/veltrum.log" 2>&1 &
-veltrum=$!
-wine_run "$probe" texts "$caption" 30 >/dev/null || fail "the window did not open"
-xdotool windowfocus --sync "$(wine_desktop)"
-sleep 0.5
+start_exe "$caption"
 xdotool type --delay 80 0.2
 keys Return
 keys alt+v

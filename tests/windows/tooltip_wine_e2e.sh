@@ -12,19 +12,13 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-mkdir -p "$work"
-start_virtual_display
-make_wine_prefix "$work/tooltip-prefix"
+start_wine_test "$work" tooltip-prefix
 for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
     wine_run reg add "$key" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 done
 "$WINESERVER" -w
 
-wine_run "$exe" >"$work/veltrum.log" 2>&1 &
-veltrum=$!
-wine_run "$probe" texts "$caption" 30 >/dev/null || fail "the window did not open"
-xdotool windowfocus --sync "$(wine_desktop)"
-sleep 0.5
+start_exe "$caption"
 read -r fx fy fw fh < <(wine_run "$probe" rect "$caption" 1003 | tr -d '\r')
 xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)) click 1
 xdotool key ctrl+a

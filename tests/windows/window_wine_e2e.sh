@@ -15,10 +15,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-
-mkdir -p "$work"
-start_virtual_display
-make_wine_prefix "$work/prefix"
+start_wine_test "$work" prefix
 
 # The texts of a window, as "id=text" for its edit fields, or every control's text with --all.
 texts() {
@@ -27,13 +24,8 @@ texts() {
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 
-wine_run "$exe" >"$work/veltrum.log" 2>&1 &
-veltrum=$!
-texts "$caption" >"$work/start.txt" || fail "the window did not open"
-desktop=$(wine_desktop)
-[ -n "$desktop" ] || fail "no Wine desktop"
-xdotool windowfocus --sync "$desktop"
-sleep 0.5
+start_exe "$caption"
+texts "$caption" >"$work/start.txt" || fail "the window's texts cannot be read"
 
 inputs="1001=0 1002=1.5 1003=0.9 1004=0.02 1005=60 1006=0.01 1007=0.4 1008=9.81 1009=3 1010=2.42 1011=20 1012=0.07
 1013=0.3 1017=0.65"
