@@ -61,18 +61,16 @@ BENCHMARK(BM_PlainFill)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto model = reporter.Time("BM_ModelAndDxf_500Bars");
-    const auto paint = reporter.Time("BM_PaintDrawingWindow");
-    const auto ratio = reporter.Ratio("BM_PaintDrawingWindow", "BM_PlainFill");
-    if (model && paint && ratio) {
-        std::printf(
-            "Model and DXF of 500 bars: %.3f ms (goal: under 5 ms); window paint: %.3f ms (goal: under 16 ms), "
-            "%.1f times a plain fill of the same pixels\n",
-            *model, *paint, *ratio);  // both benchmarks report in milliseconds
-    }
-    return 0;
+    return RunReportingRatios(argc, argv, [](const RatioReporter& reporter) {
+        const auto model = reporter.Time("BM_ModelAndDxf_500Bars");
+        const auto paint = reporter.Time("BM_PaintDrawingWindow");
+        const auto ratio = reporter.Ratio("BM_PaintDrawingWindow", "BM_PlainFill");
+        if (model && paint && ratio) {
+            std::printf(
+                "Model and DXF of 500 bars: %.3f ms (goal: under 5 ms); window paint: %.3f ms (goal: under 16 "
+                "ms), "
+                "%.1f times a plain fill of the same pixels\n",
+                *model, *paint, *ratio);  // both benchmarks report in milliseconds
+        }
+    });
 }

@@ -66,17 +66,14 @@ BENCHMARK(BM_QtPrintsHtmlToPdf)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto build = reporter.Time("BM_SheetHtmlAndText");
-    const auto ratio = reporter.Ratio("BM_SheetPdf", "BM_QtPrintsHtmlToPdf");
-    if (build && ratio) {
-        std::printf(
-            "Sheet document, HTML and text: %.0f µs (goal: under 1000 µs); its PDF takes %.3f times Qt's own "
-            "print of the same HTML (goal: at most 0.1) and is %zu KB (goal: at most 150 KB)\n",
-            *build, *ratio, (g_sheetPdfBytes + 1023) / 1024);
-    }
-    return 0;
+    return RunReportingRatios(argc, argv, [](const RatioReporter& reporter) {
+        const auto build = reporter.Time("BM_SheetHtmlAndText");
+        const auto ratio = reporter.Ratio("BM_SheetPdf", "BM_QtPrintsHtmlToPdf");
+        if (build && ratio) {
+            std::printf(
+                "Sheet document, HTML and text: %.0f µs (goal: under 1000 µs); its PDF takes %.3f times Qt's own "
+                "print of the same HTML (goal: at most 0.1) and is %zu KB (goal: at most 150 KB)\n",
+                *build, *ratio, (g_sheetPdfBytes + 1023) / 1024);
+        }
+    });
 }

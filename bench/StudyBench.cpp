@@ -43,18 +43,16 @@ BENCHMARK(BM_PlainFill)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto study = reporter.Time("BM_StudyAndChart");
-    const auto paint = reporter.Time("BM_PaintChart");
-    const auto ratio = reporter.Ratio("BM_PaintChart", "BM_PlainFill");
-    if (study && paint && ratio) {
-        std::printf(
-            "Study of 401 values with steps and ranges, and its chart: %.3f ms (goal: under 10 ms); chart paint: "
-            "%.3f ms (goal: under 16 ms), %.1f times a plain fill of the same pixels\n",
-            *study, *paint, *ratio);  // both benchmarks report in milliseconds
-    }
-    return 0;
+    return RunReportingRatios(argc, argv, [](const RatioReporter& reporter) {
+        const auto study = reporter.Time("BM_StudyAndChart");
+        const auto paint = reporter.Time("BM_PaintChart");
+        const auto ratio = reporter.Ratio("BM_PaintChart", "BM_PlainFill");
+        if (study && paint && ratio) {
+            std::printf(
+                "Study of 401 values with steps and ranges, and its chart: %.3f ms (goal: under 10 ms); chart "
+                "paint: "
+                "%.3f ms (goal: under 16 ms), %.1f times a plain fill of the same pixels\n",
+                *study, *paint, *ratio);  // both benchmarks report in milliseconds
+        }
+    });
 }
