@@ -18,9 +18,12 @@
 
 namespace {
 
-// The drawing on an A4 page between 20 mm margins: at most the text's width, and at most this high.
-constexpr double kPictureWidth = 170;
+// The drawing on an A4 page: at most the text's width, and at most this high, mm.
+constexpr double kPictureWidth = 165;
 constexpr double kPictureMostHeight = 110;
+// The paper the sheet's drawing is made for, mm: half an A3 sheet, so that it is printed at about two thirds of
+// its scale on the page and its dimensions' values stay readable (an A3 drawing would be reduced to a third).
+constexpr DrawingPaperArea kSheetDrawingArea{240, 190};
 
 SheetPicture PictureOf(const DrawingModel& drawing) {
     SheetPicture picture;
@@ -30,7 +33,9 @@ SheetPicture PictureOf(const DrawingModel& drawing) {
         return picture;
     }
     const double aspect = drawing.extents.Height() / drawing.extents.Width();
-    picture.widthMillimetres = std::min(kPictureWidth, kPictureMostHeight / aspect);
+    // At the drawing's scale where the page has room for it.
+    const double atScale = drawing.extents.Width() * 1000 / drawing.scaleDenominator;
+    picture.widthMillimetres = std::min({atScale, kPictureWidth, kPictureMostHeight / aspect});
     picture.heightMillimetres = picture.widthMillimetres * aspect;
     return picture;
 }
@@ -40,7 +45,7 @@ SheetPicture PictureOf(const DrawingModel& drawing) {
 CalculationSheetContents MakeCalculationSheet(const ScreenDesign& design, const SheetTitleBlock& titleBlock,
                                               const std::string& date) {
     CalculationSheetContents sheet;
-    sheet.drawing = BuildChamberDrawing(design);
+    sheet.drawing = BuildChamberDrawing(design, kSheetDrawingArea);
     sheet.titleBlock = titleBlock;
     SheetFacts facts;
     facts.design = design;

@@ -19,10 +19,7 @@ namespace {
 constexpr int kScales[] = {1,   2,    5,    10,   20,   25,    50,    100,   150,   200,   250,
                            500, 1000, 2000, 2500, 5000, 10000, 20000, 25000, 50000, 100000};
 
-// The drawing area of an A3 sheet in landscape, inside its frame and title block, mm, and what the
-// dimensions, view names and title take beside the structure itself, mm of paper.
-constexpr double kSheetWidth = 390;
-constexpr double kSheetHeight = 267;
+// What the dimensions, view names and title take beside the structure itself, mm of paper.
 constexpr double kAroundWidth = 45;
 constexpr double kAroundHeight = 95;
 
@@ -215,17 +212,17 @@ class ChamberSheet {
 
 }  // namespace
 
-int DrawingScaleFor(double widthMetres, double heightMetres) {
+int DrawingScaleFor(double widthMetres, double heightMetres, DrawingPaperArea paper) {
     for (int scale : kScales) {
         const double perMetre = 1000.0 / scale;
-        if (widthMetres * perMetre + kAroundWidth <= kSheetWidth &&
-            heightMetres * perMetre + kAroundHeight <= kSheetHeight)
+        if (widthMetres * perMetre + kAroundWidth <= paper.widthMillimetres &&
+            heightMetres * perMetre + kAroundHeight <= paper.heightMillimetres)
             return scale;
     }
     return 0;
 }
 
-DrawingModel BuildChamberDrawing(const ScreenDesign& design) {
+DrawingModel BuildChamberDrawing(const ScreenDesign& design, DrawingPaperArea paper) {
     DrawingModel model;
     model.title = "格栅间布置图";
     auto geometry = ChamberGeometryOf(design);
@@ -236,7 +233,7 @@ DrawingModel BuildChamberDrawing(const ScreenDesign& design) {
     const ChamberGeometry& g = std::get<ChamberGeometry>(geometry);
     const double width = g.narrowEnd + 2 * g.channelPiece;
     const double height = g.depthBefore + 2 * g.headLoss + g.screenWidth;
-    const int scale = DrawingScaleFor(width, height);
+    const int scale = DrawingScaleFor(width, height, paper);
     if (scale == 0) {
         model.cannotDraw = "栅槽长 " + ReadableNumber(width) + " m、高 " + ReadableNumber(height) +
                            " m，超出图纸可以容纳的范围，无法绘制布置图。";

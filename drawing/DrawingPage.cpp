@@ -50,13 +50,19 @@ void PlaceText(const PageFonts& fonts, const std::string& utf8, double size, Pag
     }
 }
 
+// Points per metre of the structure at the drawing's scale.
+double AtScale(const DrawingModel& model) {
+    return 1000.0 / model.scaleDenominator * kPointsPerMillimetre;
+}
+
 }  // namespace
 
 std::vector<PageItem> DrawingItems(const DrawingModel& model, const PageFonts& fonts, double width, double height,
                                    double margin) {
     const DrawingExtents& e = model.extents;
     if (!model.cannotDraw.empty() || !(e.Width() > 0) || !(e.Height() > 0)) return {};
-    const double k = std::min((width - 2 * margin) / e.Width(), (height - 2 * margin) / e.Height());
+    double k = std::min((width - 2 * margin) / e.Width(), (height - 2 * margin) / e.Height());
+    if (model.scaleDenominator > 0) k = std::min(k, AtScale(model));
     if (!(k > 0)) return {};
     const double left = (width - e.Width() * k) / 2;
     const double top = (height - e.Height() * k) / 2;
@@ -101,7 +107,7 @@ PageDocument DrawingPageDocument(const DrawingModel& model, const PageFonts& fon
     const double margin = kPageMargin * kPointsPerMillimetre;
     const DrawingExtents& e = model.extents;
     if (model.cannotDraw.empty() && e.Width() > 0 && e.Height() > 0 && model.scaleDenominator > 0) {
-        const double perMetre = 1000.0 / model.scaleDenominator * kPointsPerMillimetre;
+        const double perMetre = AtScale(model);
         document.pageWidth = e.Width() * perMetre + 2 * margin;
         document.pageHeight = e.Height() * perMetre + 2 * margin;
         page.items = DrawingItems(model, fonts, document.pageWidth, document.pageHeight, margin);

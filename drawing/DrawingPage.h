@@ -12,7 +12,8 @@
 #include "PageModel.h"
 
 // The drawing fitted and centred in a box `width` × `height` points with `margin` points all round, from the
-// box's top left; its pens and dashes at their widths on paper with the fit taken as the print's scale.
+// box's top left, but never drawn larger than its scale: a print says 1:n and its texts have the heights they
+// were made with. Its pens and dashes at their widths on paper with the fit taken as the print's scale.
 // Nothing when the drawing cannot be drawn.
 std::vector<PageItem> DrawingItems(const DrawingModel& model, const PageFonts& fonts, double width, double height,
                                    double margin);

@@ -105,7 +105,9 @@ PageDocument LayOutSheet(const SheetDocument& sheet, const SheetTitleBlock& titl
                 const SheetPicture& p = block.picture;
                 const bool drawn = p.missing.empty() && p.widthMillimetres > 0 && p.heightMillimetres > 0;
                 std::vector<PageItem> items;
-                const double height = drawn ? textWidth * p.heightMillimetres / p.widthMillimetres : 0;
+                // As wide as the picture is, up to the text's width; the drawing is centred in the text's width.
+                const double width = std::min(textWidth, p.widthMillimetres * kPointsPerMillimetre);
+                const double height = drawn ? width * p.heightMillimetres / p.widthMillimetres : 0;
                 if (drawn && picture) items = picture(textWidth, height);
                 if (!items.empty()) {
                     FlowBlock drawing{FlowPicture{textWidth, height, std::move(items)}};

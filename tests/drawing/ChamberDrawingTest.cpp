@@ -156,11 +156,22 @@ const UndrawableCase kUndrawable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Designs, UndrawableDesign, testing::ValuesIn(kUndrawable));
 
-TEST(DrawingScale, IsTheSmallestUsualScaleThatFitsAnA3Sheet) {
-    EXPECT_EQ(DrawingScaleFor(3.2, 1.7), 10);
-    EXPECT_EQ(DrawingScaleFor(3.6, 1.7), 20);
-    EXPECT_EQ(DrawingScaleFor(30, 10), 100);
-    EXPECT_EQ(DrawingScaleFor(1e9, 1), 0);
+TEST(DrawingScale, IsTheSmallestUsualScaleThatFitsThePaper) {
+    constexpr DrawingPaperArea kHalfA3{240, 190};
+    const struct {
+        double width, height;  // m
+        DrawingPaperArea paper;
+        int scale;
+    } cases[] = {
+        {3.2, 1.7, kA3DrawingArea, 10}, {3.6, 1.7, kA3DrawingArea, 20},  // 360 mm and the 45 mm around it are
+                                                                         // wider than 390 mm
+        {30, 10, kA3DrawingArea, 100},  {1e9, 1, kA3DrawingArea, 0},    {3.2, 1.7, kHalfA3, 20},
+        {3.2, 2.0, kHalfA3, 25},  // 100 mm and the 95 mm around it are higher than 190 mm
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DrawingScaleFor(c.width, c.height, c.paper), c.scale)
+            << c.width << " m × " << c.height << " m on " << c.paper.widthMillimetres << " mm";
+    }
 }
 
 TEST(DrawingFormat, FollowsTheExtensionInAnyCase) {

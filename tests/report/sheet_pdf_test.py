@@ -113,6 +113,25 @@ class SheetPdf(unittest.TestCase):
         self.assertGreater(width, 20 / 25.4 * 72)
         self.assertGreater(scale, 1)
 
+    def test_the_sheets_drawing_is_printed_readable_and_no_larger_than_its_scale(self):
+        # The words' boxes on the drawing's page, as poppler places them: the dimension values (digits only) are
+        # at least 1.5 mm high, as a printed drawing's values must be to be read, and at most the 2.5 mm they are
+        # made with on paper, since the drawing is never enlarged beyond its scale.
+        pages = int(re.search(r"Pages:\s+(\d+)", run(["pdfinfo", self.sheet]).stdout).group(1))
+        done = run(["pdftotext", "-bbox", "-f", str(pages), "-l", str(pages), self.sheet, "-"])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                           done.stdout)
+        values = [w for w in words if w[4] in ("2213", "1000", "500", "800")]
+        self.assertGreaterEqual(len(values), 4, words)
+        for x0, y0, x1, y1, word in values:
+            # A value runs along its dimension line, across the page or up it: its height is the shorter side.
+            height_mm = min(float(x1) - float(x0), float(y1) - float(y0)) * 25.4 / 72
+            self.assertGreaterEqual(height_mm, 1.5, word)
+            self.assertLessEqual(height_mm, 2.5 * 1.25, word)  # the font's box is a little taller than its ascent
+        # Made for half an A3 sheet: Q = 0.2 m³/s at 1:20, where an A3 sheet takes it at 1:10.
+        self.assertIn("1:20", [w[4] for w in words])
+
     def test_no_usable_font_writes_nothing(self):
         missing = os.path.join(WORK, "no-such-font.ttf")
         for option, name in (("--sheet", "nofont.pdf"), ("--drawing", "nofont-drawing.pdf")):
