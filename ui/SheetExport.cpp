@@ -4,11 +4,11 @@
 
 #include "DocumentTime.h"
 #include "FileExport.h"
-#include "FontSubset.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "PagePrinting.h"
 #include "PdfOutput.h"
+#include "PrintedFonts.h"
 #include "RichDocument.h"
 #include "SheetFormat.h"
 #include "SheetRendering.h"
@@ -17,13 +17,6 @@
 namespace {
 
 using Format = ExportFormat<CalculationSheetContents, SheetFormat>;
-
-// A face as the printer draws it: the face alone as a font file, its family and its own character map.
-PrintFont PrintFontOf(const LoadedFont& loaded) {
-    const TrueTypeFont* font = &loaded.font;
-    const std::string& family = font->FamilyName().empty() ? loaded.source.family : font->FamilyName();
-    return {FaceFile(*font), family, loaded.source.path, [font](char32_t code) { return font->GlyphOf(code); }};
-}
 
 RenderedFile Pdf(const CalculationSheetContents& sheet) {
     const auto fonts = LoadPdfFonts();
@@ -67,7 +60,7 @@ void PrintSheet(const CalculationSheetContents& sheet) {
     const auto fonts = LoadPdfFonts();
     if (const auto* reason = std::get_if<std::string>(&fonts)) return cannotPrint(*reason);
     const DocumentFonts& loaded = std::get<DocumentFonts>(fonts);
-    const PrintFonts printed{PrintFontOf(loaded.body), PrintFontOf(loaded.heading)};
+    const PrintFonts printed = PrintFontsOf(loaded);
     if (const auto failure = PrintPages(SheetPageDocument(sheet, sheet.titleBlock, loaded), printed,
                                         ResourceText(IDS_PRINT_SHEET_TITLE)))
         cannotPrint(*failure);

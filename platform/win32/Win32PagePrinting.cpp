@@ -1,5 +1,9 @@
 #include "SystemApi.h"
 
+// The system declares the print dialog with its COM callback, so only after COM's base.
+#include <objbase.h>
+
+#include <cderr.h>
 #include <commdlg.h>
 
 #include <algorithm>
