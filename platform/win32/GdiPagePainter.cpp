@@ -46,17 +46,23 @@ std::optional<std::string> DrawPath(HDC dc, const PagePath& path, const DeviceFr
         if (brush != nullptr) DeleteObject(brush);
         return std::string("系统未能创建画线的笔或填充的刷子");
     }
-    BeginPath(dc);
-    MoveToEx(dc, points.front().x, points.front().y, nullptr);
-    PolylineTo(dc, points.data() + 1, static_cast<DWORD>(points.size() - 1));
-    if (path.closed) CloseFigure(dc);
-    EndPath(dc);
+    // A polygon fills and strokes a closed path at once; an open one is filled as closed, as PDF fills, and then
+    // stroked as the line it is. Printer drivers take these where some refuse GDI's path brackets.
+    const int count = static_cast<int>(points.size());
     HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
     HGDIOBJ oldBrush =
         SelectObject(dc, brush != nullptr ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
-    const BOOL drawn = pen != nullptr && brush != nullptr ? StrokeAndFillPath(dc)
-                       : brush != nullptr                 ? FillPath(dc)
-                                                          : StrokePath(dc);
+    BOOL drawn = TRUE;
+    if (path.closed) {
+        drawn = Polygon(dc, points.data(), count);
+    } else {
+        if (brush != nullptr) {
+            SelectObject(dc, GetStockObject(NULL_PEN));
+            drawn = Polygon(dc, points.data(), count);
+            SelectObject(dc, pen != nullptr ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+        }
+        if (drawn && pen != nullptr) drawn = Polyline(dc, points.data(), count);
+    }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
     if (pen != nullptr) DeleteObject(pen);

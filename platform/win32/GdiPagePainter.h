@@ -1,7 +1,7 @@
 #pragma once
 
-// Laid-out pages painted with GDI on any device context, a printer's or a bitmap's: paths as GDI paths with
-// geometric pens of the page's widths and dashes, and text glyph by glyph at the layout's advances
+// Laid-out pages painted with GDI on any device context, a printer's or a bitmap's: paths as GDI polylines and
+// polygons with geometric pens of the page's widths and dashes, and text glyph by glyph at the layout's advances
 // (ExtTextOutW's spacing array) in the caller's own font files, added privately to this process for as long as
 // the painter lives. Before a run is drawn, the glyphs that the system's font gives its characters are compared
 // with the caller's, so that a face the system replaced by another is refused, never printed.

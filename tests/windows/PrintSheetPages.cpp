@@ -10,6 +10,7 @@
 
 #include <winspool.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +65,8 @@ int PaintBitmaps(const PageDocument& document, const PrintFonts& fonts, int dpi,
         if (const auto failure = painter.Paint(dc, document.pages[page], DeviceFrame{dpi / 72.0, dpi / 72.0}))
             return Fail(*failure);
         GdiFlush();
-        std::ofstream out(std::filesystem::path(prefix + L"-" + std::to_wstring(page + 1) + L".ppm"), std::ios::binary);
+        std::ofstream out(std::filesystem::path(prefix + L"-" + std::to_wstring(page + 1) + L".ppm"),
+                          std::ios::binary);
         out << "P6\n" << width << " " << height << "\n255\n";
         const auto* pixels = static_cast<const unsigned char*>(bits);
         for (std::size_t at = 0; at < static_cast<std::size_t>(width) * static_cast<std::size_t>(height); ++at) {
@@ -79,17 +81,65 @@ int PaintBitmaps(const PageDocument& document, const PrintFonts& fonts, int dpi,
     return 0;
 }
 
-// A PostScript printer on Wine's driver, added once to this prefix.
-bool AddPostScriptPrinter() {
+// The printer's description for Wine's PostScript driver: A4 paper, colour, TrueType fonts sent as Type 42.
+constexpr char kPrinterDescription[] = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "VELTRUM.PPD"
+*Manufacturer: "Veltrum"
+*Product: "(Veltrum test PostScript)"
+*ModelName: "Veltrum test PostScript"
+*NickName: "Veltrum test PostScript"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*TTRasterizer: Type42
+*DefaultResolution: 600dpi
+*OpenUI *PageSize: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595 842"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
+// A PostScript printer on Wine's driver, with a driver of its own that reads the description written at
+// `description`, added once to this prefix.
+bool AddPostScriptPrinter(const std::wstring& description) {
     HANDLE existing = nullptr;
     if (OpenPrinterW(const_cast<wchar_t*>(kPrinter), &existing, nullptr)) {
         ClosePrinter(existing);
         return true;
     }
+    {
+        std::ofstream out(std::filesystem::path(description), std::ios::binary);
+        out << kPrinterDescription;
+        if (!out) return false;
+    }
+    DRIVER_INFO_3W driver{};
+    driver.cVersion = 3;
+    driver.pName = const_cast<wchar_t*>(kPrinter);
+    driver.pEnvironment = const_cast<wchar_t*>(L"Windows x64");
+    driver.pDriverPath = const_cast<wchar_t*>(L"wineps.drv");
+    driver.pDataFile = const_cast<wchar_t*>(description.c_str());
+    driver.pConfigFile = const_cast<wchar_t*>(L"wineps.drv");
+    driver.pDefaultDataType = const_cast<wchar_t*>(L"RAW");
+    if (!AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver),
+                             APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY)) {
+        std::cerr << "print-sheet-pages: AddPrinterDriverExW failed, error " << GetLastError() << "\n";
+        return false;
+    }
     PRINTER_INFO_2W info{};
     info.pPrinterName = const_cast<wchar_t*>(kPrinter);
     info.pPortName = const_cast<wchar_t*>(L"FILE:");
-    info.pDriverName = const_cast<wchar_t*>(L"Wine PostScript Driver");
+    info.pDriverName = const_cast<wchar_t*>(kPrinter);
     info.pPrintProcessor = const_cast<wchar_t*>(L"WinPrint");
     info.pDatatype = const_cast<wchar_t*>(L"RAW");
     HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
@@ -103,11 +153,15 @@ bool AddPostScriptPrinter() {
 
 int PrintToFile(const PageDocument& document, const PrintFonts& fonts, const std::wstring& output,
                 std::vector<PageSpan> spans, int copies, bool collated) {
-    if (!AddPostScriptPrinter()) return 3;  // no printer can be set up here
+    // The spooler copies the description into its drivers' folder by the name after the last backslash.
+    std::wstring description = output + L".ppd";
+    std::replace(description.begin(), description.end(), L'/', L'\\');
+    if (!AddPostScriptPrinter(description)) return 3;  // no printer can be set up here
     HDC dc = CreateDCW(L"WINSPOOL", kPrinter, nullptr, nullptr);
     if (dc == nullptr) return Fail("CreateDCW of the printer failed, error " + std::to_string(GetLastError()));
-    const auto failure = PrintJob(dc, document, fonts, PrintedSequence(document.pages.size(), spans, copies, collated),
-                                  "格栅设计计算书", output);
+    const auto failure =
+        PrintJob(dc, document, fonts, PrintedSequence(document.pages.size(), spans, copies, collated),
+                 "格栅设计计算书", output);
     DeleteDC(dc);
     if (failure) return Fail(*failure);
     return 0;
@@ -117,7 +171,8 @@ int PrintToFile(const PageDocument& document, const PrintFonts& fonts, const std
 
 int wmain(int argc, wchar_t** argv) {
     const std::vector<std::wstring> args(argv + 1, argv + argc);
-    if (args.size() < 2) return Fail("usage: pdf OUT | bitmap DPI PREFIX | printer OUT FIRST LAST COPIES COLLATED");
+    if (args.size() < 2)
+        return Fail("usage: pdf OUT | bitmap DPI PREFIX | printer OUT FIRST LAST COPIES COLLATED");
     const auto fonts = LoadPdfFonts();
     if (const auto* reason = std::get_if<std::string>(&fonts)) return Fail(*reason);
     const DocumentFonts& loaded = std::get<DocumentFonts>(fonts);
@@ -129,11 +184,13 @@ int wmain(int argc, wchar_t** argv) {
     }
     const PageDocument document = SheetPageDocument(sheet, sheet.titleBlock, loaded);
     const PrintFonts printed = PrintFontsOf(loaded);
-    if (args[0] == L"bitmap" && args.size() == 3) return PaintBitmaps(document, printed, std::stoi(args[1]), args[2]);
+    if (args[0] == L"bitmap" && args.size() == 3)
+        return PaintBitmaps(document, printed, std::stoi(args[1]), args[2]);
     if (args[0] == L"printer" && args.size() == 6) {
         std::vector<PageSpan> spans;
         if (std::stoi(args[2]) > 0)
-            spans.push_back({static_cast<std::size_t>(std::stoi(args[2])), static_cast<std::size_t>(std::stoi(args[3]))});
+            spans.push_back(
+                {static_cast<std::size_t>(std::stoi(args[2])), static_cast<std::size_t>(std::stoi(args[3]))});
         return PrintToFile(document, printed, args[1], spans, std::stoi(args[4]), args[5] == L"1");
     }
     return Fail("unknown command");

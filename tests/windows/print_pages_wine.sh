@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows backend's print of the Q = 0.2 sheet under Wine, against the sheet's PDF from the same build and
-# the same font files (Linux's, through Wine's Z: drive):
+# The Windows backend's print of the Q = 0.2 sheet under Wine, in a fresh prefix of its own (the test adds a
+# printer to it), against the sheet's PDF from the same build and the same font files (Linux's, through Wine's
+# Z: drive):
 # - printed to a printer of Wine's PostScript driver whose output goes to a file, read back with ps2pdf and
 #   pdftotext: the page count and every page's text equal the PDF's, for all pages and for a page range with
 #   copies, collated and not;
@@ -10,12 +11,16 @@
 set -euo pipefail
 tool=$(realpath "$1")
 work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/wine.sh"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 work=$PWD
+make_wine_prefix "$work/prefix"
 export VELTRUM_BODY_FONT=Z:/usr/share/fonts/truetype/arphic/uming.ttc VELTRUM_HEADING_FONT=Z:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
-wine=${VELTRUM_WINE:?}
+wine=$WINE
 "$wine" "$tool" pdf sheet.pdf
 pages=$(pdfinfo sheet.pdf | awk '/^Pages:/ {print $2}')
 [ "$pages" -ge 3 ] || { echo "FAIL: the sheet's PDF has $pages pages" >&2; exit 1; }
@@ -27,15 +32,10 @@ page_texts() {
     for page in "$@"; do pdftotext -f "$page" -l "$page" "$pdf" - | tr -d ' \n\f'; echo; done
 }
 
-printer_status=0
 while read -r name first last copies collated expected; do
     rm -f printed.ps printed.pdf
-    "$wine" "$tool" printer "Z:$PWD/printed.ps" "$first" "$last" "$copies" "$collated" || printer_status=$?
-    if [ "$printer_status" -eq 3 ]; then
-        echo "SKIP: no printer of Wine's PostScript driver could be set up in this prefix"
-        break
-    fi
-    [ "$printer_status" -eq 0 ] || { echo "FAIL: $name: the print failed" >&2; exit 1; }
+    "$wine" "$tool" printer "Z:$PWD/printed.ps" "$first" "$last" "$copies" "$collated" ||
+        { echo "FAIL: $name: the print failed (status 3: no printer of Wine's PostScript driver could be added)" >&2; exit 1; }
     ps2pdf printed.ps printed.pdf
     [ "$expected" = all ] && expected=$(seq -s, 1 "$pages")
     IFS=, read -r -a order <<<"$expected"
