@@ -22,3 +22,7 @@ std::vector<std::size_t> PrintedSequence(std::size_t pageCount, const std::vecto
     }
     return sequence;
 }
+
+std::string NoPagesInRange(std::size_t pageCount) {
+    return "所选的页码范围内没有可打印的页：共 " + std::to_string(pageCount) + " 页";
+}

@@ -4,6 +4,7 @@
 // copies and whether the copies are collated. Both backends print this one order.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // Pages `first` to `last`, numbered from 1, as a dialog gives them.
@@ -18,3 +19,6 @@ struct PageSpan {
 // before the next. At least one copy.
 std::vector<std::size_t> PrintedSequence(std::size_t pageCount, const std::vector<PageSpan>& spans, int copies,
                                          bool collated);
+
+// What the user is told when the chosen spans hold none of the document's pages.
+std::string NoPagesInRange(std::size_t pageCount);

@@ -191,6 +191,7 @@ std::optional<std::string> PrintPages(const PageDocument& document, const PrintF
     }
     // A printer that makes its copies itself gets each page once; for one that does not, the pages go again.
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return PrintOn(printer, document, fonts,
-                   PrintedSequence(document.pages.size(), spans, copies, printer.collateCopies()));
+    const auto sequence = PrintedSequence(document.pages.size(), spans, copies, printer.collateCopies());
+    if (sequence.empty()) return NoPagesInRange(document.pages.size());
+    return PrintOn(printer, document, fonts, sequence);
 }

@@ -32,15 +32,23 @@ struct DialogResult {
     }
 };
 
-// The copies that the printer's settings would have the driver make are made here instead, so that every
-// printer gets each page as often as asked and never that number squared.
-int CopiesToPrint(DialogResult& result) {
-    int copies = static_cast<int>(std::max<DWORD>(result.dialog.nCopies, 1));
+struct Copies {
+    int count;
+    bool collated;
+};
+
+// The copies asked for, from the dialog's answer and the printer's settings (a dialog may give either, or both).
+// They are made here, not by the driver, so that every printer gets each page as often as asked and never that
+// number squared: the settings' own count goes back to one.
+Copies CopiesToPrint(DialogResult& result) {
+    Copies copies{static_cast<int>(std::max<DWORD>(result.dialog.nCopies, 1)),
+                  (result.dialog.Flags & PD_COLLATE) != 0};
     if (result.dialog.hDevMode == nullptr) return copies;
     auto* mode = static_cast<DEVMODEW*>(GlobalLock(result.dialog.hDevMode));
     if (mode == nullptr) return copies;
+    if ((mode->dmFields & DM_COLLATE) != 0 && mode->dmCollate == DMCOLLATE_TRUE) copies.collated = true;
     if ((mode->dmFields & DM_COPIES) != 0 && mode->dmCopies > 1) {
-        copies = std::max<int>(copies, mode->dmCopies);
+        copies.count = std::max<int>(copies.count, mode->dmCopies);
         mode->dmCopies = 1;
         ResetDCW(result.dialog.hDC, mode);
     }
@@ -122,9 +130,9 @@ std::optional<std::string> PrintPages(const PageDocument& document, const PrintF
         for (DWORD i = 0; i < dialog.nPageRanges; ++i)
             spans.push_back({result.ranges[i].nFromPage, result.ranges[i].nToPage});
     }
-    const int copies = CopiesToPrint(result);
+    const Copies copies = CopiesToPrint(result);
     const std::wstring output = (dialog.Flags & PD_PRINTTOFILE) != 0 ? L"FILE:" : L"";
-    return PrintJob(dialog.hDC, document, fonts,
-                    PrintedSequence(document.pages.size(), spans, copies, (dialog.Flags & PD_COLLATE) != 0), title,
-                    output);
+    const auto sequence = PrintedSequence(document.pages.size(), spans, copies.count, copies.collated);
+    if (sequence.empty()) return NoPagesInRange(document.pages.size());
+    return PrintJob(dialog.hDC, document, fonts, sequence, title, output);
 }

@@ -3,7 +3,8 @@
 // density; and the same sheet as the program saves it, for the comparison with a PDF reader's rendering.
 // Usage: print-sheet-pages pdf OUT.pdf
 //        print-sheet-pages bitmap DPI PREFIX            (PREFIX-N.ppm for every page N from 1)
-//        print-sheet-pages printer OUT.ps FIRST LAST COPIES COLLATED
+//        print-sheet-pages add-printer DESCRIPTION.ppd PORT   (the test printer, its port FILE: or a file's name)
+//        print-sheet-pages printer OUT.ps FIRST LAST COPIES COLLATED   (on the test printer, into OUT.ps)
 // The fonts are those the program finds (VELTRUM_BODY_FONT and VELTRUM_HEADING_FONT name them in a test).
 
 #include "SystemApi.h"
@@ -110,18 +111,15 @@ constexpr char kPrinterDescription[] = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension A4/A4: "595 842"
 )ppd";
 
-// A PostScript printer on Wine's driver, with a driver of its own that reads the description written at
-// `description`, added once to this prefix.
-bool AddPostScriptPrinter(const std::wstring& description) {
-    HANDLE existing = nullptr;
-    if (OpenPrinterW(const_cast<wchar_t*>(kPrinter), &existing, nullptr)) {
-        ClosePrinter(existing);
-        return true;
-    }
+// A PostScript printer on Wine's driver printing to `port`, with a driver of its own that reads the description
+// written at `description` (a Windows path: the spooler copies it into its drivers' folder by the name after the
+// last backslash).
+int AddPostScriptPrinter(std::wstring description, const std::wstring& port) {
+    std::replace(description.begin(), description.end(), L'/', L'\\');
     {
         std::ofstream out(std::filesystem::path(description), std::ios::binary);
         out << kPrinterDescription;
-        if (!out) return false;
+        if (!out) return Fail("cannot write the printer's description");
     }
     DRIVER_INFO_3W driver{};
     driver.cVersion = 3;
@@ -133,30 +131,23 @@ bool AddPostScriptPrinter(const std::wstring& description) {
     driver.pDefaultDataType = const_cast<wchar_t*>(L"RAW");
     if (!AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver),
                              APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY)) {
-        std::cerr << "print-sheet-pages: AddPrinterDriverExW failed, error " << GetLastError() << "\n";
-        return false;
+        return Fail("AddPrinterDriverExW failed, error " + std::to_string(GetLastError()));
     }
     PRINTER_INFO_2W info{};
     info.pPrinterName = const_cast<wchar_t*>(kPrinter);
-    info.pPortName = const_cast<wchar_t*>(L"FILE:");
+    info.pPortName = const_cast<wchar_t*>(port.c_str());
     info.pDriverName = const_cast<wchar_t*>(kPrinter);
     info.pPrintProcessor = const_cast<wchar_t*>(L"WinPrint");
     info.pDatatype = const_cast<wchar_t*>(L"RAW");
     HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
-    if (added == nullptr) {
-        std::cerr << "print-sheet-pages: AddPrinterW failed, error " << GetLastError() << "\n";
-        return false;
-    }
+    if (added == nullptr) return Fail("AddPrinterW failed, error " + std::to_string(GetLastError()));
     ClosePrinter(added);
-    return true;
+    SetDefaultPrinterW(kPrinter);
+    return 0;
 }
 
 int PrintToFile(const PageDocument& document, const PrintFonts& fonts, const std::wstring& output,
                 std::vector<PageSpan> spans, int copies, bool collated) {
-    // The spooler copies the description into its drivers' folder by the name after the last backslash.
-    std::wstring description = output + L".ppd";
-    std::replace(description.begin(), description.end(), L'/', L'\\');
-    if (!AddPostScriptPrinter(description)) return 3;  // no printer can be set up here
     HDC dc = CreateDCW(L"WINSPOOL", kPrinter, nullptr, nullptr);
     if (dc == nullptr) return Fail("CreateDCW of the printer failed, error " + std::to_string(GetLastError()));
     const auto failure =
@@ -172,7 +163,9 @@ int PrintToFile(const PageDocument& document, const PrintFonts& fonts, const std
 int wmain(int argc, wchar_t** argv) {
     const std::vector<std::wstring> args(argv + 1, argv + argc);
     if (args.size() < 2)
-        return Fail("usage: pdf OUT | bitmap DPI PREFIX | printer OUT FIRST LAST COPIES COLLATED");
+        return Fail(
+            "usage: pdf OUT | bitmap DPI PREFIX | add-printer PPD PORT | printer OUT FIRST LAST COPIES COLLATED");
+    if (args[0] == L"add-printer" && args.size() == 3) return AddPostScriptPrinter(args[1], args[2]);
     const auto fonts = LoadPdfFonts();
     if (const auto* reason = std::get_if<std::string>(&fonts)) return Fail(*reason);
     const DocumentFonts& loaded = std::get<DocumentFonts>(fonts);

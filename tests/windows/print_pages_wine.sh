@@ -32,10 +32,11 @@ page_texts() {
     for page in "$@"; do pdftotext -f "$page" -l "$page" "$pdf" - | tr -d ' \n\f'; echo; done
 }
 
+"$wine" "$tool" add-printer "Z:$PWD/printer.ppd" FILE: || { echo "FAIL: no printer of Wine's PostScript driver could be added" >&2; exit 1; }
 while read -r name first last copies collated expected; do
     rm -f printed.ps printed.pdf
     "$wine" "$tool" printer "Z:$PWD/printed.ps" "$first" "$last" "$copies" "$collated" ||
-        { echo "FAIL: $name: the print failed (status 3: no printer of Wine's PostScript driver could be added)" >&2; exit 1; }
+        { echo "FAIL: $name: the print failed" >&2; exit 1; }
     ps2pdf printed.ps printed.pdf
     [ "$expected" = all ] && expected=$(seq -s, 1 "$pages")
     IFS=, read -r -a order <<<"$expected"
