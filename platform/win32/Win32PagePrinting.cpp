@@ -7,6 +7,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "GdiPagePainter.h"
 #include "GdiPrintJob.h"
@@ -39,19 +40,30 @@ struct Copies {
 
 // The copies asked for, from the dialog's answer and the printer's settings (a dialog may give either, or both).
 // They are made here, not by the driver, so that every printer gets each page as often as asked and never that
-// number squared: the settings' own count goes back to one.
-Copies CopiesToPrint(DialogResult& result) {
+// number squared: the settings' own count goes back to one. The paper is the layout's, portrait, whatever the
+// printer's default (A4 by its number, another size by its dimensions in tenths of a millimetre).
+Copies SettleDevice(DialogResult& result, const PageDocument& document) {
     Copies copies{static_cast<int>(std::max<DWORD>(result.dialog.nCopies, 1)),
                   (result.dialog.Flags & PD_COLLATE) != 0};
     if (result.dialog.hDevMode == nullptr) return copies;
     auto* mode = static_cast<DEVMODEW*>(GlobalLock(result.dialog.hDevMode));
     if (mode == nullptr) return copies;
     if ((mode->dmFields & DM_COLLATE) != 0 && mode->dmCollate == DMCOLLATE_TRUE) copies.collated = true;
-    if ((mode->dmFields & DM_COPIES) != 0 && mode->dmCopies > 1) {
+    if ((mode->dmFields & DM_COPIES) != 0 && mode->dmCopies > 1)
         copies.count = std::max<int>(copies.count, mode->dmCopies);
-        mode->dmCopies = 1;
-        ResetDCW(result.dialog.hDC, mode);
+    mode->dmCopies = 1;
+    mode->dmOrientation = DMORIENT_PORTRAIT;
+    const auto tenths = [](double points) { return static_cast<short>(points / kPointsPerMillimetre * 10 + 0.5); };
+    const bool a4 =
+        std::abs(document.pageWidth - kA4WidthPoints) < 1 && std::abs(document.pageHeight - kA4HeightPoints) < 1;
+    mode->dmPaperSize = a4 ? DMPAPER_A4 : 0;
+    mode->dmFields |= DM_COPIES | DM_ORIENTATION | DM_PAPERSIZE;
+    if (!a4) {
+        mode->dmPaperWidth = tenths(document.pageWidth);
+        mode->dmPaperLength = tenths(document.pageHeight);
+        mode->dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
     }
+    ResetDCW(result.dialog.hDC, mode);
     GlobalUnlock(result.dialog.hDevMode);
     return copies;
 }
@@ -130,7 +142,7 @@ std::optional<std::string> PrintPages(const PageDocument& document, const PrintF
         for (DWORD i = 0; i < dialog.nPageRanges; ++i)
             spans.push_back({result.ranges[i].nFromPage, result.ranges[i].nToPage});
     }
-    const Copies copies = CopiesToPrint(result);
+    const Copies copies = SettleDevice(result, document);
     const std::wstring output = (dialog.Flags & PD_PRINTTOFILE) != 0 ? L"FILE:" : L"";
     const auto sequence = PrintedSequence(document.pages.size(), spans, copies.count, copies.collated);
     if (sequence.empty()) return NoPagesInRange(document.pages.size());

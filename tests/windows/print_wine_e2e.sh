@@ -15,10 +15,8 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
-mkdir -p "$work"
+start_wine_test "$work" print-prefix
 work=$(cd "$work" && pwd)
-start_virtual_display
-make_wine_prefix "$work/print-prefix"
 out="$work/out"
 rm -rf "$out"
 mkdir -p "$out"
@@ -30,11 +28,7 @@ wine_run "$tool" add-printer "$(windows_path "$out/printer.ppd")" "$printed" ||
 # The fresh prefix has no Chinese fonts: the sheet is set in the Linux ones, through Wine's Z: drive.
 export VELTRUM_BODY_FONT=Z:/usr/share/fonts/truetype/arphic/uming.ttc
 export VELTRUM_HEADING_FONT=Z:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
-wine_run "$exe" >"$work/veltrum.log" 2>&1 &
-veltrum=$!
-wine_run "$probe" texts "$caption" 30 >/dev/null || fail "no window with the caption $caption"
-xdotool windowfocus --sync "$(wine_desktop)"
-sleep 0.5
+start_exe "$caption"
 xdotool type --delay 80 0.2
 keys Return
 
