@@ -3,8 +3,8 @@
 # printer to it), against the sheet's PDF from the same build and the same font files (Linux's, through Wine's
 # Z: drive):
 # - printed to a printer of Wine's PostScript driver whose output goes to a file, read back with ps2pdf and
-#   pdftotext: the page count and every page's text equal the PDF's, for all pages and for a page range with
-#   copies, collated and not;
+#   pdftotext: the page count equals the PDF's, and every page has its PDF page's words at their places, for all
+#   pages and for a page range with copies, collated and not;
 # - painted by the same drawing code on bitmaps in memory, compared page for page with poppler's rendering of
 #   the PDF at the same density: nearly every inked pixel of one has ink within a pixel of it in the other.
 # Usage: print_pages_wine.sh PRINT_SHEET_PAGES_EXE WORK_DIR
@@ -25,11 +25,27 @@ wine=$WINE
 pages=$(pdfinfo sheet.pdf | awk '/^Pages:/ {print $2}')
 [ "$pages" -ge 3 ] || { echo "FAIL: the sheet's PDF has $pages pages" >&2; exit 1; }
 
-# The printed pages' text, each page as pdftotext reads it; $1 the PDF, then the pages.
-page_texts() {
-    local pdf=$1
-    shift
-    for page in "$@"; do pdftotext -f "$page" -l "$page" "$pdf" - | tr -d ' \n\f'; echo; done
+# Whether page $2 of the PDF $1 has the words of page $4 of the PDF $3 at the same places, as pdftotext -bbox
+# finds them: the same words, each along the page where the other has it to 0.5 pt (the printer's 600 dpi; the
+# font's height rounded to the device, which the box of a word set upright measures across) and on the same
+# line to 3 pt (the two files' fonts declare other ascents, which move the words' boxes, not the words; a line
+# is 16 pt).
+same_words() {
+    /usr/bin/python3 - "$@" <<'PY'
+import re, subprocess, sys
+def words(pdf, page):
+    out = subprocess.run(["pdftotext", "-bbox", "-f", page, "-l", page, pdf, "-"],
+                         capture_output=True, text=True, check=True).stdout
+    found = [(m[3], float(m[0]), float(m[1]), float(m[2]))
+             for m in re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>', out)]
+    return sorted(found, key=lambda w: (w[0], round(w[2] / 8), w[1]))
+printed, pdf = words(sys.argv[1], sys.argv[2]), words(sys.argv[3], sys.argv[4])
+if len(printed) != len(pdf) or len(pdf) < 20:
+    sys.exit(f"{len(printed)} words printed, {len(pdf)} in the PDF")
+for p, q in zip(printed, pdf):
+    if p[0] != q[0] or abs(p[1] - q[1]) > 0.5 or abs(p[3] - q[3]) > 0.5 or abs(p[2] - q[2]) > 3:
+        sys.exit(f"printed {p} where the PDF has {q}")
+PY
 }
 
 "$wine" "$tool" add-printer "Z:$PWD/printer.ppd" FILE: || { echo "FAIL: no printer of Wine's PostScript driver could be added" >&2; exit 1; }
@@ -42,9 +58,11 @@ while read -r name first last copies collated expected; do
     IFS=, read -r -a order <<<"$expected"
     got=$(pdfinfo printed.pdf | awk '/^Pages:/ {print $2}')
     [ "$got" -eq "${#order[@]}" ] || { echo "FAIL: $name: $got pages printed, not ${#order[@]}" >&2; exit 1; }
-    diff <(page_texts printed.pdf $(seq 1 "$got")) <(page_texts sheet.pdf "${order[@]}") >/dev/null ||
-        { echo "FAIL: $name: the printed text differs from the PDF's (diff <(pdftotext $work/printed.pdf -) <(pdftotext $work/sheet.pdf -))" >&2; exit 1; }
-    echo "PASS: $name: $got pages, each with the text of the PDF's page ${order[*]}"
+    for at in $(seq 1 "$got"); do
+        same_words printed.pdf "$at" sheet.pdf "${order[$((at - 1))]}" ||
+            { echo "FAIL: $name: printed page $at is not the PDF's page ${order[$((at - 1))]} ($work/printed.pdf)" >&2; exit 1; }
+    done
+    echo "PASS: $name: $got pages, each with the words of the PDF's page ${order[*]} at their places"
 done <<'CASES'
 all-pages 0 0 1 0 all
 pages-2-3-two-copies-collated 2 3 2 1 2,3,2,3
