@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRawFont>
+#include <QSet>
 #include <map>
 #include <utility>
 
@@ -38,7 +39,12 @@ class RawFonts {
     std::optional<std::string> Load() {
         for (const PageFont face : {PageFont::Body, PageFont::Heading}) {
             const PrintFont& font = m_fonts.Of(face);
-            QFontDatabase::addApplicationFont(ToQt(font.path));  // already known to the system: no harm
+            // Once a file for the program's life; one the system knows already is no harm.
+            static QSet<QString> added;
+            if (!added.contains(ToQt(font.path))) {
+                QFontDatabase::addApplicationFont(ToQt(font.path));
+                added.insert(ToQt(font.path));
+            }
             QFont query(ToQt(font.family));
             query.setStyleStrategy(QFont::NoFontMerging);
             query.setHintingPreference(QFont::PreferNoHinting);

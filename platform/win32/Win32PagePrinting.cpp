@@ -5,6 +5,7 @@
 
 #include <cderr.h>
 #include <commdlg.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,17 @@
 #include "Win32Text.h"
 
 namespace {
+
+constexpr const char* kNoPrinter = "没有安装打印机，请先在系统的“打印机和扫描仪”中添加一台打印机";
+
+// Whether the system has a printer, local or connected; the print spooler's library is loaded for it.
+bool AnyPrinter() {
+    auto* const enumerate = LibraryFunction<decltype(EnumPrintersW)>(L"winspool.drv", "EnumPrintersW");
+    if (enumerate == nullptr) return false;
+    DWORD needed = 0, count = 0;
+    enumerate(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+    return needed > 0;
+}
 
 std::string SystemError(DWORD error) {
     return "（系统错误 " + std::to_string(error) + "）";
@@ -113,12 +125,14 @@ std::optional<std::string> PrintPages(const PageDocument& document, const PrintF
     auto* const ask = LibraryFunction<decltype(PrintDlgExW)>(L"comdlg32.dll", "PrintDlgExW");
     auto* const why = LibraryFunction<decltype(CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
     if (ask == nullptr) return std::string("系统没有打印对话框");
+    // No printer is said in the usual box, before any dialog (some systems' dialogs warn on their own first).
+    if (!AnyPrinter()) return std::string(kNoPrinter);
     DialogResult result;
     PRINTDLGEXW& dialog = result.dialog;
     const auto count = static_cast<DWORD>(document.pages.size());
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = GetActiveWindow() != nullptr ? GetActiveWindow() : GetDesktopWindow();
-    dialog.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOCURRENTPAGE | PD_ALLPAGES;
+    dialog.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOCURRENTPAGE | PD_ALLPAGES | PD_NOWARNING;
     result.ranges[0] = {1, count};
     dialog.nPageRanges = 1;
     dialog.nMaxPageRanges = static_cast<DWORD>(std::size(result.ranges));
@@ -130,8 +144,7 @@ std::optional<std::string> PrintPages(const PageDocument& document, const PrintF
     const HRESULT asked = ask(&dialog);
     if (FAILED(asked)) {
         const DWORD reason = why != nullptr ? why() : 0;
-        if (reason == PDERR_NODEFAULTPRN || reason == PDERR_NODEVICES)
-            return std::string("没有安装打印机：请先在系统的“打印机和扫描仪”中添加一台打印机");
+        if (reason == PDERR_NODEFAULTPRN || reason == PDERR_NODEVICES) return std::string(kNoPrinter);
         return "打印对话框未能打开" + SystemError(reason != 0 ? reason : static_cast<DWORD>(asked));
     }
     if (dialog.dwResultAction != PD_RESULT_PRINT) return std::nullopt;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# 打印计算书 in Veltrum.exe under Wine, through the system's print dialog and xdotool's real keys, to a printer of
-# Wine's PostScript driver whose port is a file: Ctrl+P and the dialog's OK print every page of the sheet, as
-# many times as the dialog's copies say (the page range of Wine's dialog comes back as none of the pages, see
-# below), each printed page (read back with ps2pdf and pdftotext) with the text of
-# the same page of the sheet saved as PDF from the same window; the dialog cancelled prints nothing.
+# 打印计算书 in Veltrum.exe under Wine, through the system's print dialog and xdotool's real keys: without a
+# printer, Ctrl+P says so in the usual box; then, to a printer of Wine's PostScript driver whose port is a file,
+# the dialog cancelled prints nothing, and its OK prints every page of the sheet as many times as its copies say,
+# each printed page (read back with ps2pdf and pdftotext) with the text of the same page of the sheet saved as
+# PDF from the same window.
 # Usage: print_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE PRINT_SHEET_PAGES_EXE WORK_DIR
 set -euo pipefail
 exe=$1
@@ -22,8 +22,6 @@ rm -rf "$out"
 mkdir -p "$out"
 keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 printed="$out/printed.ps"
-wine_run "$tool" add-printer "$(windows_path "$out/printer.ppd")" "$printed" ||
-    fail "no printer of Wine's PostScript driver could be added"
 
 # The fresh prefix has no Chinese fonts: the sheet is set in the Linux ones, through Wine's Z: drive.
 export VELTRUM_BODY_FONT=Z:/usr/share/fonts/truetype/arphic/uming.ttc
@@ -31,6 +29,16 @@ export VELTRUM_HEADING_FONT=Z:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
 start_exe "$caption"
 xdotool type --delay 80 0.2
 keys Return
+
+# Ctrl+P with no printer in the system: the usual box says so, and no dialog opens.
+keys ctrl+p
+box=$(wine_run "$probe" texts "Veltrum" 20 --all | tr -d '\r') || fail "Ctrl+P without a printer showed no message"
+grep -q "无法打印计算书：没有安装打印机" <<<"$box" || fail "the message without a printer: $box"
+keys Return
+wine_run "$probe" gone "Veltrum" 10 || fail "Return did not close the message"
+
+wine_run "$tool" add-printer "$(windows_path "$out/printer.ppd")" "$printed" ||
+    fail "no printer of Wine's PostScript driver could be added"
 
 # The sheet as PDF, from the same window, for the comparison.
 keys ctrl+e
