@@ -115,7 +115,7 @@ std::optional<std::string> PrintJob(HDC dc, const PageDocument& document, const 
             return which + "打印机已中断" + SystemError(error);
         }
     }
-    if (EndDoc(dc) <= 0) return "打印未能完成：打印机已中断" + SystemError(GetLastError());
+    if (EndDoc(dc) <= 0) return "打印未能完成：打印机已中断，或无法写入其输出" + SystemError(GetLastError());
     return std::nullopt;
 }
 

@@ -69,6 +69,15 @@ pages-2-3-two-copies-collated 2 3 2 1 2,3,2,3
 pages-1-2-two-copies-uncollated 1 2 2 0 1,1,2,2
 CASES
 
+# A printer whose output cannot be written (a folder that does not exist): the job fails with the reason the
+# usual box shows, and no page is left anywhere.
+status=0
+message=$("$wine" "$tool" printer "Z:$PWD/no such folder/printed.ps" 0 0 1 0 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] && grep -q "打印" <<<"$message" ||
+    { echo "FAIL: a print into a missing folder gave status $status: $message" >&2; exit 1; }
+[ ! -e "no such folder" ] || { echo "FAIL: the failed print made a folder" >&2; exit 1; }
+echo "PASS: a print into a missing folder fails: ${message##*: }"
+
 # The same drawing code on bitmaps, against poppler's rendering of the PDF.
 dpi=100
 "$wine" "$tool" bitmap "$dpi" "Z:$PWD/painted"
