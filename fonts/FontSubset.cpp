@@ -150,3 +150,14 @@ FontSubset SubsetFont(const TrueTypeFont& font, const std::vector<GlyphId>& used
     subset.file = FontFile(std::move(tables));
     return subset;
 }
+
+std::string FaceFile(const TrueTypeFont& font) {
+    std::vector<Table> tables;
+    for (const std::string& tag : font.TableTags()) {
+        if (tag.size() != 4) continue;
+        Table table{{tag[0], tag[1], tag[2], tag[3]}, std::string(font.Table(tag))};
+        if (tag == "head" && table.bytes.size() >= 12) SetU32(table.bytes, 8, 0);
+        tables.push_back(std::move(table));
+    }
+    return FontFile(std::move(tables));
+}

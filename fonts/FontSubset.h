@@ -20,3 +20,8 @@ struct FontSubset {
 };
 
 FontSubset SubsetFont(const TrueTypeFont& font, const std::vector<GlyphId>& used);
+
+// One face of a font, a .ttf's or a .ttc collection's, as a font file of its own with every table as it is, for
+// a reader that takes one face only (a printer, a system's font loaded from memory). Glyphs and character map
+// are the face's own.
+std::string FaceFile(const TrueTypeFont& font);

@@ -43,6 +43,12 @@ std::string_view TrueTypeFont::Table(std::string_view tag) const {
     return found == tables_.end() ? std::string_view() : found->second;
 }
 
+std::vector<std::string> TrueTypeFont::TableTags() const {
+    std::vector<std::string> tags;
+    for (const auto& [tag, bytes] : tables_) tags.push_back(tag);
+    return tags;
+}
+
 double TrueTypeFont::AdvanceEm(char32_t codePoint) const {
     return static_cast<double>(AdvanceUnits(GlyphOf(codePoint))) / unitsPerEm_;
 }

@@ -45,6 +45,9 @@ class TrueTypeFont : public FontMetrics {
     bool Italic() const { return italic_; }
     // The PostScript name from the name table, for a PDF's BaseFont; "" when it has none.
     const std::string& PostScriptName() const { return postScriptName_; }
+    // The family name (name 1) in UTF-8, the English one where the font has several, as a system selects the
+    // font by; "" when it has none.
+    const std::string& FamilyName() const { return familyName_; }
 
     // The glyph's outline bytes as glyf holds them (empty for a glyph without outline).
     std::string_view GlyphData(GlyphId glyph) const;
@@ -57,6 +60,8 @@ class TrueTypeFont : public FontMetrics {
     const std::vector<Component>& Components(GlyphId glyph) const;
     // A table's bytes, empty when the font has none: "cvt ", "fpgm", "prep", "head", "hhea", "maxp".
     std::string_view Table(std::string_view tag) const;
+    // The tags of every table of the face, in the order of their tags.
+    std::vector<std::string> TableTags() const;
 
     double AdvanceEm(char32_t codePoint) const override;
     bool HasGlyph(char32_t codePoint) const override;
@@ -84,6 +89,7 @@ class TrueTypeFont : public FontMetrics {
     FontBox box_;
     bool italic_ = false;
     std::string postScriptName_;
+    std::string familyName_;
     std::vector<std::uint16_t> advances_;
     std::vector<std::int16_t> leftBearings_;
     std::vector<std::string_view> glyphs_;

@@ -274,29 +274,70 @@ class TrueTypeReader {
     }
 
     // The PostScript name (name 6) in Windows' UTF-16 or the Macintosh's Roman, kept to the letters a PDF
-    // name may hold plainly.
+    // name may hold plainly; the family name (name 1) in Windows' UTF-16, the US English one before others.
     void ReadName() {
         const auto found = font_.tables_.find(std::string_view("name"));
         if (found == font_.tables_.end()) return;
         const FontBytes name(found->second, "name 表");
         const std::size_t count = name.U16(2), strings = name.U16(4);
+        bool englishFamily = false;
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t record = 6 + 12 * i;
-            const std::uint16_t platform = name.U16(record), id = name.U16(record + 6);
-            if (id != 6 || (platform != 3 && platform != 1)) continue;
-            const FontBytes text =
-                name.Slice(strings + name.U16(record + 10), name.U16(record + 8), "字体的 PostScript 名称");
-            const std::size_t step = platform == 3 ? 2 : 1;
-            std::string plain;
-            for (std::size_t at = 0; at + step <= text.Size() && plain.size() < 63; at += step) {
-                const unsigned letter = step == 2 ? text.U16(at) : text.U8(at);
-                const bool fits = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z') ||
-                                  (letter >= '0' && letter <= '9') || letter == '-' || letter == '_';
-                if (fits) plain += static_cast<char>(letter);
+            const std::uint16_t platform = name.U16(record), language = name.U16(record + 4);
+            const std::uint16_t id = name.U16(record + 6);
+            if (platform != 3 && platform != 1) continue;
+            const FontBytes text = name.Slice(strings + name.U16(record + 10), name.U16(record + 8), "字体的名称");
+            if (id == 6 && font_.postScriptName_.empty())
+                font_.postScriptName_ = PostScriptLetters(text, platform);
+            if (id == 1 && platform == 3 && !englishFamily) {
+                font_.familyName_ = Utf16ToUtf8(text);
+                englishFamily = language == 0x409;
             }
-            font_.postScriptName_ = plain;
-            return;
         }
+    }
+
+    static std::string PostScriptLetters(const FontBytes& text, std::uint16_t platform) {
+        const std::size_t step = platform == 3 ? 2 : 1;
+        std::string plain;
+        for (std::size_t at = 0; at + step <= text.Size() && plain.size() < 63; at += step) {
+            const unsigned letter = step == 2 ? text.U16(at) : text.U8(at);
+            const bool fits = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z') ||
+                              (letter >= '0' && letter <= '9') || letter == '-' || letter == '_';
+            if (fits) plain += static_cast<char>(letter);
+        }
+        return plain;
+    }
+
+    // Big-endian UTF-16 as UTF-8; an unpaired surrogate becomes U+FFFD.
+    static std::string Utf16ToUtf8(const FontBytes& text) {
+        std::string out;
+        for (std::size_t at = 0; at + 2 <= text.Size(); at += 2) {
+            char32_t code = text.U16(at);
+            if (code >= 0xD800 && code < 0xDC00 && at + 4 <= text.Size() && text.U16(at + 2) >= 0xDC00 &&
+                text.U16(at + 2) < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (text.U16(at + 2) - 0xDC00u);
+                at += 2;
+            } else if (code >= 0xD800 && code < 0xE000) {
+                code = 0xFFFD;
+            }
+            const auto byte = [&](char32_t bits) { out += static_cast<char>(bits); };
+            if (code < 0x80) {
+                byte(code);
+            } else if (code < 0x800) {
+                byte(0xC0 | code >> 6);
+                byte(0x80 | (code & 0x3F));
+            } else if (code < 0x10000) {
+                byte(0xE0 | code >> 12);
+                byte(0x80 | (code >> 6 & 0x3F));
+                byte(0x80 | (code & 0x3F));
+            } else {
+                byte(0xF0 | code >> 18);
+                byte(0x80 | (code >> 12 & 0x3F));
+                byte(0x80 | (code >> 6 & 0x3F));
+                byte(0x80 | (code & 0x3F));
+            }
+        }
+        return out;
     }
 
     std::shared_ptr<const std::string> file_;

@@ -51,7 +51,6 @@
 #define IDS_SHEET_FOOTER 160
 #define IDS_PRINT_SHEET_TITLE 161
 #define IDS_SHEET_TITLE 162
-#define IDS_CANNOT_PRINT 167
 // The name of a design that has no file yet, in the question whether to save it; and what printing and copying
 // say when the system refuses them.
 #define IDS_UNTITLED_DESIGN 168

@@ -28,9 +28,9 @@ RenderedFile Pdf(const DrawingExportSource& source) {
 }
 
 constexpr Format kFormats[] = {
-    {DrawingFormat::Dxf, IDS_FILTER_DXF, false, Dxf},
-    {DrawingFormat::Svg, IDS_FILTER_SVG, false, Svg},
-    {DrawingFormat::Pdf, IDS_FILTER_PDF, false, Pdf},
+    {DrawingFormat::Dxf, IDS_FILTER_DXF, Dxf},
+    {DrawingFormat::Svg, IDS_FILTER_SVG, Svg},
+    {DrawingFormat::Pdf, IDS_FILTER_PDF, Pdf},
 };
 
 constexpr ExportKind kDrawing = {IDS_EXPORT_DRAWING_TITLE, IDS_DEFAULT_DRAWING_NAME, IDS_CANNOT_EXPORT_DRAWING};

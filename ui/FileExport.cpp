@@ -4,12 +4,7 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "MessageText.h"
-#include "RichDocument.h"
 #include "resource.h"
-
-bool IsAvailable(bool needsPages) {
-    return !needsPages || PlatformLaysOutPages();
-}
 
 std::optional<std::string> AskExportPath(const ExportKind& kind, const std::vector<ExportChoice>& choices,
                                          const std::optional<std::string>& designFileName) {

@@ -3,7 +3,7 @@
 // Writing what the window shows to a file of a format the user chooses: the chamber drawing (DXF, SVG, PDF) and
 // the calculation sheet (PDF, DOCX, ODT, HTML) alike. Each is a table of its formats; the save dialog's filter,
 // the proposed name's extension, the format a typed name asks for and the message for a name of no format all come
-// from the rows that the platform can make, and the extensions from the format's own table.
+// from its rows, and the extensions from the format's own table.
 
 #include <optional>
 #include <span>
@@ -33,8 +33,7 @@ using RenderedFile = std::variant<std::string, CannotRender>;
 template <typename Source, typename Format>
 struct ExportFormat {
     Format format;
-    int filterText;   // the resource string the save dialog lists: "DXF 图形 (*.dxf)"
-    bool needsPages;  // made only where the platform lays out pages
+    int filterText;  // the resource string the save dialog lists: "DXF 图形 (*.dxf)"
     RenderedFile (*render)(const Source& source);
 };
 
@@ -43,9 +42,6 @@ struct ExportChoice {
     std::string_view extension;  // ".dxf"
     int filterText;
 };
-
-// Whether the platform makes a format that needs pages laid out or not.
-bool IsAvailable(bool needsPages);
 
 // Asks for the file's name in the documents folder, proposing the design file's name (or the kind's default
 // name) with the first choice's extension; nothing when the user cancels.
@@ -66,7 +62,6 @@ void ExportFile(const ExportKind& kind, std::span<const ExportFormat<Source, For
                 const std::optional<std::string>& designFileName) {
     std::vector<ExportChoice> choices;
     for (const auto& f : formats) {
-        if (!IsAvailable(f.needsPages)) continue;
         for (const ExtensionOf<Format>& e : extensions) {
             if (e.format != f.format) continue;
             choices.push_back({e.extension, f.filterText});  // the format's first extension names it
@@ -77,7 +72,7 @@ void ExportFile(const ExportKind& kind, std::span<const ExportFormat<Source, For
     if (!path) return;
     const std::optional<Format> asked = FormatOfExtension(*path, extensions);
     for (const auto& f : formats) {
-        if (asked != f.format || !IsAvailable(f.needsPages)) continue;
+        if (asked != f.format) continue;
         return WriteExport(kind, *path, f.render(source));
     }
     RefuseExportName(kind, *path, choices);

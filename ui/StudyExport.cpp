@@ -32,9 +32,9 @@ RenderedFile Pdf(const ShownStudy& shown) {
 }
 
 constexpr Format kFormats[] = {
-    {StudyFormat::Csv, IDS_FILTER_CSV, false, Csv},
-    {StudyFormat::Svg, IDS_FILTER_SVG, false, Svg},
-    {StudyFormat::Pdf, IDS_FILTER_PDF, false, Pdf},
+    {StudyFormat::Csv, IDS_FILTER_CSV, Csv},
+    {StudyFormat::Svg, IDS_FILTER_SVG, Svg},
+    {StudyFormat::Pdf, IDS_FILTER_PDF, Pdf},
 };
 
 constexpr ExportKind kStudy = {IDS_EXPORT_STUDY_TITLE, IDS_DEFAULT_STUDY_NAME, IDS_CANNOT_EXPORT_STUDY};

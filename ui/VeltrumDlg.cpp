@@ -11,7 +11,6 @@
 #include "MessageText.h"
 #include "NumericFieldExchange.h"
 #include "PaintContext.h"
-#include "RichDocument.h"
 #include "SheetExport.h"
 #include "SheetInfoDlg.h"
 #include "WinApp.h"
@@ -157,7 +156,6 @@ void CMainDlg::OnSheetSave() {
 }
 
 void CMainDlg::OnSheetPrint() {
-    if (!PlatformLaysOutPages()) return ShowMessageBox(ResourceText(IDS_CANNOT_PRINT));
     if (const auto sheet = MakeSheet()) PrintSheet(*sheet);
 }
 

@@ -1,6 +1,4 @@
-// Documents on Windows: the clipboard's HTML and text. PNG pictures and printing are made only by the Qt
-// backend so far; PlatformLaysOutPages() says so, and the program offers neither here. (PDF, DOCX and ODT are
-// the program's own, on every system.)
+// Documents on Windows: the clipboard's HTML and text.
 
 #include "SystemApi.h"
 
@@ -56,10 +54,6 @@ std::string ClipboardHtml(std::string_view html) {
 
 }  // namespace
 
-bool PlatformLaysOutPages() {
-    return false;
-}
-
 std::optional<std::string> CopyDocument(std::string_view html, std::string_view text) {
     if (!OpenClipboard(GetActiveWindow())) return std::string("剪贴板正被另一个程序使用，请稍后再试");
     EmptyClipboard();
@@ -76,13 +70,4 @@ std::optional<std::string> CopyDocument(std::string_view html, std::string_view 
     CloseClipboard();
     if (!put) return "剪贴板未能接收计算书（系统错误 " + std::to_string(error) + "）";
     return std::nullopt;
-}
-
-// Not laid out here (PlatformLaysOutPages): nothing is made, and nothing printed.
-std::string RenderPicturePng(const DocumentPicture&, int, int) {
-    return {};
-}
-std::optional<std::string> PrintDocument(std::string_view, const std::vector<DocumentPicture>&, const PageLayout&,
-                                         std::string_view) {
-    return std::string("此版本还不能直接打印计算书");
 }

@@ -161,6 +161,33 @@ TEST(InstalledFonts, ASubsetLoadsInFreeTypeWithTheOriginalGlyphs) {
     }
 }
 
+// A face alone, as the printers load it (the third face of a collection too): FreeType reads it as a font of
+// its own with the face's family, glyphs and character map, and the reader names the family as FreeType does.
+TEST(InstalledFonts, OneFaceAsAFileOfItsOwn) {
+    for (const InstalledFont& installed : kFonts) {
+        SCOPED_TRACE(installed.family);
+        const auto file = std::make_shared<const std::string>(FileBytes(installed.path));
+        ASSERT_FALSE(file->empty()) << installed.path << " is not installed";
+        const auto read = TrueTypeFont::Read(file, installed.face);
+        ASSERT_TRUE(std::holds_alternative<TrueTypeFont>(read)) << std::get<FontError>(read).reason;
+        const TrueTypeFont& font = std::get<TrueTypeFont>(read);
+        EXPECT_EQ(font.FamilyName(), installed.family);
+
+        const std::string alone = FaceFile(font);
+        FreeTypeFace face(alone, 0);
+        ASSERT_TRUE(face.Get()) << "FreeType refuses the face's file";
+        EXPECT_EQ(face->num_faces, 1);
+        EXPECT_STREQ(face->family_name, installed.family);
+        EXPECT_EQ(face->num_glyphs, static_cast<FT_Long>(font.GlyphCount()));
+        for (char32_t code = 0x4E00; code < 0x5200; ++code)
+            ASSERT_EQ(FT_Get_Char_Index(face.Get(), code), font.GlyphOf(code))
+                << std::hex << static_cast<std::uint32_t>(code);
+        const auto again = TrueTypeFont::Read(std::make_shared<const std::string>(alone), 0);
+        ASSERT_TRUE(std::holds_alternative<TrueTypeFont>(again)) << std::get<FontError>(again).reason;
+        EXPECT_EQ(std::get<TrueTypeFont>(again).FamilyName(), installed.family);
+    }
+}
+
 TEST(DocumentFonts, TheSystemsSongAndHeiFonts) {
     const auto fonts = LoadDocumentFonts();
     ASSERT_TRUE(std::holds_alternative<DocumentFonts>(fonts)) << std::get<std::string>(fonts);

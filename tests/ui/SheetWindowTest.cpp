@@ -3,6 +3,7 @@
 // HTML parser, 打印计算书 through the print dialog to Qt's print-to-file, and what each does with a field that
 // holds no number or a folder that takes no file.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -15,9 +16,14 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "DialogWindow.h"
@@ -47,6 +53,42 @@ const QStringList kSheetSays = {"格栅设计计算书",
                                 "25.8501348417574",
                                 "某污水处理厂",
                                 "h1 = k·h0 = 3 × 0.03434 = 0.1030 m"};
+
+// A PDF's number of pages, as pdfinfo reads it; 0 when it reads none.
+int PageCount(const QString& path) {
+    const QRegularExpressionMatch pages =
+        QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption)
+            .match(Run("pdfinfo", {path}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+// A word of a page and its box (left, top, right, bottom, points), as pdftotext finds it.
+struct PlacedWord {
+    QString text;
+    double box[4];
+};
+
+// One page's words, ordered by their text and then their place, so that two PDFs of the same page compare
+// word for word whatever order their readers take them in.
+QList<PlacedWord> PageWords(const QString& path, int page) {
+    const QString bbox =
+        Run("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PlacedWord> words;
+    for (auto it = word.globalMatch(bbox); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(5),
+                      {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble()}});
+    }
+    std::sort(words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
+        if (a.text != b.text) return a.text < b.text;
+        if (std::abs(a.box[1] - b.box[1]) > 1) return a.box[1] < b.box[1];
+        return a.box[0] < b.box[0];
+    });
+    return words;
+}
 
 void ExpectSheetText(const QString& text) {
     for (const QString& words : kSheetSays) QVERIFY2(text.contains(words), qPrintable(words + " in:\n" + text));
@@ -176,7 +218,7 @@ class SheetWindowTest final : public QObject {
             QVERIFY(data != nullptr && data->hasHtml() && data->hasText());
             ExpectSheetText(data->html());
             ExpectSheetText(data->text());
-            QVERIFY(data->html().contains("<table") && data->html().contains("data:image/png;base64,"));
+            QVERIFY(data->html().contains("<table") && data->html().contains("data:image/svg+xml;base64,"));
             dialog.EndDialog(IDOK);
         });
     }
@@ -238,30 +280,114 @@ class SheetWindowTest final : public QObject {
         }
     }
 
-    void printGoesThroughThePrintDialog() {
-        const QString path = m_folder->filePath("printed.pdf");
+    // The print dialog's pages and copies, through Qt's print-to-file: the printed pages are the saved PDF's
+    // pages, in the order the choice asks for, with the same text (the same page breaks and, since pdftotext
+    // orders and spaces words by their positions, the same places).
+    void printIsTheSavedPdfsPages_data() {
+        QTest::addColumn<int>("from");  // 0: all pages
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("pages");  // the saved PDF's pages, in the printed order; empty: all
+        QTest::newRow("all pages") << 0 << 0 << 1 << false << QList<int>{};
+        QTest::newRow("pages 2 to 3, two copies collated") << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
+        QTest::newRow("pages 1 to 2, two copies uncollated") << 1 << 2 << 2 << false << QList<int>{1, 1, 2, 2};
+        QTest::newRow("page 3 alone") << 3 << 3 << 1 << false << QList<int>{3};
+    }
+    void printIsTheSavedPdfsPages() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, pages);
+        const QString saved = m_folder->filePath("saved.pdf");
+        const QString printed = m_folder->filePath("printed.pdf");
         CMainDlg dialog;
+        FileDialogSeen seen;
         QString title;
         RunWith(dialog, [&] {
             Field(dialog, IDC_FLOW)->setText("0.2");
             SetTitle(dialog);
+            AnswerSaveDialog(seen, saved);
+            TriggerMenuItem(dialog, "保存计算书");
             modal::WhenShown([&](QWidget* widget) {
                 auto* print = qobject_cast<QPrintDialog*>(widget);
                 QVERIFY2(print != nullptr, "the print dialog");
                 title = print->windowTitle();
-                // As a user chooses Qt's print-to-file in the dialog's printer list and names the file.
+                // As a user chooses Qt's print-to-file in the dialog's printer list, names the file, and sets
+                // the pages and the copies.
                 auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
                 auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
                 QVERIFY2(printers != nullptr && file != nullptr, "the print dialog's printer list and file name");
                 printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)", always the last
-                file->setText(path);
+                file->setText(printed);
+                auto* range = print->findChild<QRadioButton*>(QStringLiteral("printRange"));
+                auto* first = print->findChild<QSpinBox*>(QStringLiteral("from"));
+                auto* last = print->findChild<QSpinBox*>(QStringLiteral("to"));
+                auto* count = print->findChild<QSpinBox*>(QStringLiteral("copies"));
+                auto* collated = print->findChild<QCheckBox*>(QStringLiteral("collate"));
+                QVERIFY2(range && first && last && count && collated, "the dialog's pages and copies");
+                QVERIFY2(range->isEnabled(), "a page range can be chosen");
+                QCOMPARE(first->minimum(), 1);
+                if (from > 0) {
+                    range->setChecked(true);
+                    first->setValue(from);
+                    last->setValue(to);
+                }
+                count->setValue(copies);
+                collated->setChecked(collate);
                 print->accept();
             });
             QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_P, Qt::ControlModifier);
             dialog.EndDialog(IDOK);
         });
         QCOMPARE(title, QStringLiteral("打印计算书"));
-        ExpectSheetText(Run("pdftotext", {path, "-"}));
+        const int savedPages = PageCount(saved);
+        QVERIFY2(savedPages >= 3, qPrintable(Run("pdfinfo", {saved})));
+        if (pages.isEmpty())
+            for (int page = 1; page <= savedPages; ++page) pages.append(page);
+        QCOMPARE(PageCount(printed), static_cast<int>(pages.size()));
+        for (int at = 0; at < pages.size(); ++at) {
+            const QList<PlacedWord> was = PageWords(saved, pages[at]);
+            const QList<PlacedWord> now = PageWords(printed, at + 1);
+            QVERIFY2(was.size() > 20, "the saved page has its words");
+            QCOMPARE(now.size(), was.size());
+            for (qsizetype i = 0; i < was.size(); ++i) {
+                QCOMPARE(now[i].text, was[i].text);
+                // The printer's resolution rounds each glyph's place to 1/1200 inch, 0.06 pt.
+                for (int edge = 0; edge < 4; ++edge)
+                    QVERIFY2(std::abs(now[i].box[edge] - was[i].box[edge]) < 0.1,
+                             qPrintable(QString("page %1, %2: %3 against %4 pt")
+                                            .arg(pages[at])
+                                            .arg(was[i].text)
+                                            .arg(now[i].box[edge])
+                                            .arg(was[i].box[edge])));
+            }
+        }
+        if (from == 0) ExpectSheetText(Run("pdftotext", {printed, "-"}));
+    }
+
+    void cancellingThePrintDialogPrintsNothing() {
+        const QString printed = m_folder->filePath("printed.pdf");
+        CMainDlg dialog;
+        bool asked = false;
+        RunWith(dialog, [&] {
+            Field(dialog, IDC_FLOW)->setText("0.2");
+            modal::WhenShown<QPrintDialog>([&](QWidget* widget) {
+                auto* print = qobject_cast<QPrintDialog*>(widget);
+                auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+                QVERIFY2(printers != nullptr && file != nullptr, "the print dialog's printer list and file name");
+                printers->setCurrentIndex(printers->count() - 1);
+                file->setText(printed);
+                asked = true;
+                print->reject();
+            });
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_P, Qt::ControlModifier);
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY(asked);
+        QVERIFY(!QFileInfo::exists(printed));
     }
 
     void aPrinterThatCannotBeginIsReported() {
