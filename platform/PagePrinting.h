@@ -16,7 +16,9 @@
 // A font the pages are set in, as the printer is to draw it. Whichever way a backend loads it, it draws a run
 // only after the system's glyphs for its characters have been found the same as the caller's.
 struct PrintFont {
-    std::string file;    // one face as a TrueType file of its own
+    // One face as a TrueType file of its own (megabytes for a CJK face): made only by a backend that loads
+    // fonts from memory.
+    std::function<std::string()> file;
     std::string family;  // its family name (UTF-8), by which the system selects it
     std::string path;    // the font file the face was read from (UTF-8), for a system that loads fonts by file
     // The face's glyph for a character, by the caller's own reading of the face's character map.

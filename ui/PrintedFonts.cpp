@@ -7,7 +7,8 @@ namespace {
 PrintFont PrintFontOf(const LoadedFont& loaded) {
     const TrueTypeFont* font = &loaded.font;
     const std::string& family = font->FamilyName().empty() ? loaded.source.family : font->FamilyName();
-    return {FaceFile(*font), family, loaded.source.path, [font](char32_t code) { return font->GlyphOf(code); }};
+    return {[font] { return FaceFile(*font); }, family, loaded.source.path,
+            [font](char32_t code) { return font->GlyphOf(code); }};
 }
 
 }  // namespace

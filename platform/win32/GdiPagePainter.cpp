@@ -90,9 +90,10 @@ DeviceFrame PrinterFrame(HDC dc) {
 GdiPagePainter::GdiPagePainter(const PrintFonts& fonts) : m_fonts(fonts) {
     for (const PageFont face : {PageFont::Body, PageFont::Heading}) {
         const PrintFont& font = fonts.Of(face);
+        std::string& file = m_files[face == PageFont::Heading ? 1 : 0];
+        file = font.file();
         DWORD added = 0;
-        HANDLE handle = AddFontMemResourceEx(const_cast<char*>(font.file.data()),
-                                             static_cast<DWORD>(font.file.size()), nullptr, &added);
+        HANDLE handle = AddFontMemResourceEx(file.data(), static_cast<DWORD>(file.size()), nullptr, &added);
         if (handle == nullptr || added == 0) {
             m_failure = "系统未能载入字体“" + font.family + "”以打印";
             return;

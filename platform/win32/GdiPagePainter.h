@@ -46,6 +46,7 @@ class GdiPagePainter {
 
     const PrintFonts& m_fonts;
     std::optional<std::string> m_failure;
+    std::string m_files[2];  // the faces' files, as the system was given them, for as long as it holds them
     HANDLE m_added[2] = {nullptr, nullptr};
     std::map<std::tuple<PageFont, int, int>, HFONT> m_created;
 };
