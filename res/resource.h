@@ -48,9 +48,7 @@
 #define IDS_SAVE_SHEET_TITLE 155
 #define IDS_DEFAULT_SHEET_NAME 157
 #define IDS_CANNOT_SAVE_SHEET 158
-#define IDS_SHEET_FOOTER 160
 #define IDS_PRINT_SHEET_TITLE 161
-#define IDS_SHEET_TITLE 162
 // The name of a design that has no file yet, in the question whether to save it; and what printing and copying
 // say when the system refuses them.
 #define IDS_UNTITLED_DESIGN 168
