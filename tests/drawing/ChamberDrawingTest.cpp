@@ -163,10 +163,14 @@ TEST(DrawingScale, IsTheSmallestUsualScaleThatFitsThePaper) {
         DrawingPaperArea paper;
         int scale;
     } cases[] = {
-        {3.2, 1.7, kA3DrawingArea, 10}, {3.6, 1.7, kA3DrawingArea, 20},  // 360 mm and the 45 mm around it are
-                                                                         // wider than 390 mm
-        {30, 10, kA3DrawingArea, 100},  {1e9, 1, kA3DrawingArea, 0},    {3.2, 1.7, kHalfA3, 20},
-        {3.2, 2.0, kHalfA3, 25},  // 100 mm and the 95 mm around it are higher than 190 mm
+        {3.2, 1.7, kA3DrawingArea, 10},
+        // 360 mm and the 45 mm around it are wider than 390 mm.
+        {3.6, 1.7, kA3DrawingArea, 20},
+        {30, 10, kA3DrawingArea, 100},
+        {1e9, 1, kA3DrawingArea, 0},
+        {3.2, 1.7, kHalfA3, 20},
+        // 100 mm and the 95 mm around it are higher than 190 mm.
+        {3.2, 2.0, kHalfA3, 25},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawingScaleFor(c.width, c.height, c.paper), c.scale)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the calculation sheet with the real executable and real input on a virtual display. Calculates
 # Q = 0.2, copies the sheet with Ctrl+Shift+C and reads the clipboard with xclip, as another program on the
-# display does, while Veltrum still runs and owns it; then saves the sheet as PDF with Ctrl+E from a field and
+# display does, while Veltrum still runs and owns it, and has LibreOffice read the copied HTML with its drawing; then saves the sheet as PDF with Ctrl+E from a field and
 # the real file dialog, reads it back with pdftotext (the arithmetic with four significant digits, the cleaning
 # method, the screens, the conclusion) and pdffonts and renders its first and third pages.
 # Usage: sheet_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
@@ -27,8 +27,17 @@ for _ in $(seq 1 30); do
     sleep 0.2
 done
 [ -n "$html" ] || fail "the clipboard holds no HTML"
-for words in "<table" "格栅设计计算书" "取 n = 26" "四、校核" "2.21323644508462" "data:image/png;base64,"; do
+for words in "<table" "格栅设计计算书" "取 n = 26" "四、校核" "2.21323644508462" "data:image/svg+xml;base64,"; do
     grep -qF -- "$words" <<<"$html" || fail "the clipboard's HTML lacks $words"
+done
+# A word processor pasting it: LibreOffice reads the copied HTML, the drawing's picture with it, whose texts are
+# in the PDF it makes.
+printf '%s' "$html" >"$work/copied.html"
+soffice "-env:UserInstallation=file://$work/office" --headless --convert-to pdf --outdir "$work/office-pdf" \
+    "$work/copied.html" >/dev/null 2>&1 || fail "LibreOffice cannot read the copied HTML"
+pasted=$(pdftotext "$work/office-pdf/copied.pdf" -)
+for words in "取 n = 26" "纵剖面图" "平面图" "格栅间布置图 1:20"; do
+    grep -qF -- "$words" <<<"$pasted" || fail "LibreOffice's reading of the copied HTML lacks $words"
 done
 text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
 grep -qF "取 n = 26" <<<"$text" || fail "the clipboard's text lacks 取 n = 26"
