@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end: the calculation sheet with the real executable and real input on a virtual display. Calculates
 # Q = 0.2, copies the sheet with Ctrl+Shift+C and reads the clipboard with xclip, as another program on the
-# display does, while Veltrum still runs and owns it, and has LibreOffice read the copied HTML with its drawing; then saves the sheet as PDF with Ctrl+E from a field and
-# the real file dialog, reads it back with pdftotext (the arithmetic with four significant digits, the cleaning
-# method, the screens, the conclusion) and pdffonts and renders its first and third pages.
+# display does, while Veltrum still runs and owns it, and has LibreOffice read the copied HTML with its drawing;
+# then saves the sheet as PDF with Ctrl+E from a field and the real file dialog, reads it back with pdftotext
+# (the arithmetic with four significant digits, the cleaning method, the screens, the conclusion) and pdffonts
+# and renders its first and third pages.
 # Usage: sheet_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
