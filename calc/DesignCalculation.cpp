@@ -33,8 +33,10 @@ float RoundWidthToTenth(float width) {
 }  // namespace
 
 void CalculateDesign(ScreenDesign& d) {
+    const double screenSine = RoundedSin(DegreesToRadians(d.m_screenAngle));  // of steps 1 and 4
+
     // 1. Number of gaps, fractional.
-    d.m_gapCount = (std::sqrt(RoundedSin(DegreesToRadians(d.m_screenAngle))) * d.m_flow) /
+    d.m_gapCount = (std::sqrt(screenSine) * d.m_flow) /
                    ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
 
     // 2. Number of gaps taken.
@@ -49,7 +51,7 @@ void CalculateDesign(ScreenDesign& d) {
         ((RoundedPow(d.m_barWidth / d.m_barGap, 1.33333333) * static_cast<double>(d.m_shapeFactor)) *
          d.m_screenVelocity) *
         d.m_screenVelocity;
-    d.m_cleanHeadLoss = (RoundedSin(DegreesToRadians(d.m_screenAngle)) * dynamicTerm) / (2 * d.m_gravity);
+    d.m_cleanHeadLoss = (screenSine * dynamicTerm) / (2 * d.m_gravity);
 
     // 5. Head loss through the clogged screen.
     d.m_headLoss = d.m_cleanHeadLoss * d.m_cloggingFactor;

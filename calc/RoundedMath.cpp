@@ -20,20 +20,10 @@ constexpr double kStep3 = -0x1.d9cceba3f91f2p-72;
 // The fast and the second path reduce exactly below 10^5 (|k| < 2^22 here); the precise paths, up to 2^62.
 constexpr double kLargestReduced = 1e5;
 constexpr double kLargestPrecise = 0x1p62;
-
-// Veltkamp's splitters: x·(2^27 + 1) gives a head of 26 bits, x·(2^26 + 1) one of 27.
-constexpr double kSplit26 = 134217729.0;
-constexpr double kSplit27 = 67108865.0;
-
-[[gnu::always_inline]] inline double Head26(double x) {
-    const double t = x * kSplit26;
-    return t - (t - x);
-}
-
-[[gnu::always_inline]] inline double Head27(double x) {
-    const double t = x * kSplit27;
-    return t - (t - x);
-}
+// Below these sin x and tan x round to x.
+constexpr double kSmallestSin = 0x1p-26;
+constexpr double kSmallestTan = 0x1p-27;
+constexpr double kLargestExponent = 0x1p900;
 
 // The exact sum of two doubles for |a| ≥ |b| or a = 0 (Dekker's fast two-sum).
 [[gnu::always_inline]] inline DoubleDouble FastSum(double a, double b) {
@@ -43,28 +33,29 @@ constexpr double kSplit27 = 67108865.0;
 
 // x = k·π/128 + u, k the integer nearest to x·128/π and |u| ≤ π/256·(1 + 2^-40) < 2^-6.3, for |x| ≤ 10^5:
 // x − k·kStep1 is exact (the two are within a factor of two, or k is 0), its sum with −k·kStep2 is taken exactly,
-// and u = v + tail. For the fast path u is split again, u = head + rest with head = v's first 26 bits
-// (Veltkamp's split, exact) and rest = (v − head) + tail, below 2^-25·|v|.
+// and u = v + tail. For the fast path u is split again, u = head + rest with head = v's first 26 bits and
+// rest = (v − head) + tail, below 2^-25·|v|.
 struct TurnReduction {
     int index;     // k mod 256
     double v;      // u rounded, the series' argument
-    double tail;   // u − v, below 2^-52·|v| + 2^-49
     double head;   // 26 bits
     double rest;   // head + rest = u
-    double error;  // |head + rest − (x − k·π/128)|
+    double error;  // |head + rest − (x − k·π/128)|, and the series' first order in the tail
 };
 
 [[gnu::always_inline]] inline TurnReduction ReducedByTurnSteps(double x) {
     const double shifted = x * kStepsPerPi + kNearestInteger;
     const double k = shifted - kNearestInteger;
     const DoubleDouble r = ExactSum(x - k * kStep1, -k * kStep2);
-    const double tail = r.lo - k * kStep3;
-    const double head = Head26(r.hi);
+    const double tail = r.lo - k * kStep3;  // below 2^-53·|v| + |k|·2^-71
+    const double head = HeadOf<26>(r.hi);
     const double rest = (r.hi - head) + tail;
-    // π/128's rest beyond its three parts (2^-125.3·|k|) and k·kStep3 rounded (|k|·2^-124), tail and rest rounded.
-    const double error = std::fabs(k) * 0x1p-123 + (std::fabs(tail) + std::fabs(rest)) * 0x1p-53;
+    // π/128's rest beyond its three parts (2^-125.3·|k|) and k·kStep3 rounded (|k|·2^-124), tail and rest rounded;
+    // and the series taken at v instead of u, whose first order is below (|P|·|v| + |Q|·v²/2)·|tail| < 2^-6.2·|tail|
+    // (its second below 2^-100).
+    const double error = std::fabs(k) * 0x1p-123 + std::fabs(tail) * 0x1.8p-6 + std::fabs(rest) * 0x1p-53;
     const auto index = static_cast<int>(BitsOf(shifted) & (TurnTable::kSteps - 1));
-    return {index, r.hi, tail, head, rest, error};
+    return {index, r.hi, head, rest, error};
 }
 
 // The series of the rest of u: sin v − v to v⁷ (its truncation below v⁹/9! < 2^-69.2·|v|) and 1 − cos v to v⁸
@@ -84,17 +75,16 @@ struct TurnSeries {
 
 // sin(a + u) = P·cos u + Q·sin u for a = k·π/128, with (P, Q) = (sin a, cos a), and cos(a + u) with
 // (P, Q) = (cos a, −sin a), as
-//   P + Q·head + [Q·rest + P's rest + Q's rest·u] + [Q·(sin v − v) − P·(1 − cos v)] − [P·v + Q·(1 − cos v)]·tail,
-// the last bracket the first order of u − v. The first sum is exact as hi + its rest: Q's head times head has 52
+//   P + Q·head + [Q·rest + P's rest + Q's rest·v] + [Q·(sin v − v) − P·(1 − cos v)],
+// the series at v = u − tail (the reduction's error counts their first order in the tail). The first sum is exact as hi + its rest: Q's head times head has 52
 // bits, and |P| ≥ sin(π/128) > 2·|Q·head| unless P is 0. Every other term is below 2^-13.68·|P| + 2^-15.26·|v|,
 // and lo sums them in double.
 //
 // The error, in units of |P| and of |v| (|u| ≤ |v|·(1 + 2^-50)): the table's heads and rests (2^-78 each); P and
 // Q rounded to doubles for the brackets (2^-66.68·|P|, 2^-68.26·|v|); 1 − cos v evaluated to a relative 2^-51.4
 // and sin v − v to 2^-50.7 (2^-65.08·|P|, 2^-65.96·|v|) and their truncation (2^-69.2·|v|); their products, the
-// two subtractions of the brackets, the last sum of lo and the half unit of lo ± error the rounding test needs
-// (five times 2^-66.68·|P| and 2^-68.26·|v|); the dropped terms of the tail, whose size the reduction keeps below
-// 2^-49 (2^-90). In all less than 2^-63.5·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus the reduction's
+// subtraction of the bracket, the last sum of lo and the half unit of lo ± error the rounding test needs (four
+// times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u (2^-78·|v|). In all less than 2^-63.5·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus the reduction's
 // error, which passes with a slope of at most 1.
 struct Bounded {
     double hi;
@@ -107,8 +97,8 @@ struct Bounded {
     const double pd = p.head + p.rest;
     const double qd = q.head + q.rest;
     const DoubleDouble sum = FastSum(p.head, q.head * u.head);
-    const double bracket = (qd * s.sinMinusV - pd * s.oneMinusCos) - (pd * u.v + qd * s.oneMinusCos) * u.tail;
-    const double lo = ((sum.lo + p.rest) + (q.head * u.rest + q.rest * (u.head + u.rest))) + bracket;
+    const double bracket = qd * s.sinMinusV - pd * s.oneMinusCos;
+    const double lo = ((sum.lo + p.rest) + (q.head * u.rest + q.rest * u.v)) + bracket;
     return {sum.hi, lo, (std::fabs(pd) + std::fabs(u.v)) * 0x1p-63 + u.error};
 }
 
@@ -126,8 +116,8 @@ ShortHead Negated(const ShortHead& v) {
 
 // tan = N/D with N = sin x and D = cos x from the same reduction, in one division: D = dh + dl normalised,
 // y = 1/dh, q1 = N·y's first 26 bits and the remainder N − q1·D, so that tan = q1 + remainder·y:
-// - q1 times D's first 27 bits is exact, and its difference from N's hi too (the two within a factor of two);
-//   adding N's lo and subtracting q1 times the rest of D's hi (exact: 26 bits times 26) and times dl leave the
+// - q1 times dh's first 27 bits is exact, and its difference from N's hi too (the two within a factor of two);
+//   adding N's lo and subtracting q1 times the rest of dh (exact: 26 bits times 26) and times dl leave the
 //   remainder, below 2^-24.4·|N|, within 2^-75·|N|;
 // - y is within 2^-52 of 1/D, so remainder·y is within 2^-74·|tan| of remainder/D.
 // With N's and D's bounds eN and eD, |N/D − tan| ≤ (eN + |tan|·eD)/|D|, taken with |y| and |q1| for 1/|D| and
@@ -140,8 +130,8 @@ ShortHead Negated(const ShortHead& v) {
     const Bounded d = Rotated(a.cosine, Negated(a.sine), u, s);
     const DoubleDouble dn = FastSum(d.hi, d.lo);
     const double y = 1 / dn.hi;
-    const double q1 = Head26((n.hi + n.lo) * y);
-    const double dHead = Head27(dn.hi);
+    const double q1 = HeadOf<26>((n.hi + n.lo) * y);
+    const double dHead = HeadOf<27>(dn.hi);
     const double remainder = (((n.hi - q1 * dHead) + n.lo) - q1 * (dn.hi - dHead)) - q1 * dn.lo;
     const double lo = remainder * y;
     const double error =
@@ -157,12 +147,13 @@ ShortHead Negated(const ShortHead& v) {
 // zh = mh·c − 1 and zl = ml·c both exact for m's head mh of 26 bits and its rest ml of 27 (|z| < 2^-8), and p to
 // z⁸ at w = zh + zl rounded. hi = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln c
 // unless e is 0, and the first sum exceeds |zh| unless it is 0 (for e = −1, ln 2 − ln(1/c) ≥ (2 − c)/2 ≥ 2^-8 >
-// |z|·c); then hi + lo normalised in an exact sum, for zh and zl may nearly cancel. Its error, absolute: p's
+// |z|·c); then hi + lo normalised in a third, for zh and zl may nearly cancel: the rest is below the sum unless
+// that is 0, as for c = 1 and c = 1/2 zh is a multiple of 2^-25 larger than |zl| unless 0. Its error, absolute: p's
 // truncation (2^-75) and evaluation (a relative 2^-51 of |p| < 2^-17: 2^-68), w's rounding through p's slope |z|
 // (2^-69), the sums of lo (2^-70), ln 2's and the table's parts (2^-88): 2^-67.
 //
 // t = y·hi + y·lo = yh·hh + yl·hh + y·(hl + lo) for y's head yh of 26 bits (its bits) and rest yl of 27, and hi's
-// head hh of 26 bits (Veltkamp's split) and rest hl: the first two products exact, the third below 2^-24.9·|t|
+// head hh of 26 bits and rest hl: the first two products exact, the third below 2^-24.9·|t|
 // and rounded twice (2^-77.9·|t|). So t = P1 + P2 + P3 within |y|·2^-67 + 2^-77·|P1|.
 //
 // e^t = 2^(k/64)·e^r, k the integer nearest to P1·64/ln 2 (|k| < 2^17 in range), r = r0 + q with
@@ -173,9 +164,9 @@ ShortHead Negated(const ShortHead& v) {
 // v = r0 + q rounded. Its error relative to the result: the table (2^-78); the last term (below 2^-14.7·T) with
 // q + (e^r − 1 − r), T and the product rounded, lo's last sum and the rounding test's half unit (five times
 // 2^-67.7); the series' evaluation (2^-67), its truncation (2^-75.5) and v's rounding through its slope (2^-68);
-// and t's error. In all 2^-64.5 + |y|·2^-67 + |P1|·2^-75. A tiny y whose products underflow loses at most
+// and t's error. In all 2^-64.5 + |y|·2^-67 + |P1|·2^-75, and |P1| < 710. A tiny y whose products underflow loses at most
 // 2^-1074 in each, far inside the bound of a result near 1.
-bool FastPow(double base, double exponent, double& result) {
+[[gnu::always_inline]] inline bool FastPow(double base, double exponent, double& result) {
     const ShortLogarithmTable& logs = ShortLogarithmValues();
     const std::uint64_t bits = BitsOf(base);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -184,7 +175,7 @@ bool FastPow(double base, double exponent, double& result) {
     const int e = static_cast<int>(bits >> 52) - 1023 + static_cast<int>(j >> 7);
     const std::uint64_t mBits = fraction | (std::uint64_t{1023} << 52);
     const double m = FromBits(mBits);
-    const double mh = FromBits(mBits & ~((std::uint64_t{1} << 27) - 1));
+    const double mh = HeadOf<26>(m);
     const double zh = mh * c.reciprocal - 1;
     const double zl = (m - mh) * c.reciprocal;
     const double w = zh + zl;
@@ -196,12 +187,12 @@ bool FastPow(double base, double exponent, double& result) {
     const DoubleDouble s1 = FastSum(exponentOfTwo * kLn2High, c.minusLogHi);
     const DoubleDouble s2 = FastSum(s1.hi, zh);
     const DoubleDouble log =
-        ExactSum(s2.hi, ((s1.lo + s2.lo) + (zl + (exponentOfTwo * kLn2Low + c.minusLogLo))) + p);
+        FastSum(s2.hi, ((s1.lo + s2.lo) + (zl + (exponentOfTwo * kLn2Low + c.minusLogLo))) + p);
     const double hi = log.hi;
     const double lo = log.lo;
 
-    const double hh = Head26(hi);
-    const double yh = FromBits(BitsOf(exponent) & ~((std::uint64_t{1} << 27) - 1));
+    const double hh = HeadOf<26>(hi);
+    const double yh = HeadOf<26>(exponent);
     const double p1 = yh * hh;
     const double p2 = (exponent - yh) * hh;
     const double p3 = exponent * ((hi - hh) + lo);
@@ -221,11 +212,11 @@ bool FastPow(double base, double exponent, double& result) {
     const double series =
         v2 * ((0.5 + v * (1.0 / 6)) + v2 * ((1.0 / 24 + v * (1.0 / 120)) + v2 * (1.0 / 720 + v * (1.0 / 5040))));
     const ShortHead& t = ShortExponentialValues().power[kBits & (ShortExponentialTable::kSteps - 1)];
-    const double r0Head = Head26(r0);
+    const double r0Head = HeadOf<26>(r0);
     const DoubleDouble sum = FastSum(t.head, t.head * r0Head);
     const double tFull = t.head + t.rest;
     const double powerLo = (sum.lo + (t.rest * (1 + r0) + t.head * (r0 - r0Head))) + tFull * (q + series);
-    const double relative = 0x1.8p-65 + std::fabs(exponent) * 0x1p-67 + std::fabs(p1) * 0x1p-75;
+    const double relative = 0x1.1p-64 + std::fabs(exponent) * 0x1p-67;
     double unscaled = 0;
     if (!Decided(sum.hi, powerLo, sum.hi * relative, unscaled)) return false;
     result = TimesPowerOfTwo(unscaled, static_cast<int>(kBits >> 6));
@@ -234,41 +225,65 @@ bool FastPow(double base, double exponent, double& result) {
     return true;
 }
 
-}  // namespace
-
-double RoundedSin(double x) {
+// The rest of each function, out of line so that the fast path keeps a small frame: the arguments beyond its
+// range, and the slow paths.
+[[gnu::noinline]] double RestOfSin(double x) {
     if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::sin(x);
     // sin x = x·(1 − x²/6 + …) rounds to x below 2^-26: x²/6 < 2^-54.5, under half a unit below even a power of
     // two.
-    if (std::fabs(x) < 0x1p-26) return x;
+    if (std::fabs(x) < kSmallestSin) return x;
     double result = 0;
-    if (std::fabs(x) <= kLargestReduced) {
-        if (FastSin(x, result) || DoubleDoubleSin(x, result)) return result;
-    }
+    if (std::fabs(x) <= kLargestReduced && DoubleDoubleSin(x, result)) return result;
     return PreciseSin(x);
 }
 
-double RoundedTan(double x) {
+[[gnu::noinline]] double RestOfTan(double x) {
     if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::tan(x);
     // tan x = x·(1 + x²/3 + …) rounds to x below 2^-27: x²/3 < 2^-55.5.
-    if (std::fabs(x) < 0x1p-27) return x;
+    if (std::fabs(x) < kSmallestTan) return x;
     double result = 0;
-    if (std::fabs(x) <= kLargestReduced) {
-        if (FastTan(x, result) || DoubleDoubleTan(x, result)) return result;
-    }
+    if (std::fabs(x) <= kLargestReduced && DoubleDoubleTan(x, result)) return result;
     return PreciseTan(x);
 }
 
-double RoundedPow(double base, double exponent) {
+[[gnu::noinline]] double RestOfPow(double base, double exponent) {
     if (!(base > 0) || !std::isfinite(base) || !std::isfinite(exponent) || base < 0x1p-1022) {
         return std::pow(base, exponent);
     }
-    if (exponent == 0 || base == 1) return 1;
     // |ln x| ≥ 2^-53 for x ≠ 1, so beyond 2^900 the power overflows or underflows, and below it y·ln x stays far
     // inside the doubles.
-    if (!(std::fabs(exponent) < 0x1p900)) return std::pow(base, exponent);
+    if (!(std::fabs(exponent) < kLargestExponent)) return std::pow(base, exponent);
+    // The fast path's bound grows with |y|, even for a base of 1.
+    if (base == 1) return 1;
     double result = 0;
-    if (FastPow(base, exponent, result) || DoubleDoublePow(base, exponent, result)) return result;
+    if (DoubleDoublePow(base, exponent, result)) return result;
     const double precise = PrecisePow(base, exponent);
     return precise < 0x1p-1022 ? std::pow(base, exponent) : precise;
+}
+
+}  // namespace
+
+double RoundedSin(double x) {
+    const double size = std::fabs(x);
+    double result = 0;
+    if (size >= kSmallestSin && size <= kLargestReduced && FastSin(x, result)) return result;
+    return RestOfSin(x);
+}
+
+double RoundedTan(double x) {
+    const double size = std::fabs(x);
+    double result = 0;
+    if (size >= kSmallestTan && size <= kLargestReduced && FastTan(x, result)) return result;
+    return RestOfTan(x);
+}
+
+double RoundedPow(double base, double exponent) {
+    // A positive normal base, and a finite exponent below 2^900 (0 and 1 need no exception: ln 1 and 0·ln x come
+    // out exactly 0, and the power 1).
+    constexpr std::uint64_t kSmallestNormal = std::uint64_t{1} << 52;
+    constexpr std::uint64_t kInfinity = std::uint64_t{0x7ff} << 52;
+    const bool normalBase = BitsOf(base) - kSmallestNormal < kInfinity - kSmallestNormal;
+    double result = 0;
+    if (normalBase && std::fabs(exponent) < kLargestExponent && FastPow(base, exponent, result)) return result;
+    return RestOfPow(base, exponent);
 }

@@ -30,6 +30,19 @@ inline double FromBits(std::uint64_t bits) {
     return x;
 }
 
+// x's first `bits` significant bits, truncated (for a normal x): x minus it is exact, below 2^(1 − bits)·|x| and of
+// at most 53 − bits bits. A mask of the low bits of the mantissa, in the vector unit (a GNU vector extension):
+// a cycle, where Veltkamp's split takes three dependent operations and a move through an integer register two.
+template <int kBits>
+[[gnu::always_inline]] inline double HeadOf(double x) {
+    using Doubles = double __attribute__((vector_size(16)));
+    using Words = std::int64_t __attribute__((vector_size(16)));
+    constexpr std::int64_t kMask = -(std::int64_t{1} << (53 - kBits));
+    const Doubles v = {x, 0};
+    const Words mask = {kMask, kMask};
+    return reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & mask)[0];
+}
+
 // The double nearest to hi + lo if every number within `error` of it has that nearest double, else nothing.
 // fl(lo − error) ≤ lo − error needs error to exceed half a unit of lo − error, which the callers' bounds provide
 // for; rounding is monotonic, so both ends' nearest doubles enclose the value's.
