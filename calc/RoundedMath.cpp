@@ -24,6 +24,8 @@ constexpr double kLargestPrecise = 0x1p62;
 constexpr double kSmallestSin = 0x1p-26;
 constexpr double kSmallestTan = 0x1p-27;
 constexpr double kLargestExponent = 0x1p900;
+// The fast path of pow takes exponents up to this.
+constexpr double kLargestFastExponent = 0x1p8;
 
 // The exact sum of two doubles for |a| ≥ |b| or a = 0 (Dekker's fast two-sum).
 [[gnu::always_inline]] inline DoubleDouble FastSum(double a, double b) {
@@ -139,33 +141,34 @@ ShortHead Negated(const ShortHead& v) {
     return Decided(q1, lo, error, result);
 }
 
-// x^y = e^t with t = y·ln x, for a positive normal x, |y| < 2^900 and a normal power.
+// x^y = e^t with t = y·ln x, for a positive normal x, |y| ≤ 2^8 and a normal power.
 //
 // ln x: x = 2^e·m with m within [1, 2), j the nearest of 128ths to m − 1 (j = 128 stands for m/2 with e + 1), c
 // the table's reciprocal of 26 bits:
 //   ln x = e·ln 2 − ln c + z + p(z),  z = m·c − 1 = zh + zl, p(z) = ln(1 + z) − z,
-// zh = mh·c − 1 and zl = ml·c both exact for m's head mh of 26 bits and its rest ml of 27 (|z| < 2^-8), and p to
-// z⁸ at w = zh + zl rounded. hi = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln c
+// zh = mh·c − 1 and zl = ml·c both exact for m's head mh of 26 bits and its rest ml of 27 (|z| < 2^-7.99), and p
+// to z⁸ at w = zh + zl rounded. s = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln c
 // unless e is 0, and the first sum exceeds |zh| unless it is 0 (for e = −1, ln 2 − ln(1/c) ≥ (2 − c)/2 ≥ 2^-8 >
-// |z|·c); then hi + lo normalised in a third, for zh and zl may nearly cancel: the rest is below the sum unless
-// that is 0, as for c = 1 and c = 1/2 zh is a multiple of 2^-25 larger than |zl| unless 0. Its error, absolute: p's
-// truncation (2^-75) and evaluation (a relative 2^-51 of |p| < 2^-17: 2^-68), w's rounding through p's slope |z|
-// (2^-69), the sums of lo (2^-70), ln 2's and the table's parts (2^-88): 2^-67.
+// |z|·c); then hi + lo = s + the rest in a third, for zh and zl may nearly cancel: the rest is below s unless s is
+// 0, as for c = 1 and c = 1/2 zh is a multiple of 2^-25 larger than |zl| unless 0. Its error, absolute: p's
+// truncation (2^-75) and evaluation (a relative 2^-50.7 of |p| < 2^-17: 2^-67.7), w's rounding through p's slope
+// |z| (2^-69), the sums of the rest (2^-70), ln 2's and the table's parts (2^-86): 2^-67.
 //
-// t = y·hi + y·lo = yh·hh + yl·hh + y·(hl + lo) for y's head yh of 26 bits (its bits) and rest yl of 27, and hi's
-// head hh of 26 bits and rest hl: the first two products exact, the third below 2^-24.9·|t|
-// and rounded twice (2^-77.9·|t|). So t = P1 + P2 + P3 within |y|·2^-67 + 2^-77·|P1|.
+// t = y·hi + y·lo = yh·hh + yl·hh + y·(hl + lo) for y's head yh of 26 bits and rest yl of 27, and hi's head hh of
+// 26 bits and rest hl: the first two products exact, the third below 2^-24.9·|t| and rounded twice
+// (2^-77.9·|t|). So t = P1 + P2 + P3 within |y|·2^-67 + 2^-77·|P1|.
 //
-// e^t = 2^(k/64)·e^r, k the integer nearest to P1·64/ln 2 (|k| < 2^17 in range), r = r0 + q with
-// r0 = P1 − k·kLn2By64High exact (for k ≠ 0 |P1| > 2^-8, so both are multiples of 2^-60 and |r0| < 2^-7) and
-// q = P2 + P3 − k·kLn2By64Low (within 2^-76·|P1| + |k|·2^-96 with ln 2/64's rest), |r| < 0.00544:
+// e^t = 2^(k/64)·e^r, k the integer nearest to y·s·64/ln 2, an estimate of t known before p (within
+// |y|·2^-16.9 + 2^-24·|t| < 0.0022 of it: |k| < 2^17 in range), r = r0 + q with r0 = P1 − k·kLn2By64High exact
+// (|r0| < 0.00757 < 2^-7, and for k ≠ 0 |P1| > 2^-9, so both are multiples of 2^-60) and q = P2 + P3 −
+// k·kLn2By64Low (within 2^-76·|P1| + |k|·2^-96 with ln 2/64's rest), |r| < 0.0076:
 //   2^(k/64)·e^r = T + T·r0 + T's rest·(1 + r0) + T·(q + (e^r − 1 − r)),
 // T's head times r0's head of 26 bits exact, their sum with T's head a fast two-sum (T ≥ 1), e^r − 1 − r to r⁷ at
-// v = r0 + q rounded. Its error relative to the result: the table (2^-78); the last term (below 2^-14.7·T) with
+// v = r0 + q rounded. Its error relative to the result: the table (2^-78); the last term (below 2^-14.24·T) with
 // q + (e^r − 1 − r), T and the product rounded, lo's last sum and the rounding test's half unit (five times
-// 2^-67.7); the series' evaluation (2^-67), its truncation (2^-75.5) and v's rounding through its slope (2^-68);
-// and t's error. In all 2^-64.5 + |y|·2^-67 + |P1|·2^-75, and |P1| < 710. A tiny y whose products underflow loses at most
-// 2^-1074 in each, far inside the bound of a result near 1.
+// 2^-67.24); the series' evaluation (2^-65.8), its truncation (2^-71.6) and v's rounding through its slope
+// (2^-67.1); and t's error. In all 2^-64.1 + |y|·2^-67 + |P1|·2^-75, and |P1| < 710: 1.3·2^-64 + |y|·2^-67. A
+// tiny y whose products underflow loses at most 2^-1074 in each, far inside the bound of a result near 1.
 [[gnu::always_inline]] inline bool FastPow(double base, double exponent, double& result) {
     const ShortLogarithmTable& logs = ShortLogarithmValues();
     const std::uint64_t bits = BitsOf(base);
@@ -191,32 +194,34 @@ ShortHead Negated(const ShortHead& v) {
     const double hi = log.hi;
     const double lo = log.lo;
 
+    const double estimate = exponent * s2.hi;
+    // Beyond these the power overflows or is far below the normal doubles (ln 2^1024 = 709.78, ln 2^-1022 =
+    // −708.40, and the estimate within 0.0022 of t): the C library's pow answers.
+    if (!(estimate < 709.79 && estimate > -708.45)) {
+        result = std::pow(base, exponent);
+        return true;
+    }
+    const double shifted = estimate * kSixtyFourOverLn2 + kNearestInteger;
     const double hh = HeadOf<26>(hi);
     const double yh = HeadOf<26>(exponent);
     const double p1 = yh * hh;
     const double p2 = (exponent - yh) * hh;
     const double p3 = exponent * ((hi - hh) + lo);
-    // Beyond these the power overflows or is far below the normal doubles (ln 2^1024 = 709.78, ln 2^-1022 =
-    // −708.40, and P1 within 2^-15.4 of t): the C library's pow answers.
-    if (!(p1 < 709.79 && p1 > -708.45)) {
-        result = std::pow(base, exponent);
-        return true;
-    }
-    const double shifted = p1 * kSixtyFourOverLn2 + kNearestInteger;
     const double k = shifted - kNearestInteger;
     const auto kBits = static_cast<std::int64_t>(BitsOf(shifted) << 32) >> 32;  // k itself, from the low bits
     const double r0 = p1 - k * kLn2By64High;
     const double q = (p2 + p3) - k * kLn2By64Low;
     const double v = r0 + q;
     const double v2 = v * v;
+    const double v4 = v2 * v2;
     const double series =
-        v2 * ((0.5 + v * (1.0 / 6)) + v2 * ((1.0 / 24 + v * (1.0 / 120)) + v2 * (1.0 / 720 + v * (1.0 / 5040))));
+        v2 * (((0.5 + v * (1.0 / 6)) + v2 * (1.0 / 24 + v * (1.0 / 120))) + v4 * (1.0 / 720 + v * (1.0 / 5040)));
     const ShortHead& t = ShortExponentialValues().power[kBits & (ShortExponentialTable::kSteps - 1)];
     const double r0Head = HeadOf<26>(r0);
     const DoubleDouble sum = FastSum(t.head, t.head * r0Head);
     const double tFull = t.head + t.rest;
     const double powerLo = (sum.lo + (t.rest * (1 + r0) + t.head * (r0 - r0Head))) + tFull * (q + series);
-    const double relative = 0x1.1p-64 + std::fabs(exponent) * 0x1p-67;
+    const double relative = 0x1.5p-64 + std::fabs(exponent) * 0x1p-67;
     double unscaled = 0;
     if (!Decided(sum.hi, powerLo, sum.hi * relative, unscaled)) return false;
     result = TimesPowerOfTwo(unscaled, static_cast<int>(kBits >> 6));
@@ -278,12 +283,12 @@ double RoundedTan(double x) {
 }
 
 double RoundedPow(double base, double exponent) {
-    // A positive normal base, and a finite exponent below 2^900 (0 and 1 need no exception: ln 1 and 0·ln x come
-    // out exactly 0, and the power 1).
+    // A positive normal base, and an exponent up to 2^8 (0 and 1 need no exception: ln 1 and 0·ln x come out
+    // exactly 0, and the power 1).
     constexpr std::uint64_t kSmallestNormal = std::uint64_t{1} << 52;
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7ff} << 52;
     const bool normalBase = BitsOf(base) - kSmallestNormal < kInfinity - kSmallestNormal;
     double result = 0;
-    if (normalBase && std::fabs(exponent) < kLargestExponent && FastPow(base, exponent, result)) return result;
+    if (normalBase && std::fabs(exponent) <= kLargestFastExponent && FastPow(base, exponent, result)) return result;
     return RestOfPow(base, exponent);
 }
