@@ -36,8 +36,7 @@ void CalculateDesign(ScreenDesign& d) {
     const double screenSine = RoundedSin(DegreesToRadians(d.m_screenAngle));  // of steps 1 and 4
 
     // 1. Number of gaps, fractional.
-    d.m_gapCount = (std::sqrt(screenSine) * d.m_flow) /
-                   ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
+    d.m_gapCount = (std::sqrt(screenSine) * d.m_flow) / ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
 
     // 2. Number of gaps taken.
     d.m_gapCountTaken = RoundHalfDown(d.m_gapCount);

@@ -53,8 +53,8 @@ struct TurnReduction {
     const double head = HeadOf<26>(r.hi);
     const double rest = (r.hi - head) + tail;
     // π/128's rest beyond its three parts (2^-125.3·|k|) and k·kStep3 rounded (|k|·2^-124), tail and rest rounded;
-    // and the series taken at v instead of u, whose first order is below (|P|·|v| + |Q|·v²/2)·|tail| < 2^-6.2·|tail|
-    // (its second below 2^-100).
+    // and the series taken at v instead of u, whose first order is below (|P|·|v| + |Q|·v²/2)·|tail| <
+    // 2^-6.2·|tail| (its second below 2^-100).
     const double error = std::fabs(k) * 0x1p-123 + std::fabs(tail) * 0x1.8p-6 + std::fabs(rest) * 0x1p-53;
     const auto index = static_cast<int>(BitsOf(shifted) & (TurnTable::kSteps - 1));
     return {index, r.hi, head, rest, error};
@@ -78,16 +78,17 @@ struct TurnSeries {
 // sin(a + u) = P·cos u + Q·sin u for a = k·π/128, with (P, Q) = (sin a, cos a), and cos(a + u) with
 // (P, Q) = (cos a, −sin a), as
 //   P + Q·head + [Q·rest + P's rest + Q's rest·v] + [Q·(sin v − v) − P·(1 − cos v)],
-// the series at v = u − tail (the reduction's error counts their first order in the tail). The first sum is exact as hi + its rest: Q's head times head has 52
-// bits, and |P| ≥ sin(π/128) > 2·|Q·head| unless P is 0. Every other term is below 2^-13.68·|P| + 2^-15.26·|v|,
-// and lo sums them in double.
+// the series at v = u − tail (the reduction's error counts their first order in the tail). The first sum is exact
+// as hi + its rest: Q's head times head has 52 bits, and |P| ≥ sin(π/128) > 2·|Q·head| unless P is 0. Every other
+// term is below 2^-13.68·|P| + 2^-15.26·|v|, and lo sums them in double.
 //
 // The error, in units of |P| and of |v| (|u| ≤ |v|·(1 + 2^-50)): the table's heads and rests (2^-78 each); P and
 // Q rounded to doubles for the brackets (2^-66.68·|P|, 2^-68.26·|v|); 1 − cos v evaluated to a relative 2^-51.4
 // and sin v − v to 2^-50.7 (2^-65.08·|P|, 2^-65.96·|v|) and their truncation (2^-69.2·|v|); their products, the
 // subtraction of the bracket, the last sum of lo and the half unit of lo ± error the rounding test needs (four
-// times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u (2^-78·|v|). In all less than 2^-63.5·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus the reduction's
-// error, which passes with a slope of at most 1.
+// times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u (2^-78·|v|). In all less than 2^-63.5·|P|
+// and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus the reduction's error, which passes with a slope of at
+// most 1.
 struct Bounded {
     double hi;
     double lo;
@@ -109,9 +110,9 @@ ShortHead Negated(const ShortHead& v) {
 }
 
 // The fast path of sin: false when its bound does not decide the rounding.
-[[gnu::always_inline]] inline bool FastSin(double x, double& result) {
+[[gnu::always_inline]] inline bool FastSin(double x, const TurnTable& turn, double& result) {
     const TurnReduction u = ReducedByTurnSteps(x);
-    const TurnTable::Point& a = TurnValues().point[u.index];
+    const TurnTable::Point& a = turn.point[u.index];
     const Bounded value = Rotated(a.sine, a.cosine, u, SeriesOf(u.v));
     return Decided(value.hi, value.lo, value.error, result);
 }
@@ -124,9 +125,9 @@ ShortHead Negated(const ShortHead& v) {
 // - y is within 2^-52 of 1/D, so remainder·y is within 2^-74·|tan| of remainder/D.
 // With N's and D's bounds eN and eD, |N/D − tan| ≤ (eN + |tan|·eD)/|D|, taken with |y| and |q1| for 1/|D| and
 // |tan| (each within 2^-24 of it), and 2^-73·|q1| for the quotient and the rounding test's half unit of lo.
-[[gnu::always_inline]] inline bool FastTan(double x, double& result) {
+[[gnu::always_inline]] inline bool FastTan(double x, const TurnTable& turn, double& result) {
     const TurnReduction u = ReducedByTurnSteps(x);
-    const TurnTable::Point& a = TurnValues().point[u.index];
+    const TurnTable::Point& a = turn.point[u.index];
     const TurnSeries s = SeriesOf(u.v);
     const Bounded n = Rotated(a.sine, a.cosine, u, s);
     const Bounded d = Rotated(a.cosine, Negated(a.sine), u, s);
@@ -147,8 +148,8 @@ ShortHead Negated(const ShortHead& v) {
 // the table's reciprocal of 26 bits:
 //   ln x = e·ln 2 − ln c + z + p(z),  z = m·c − 1 = zh + zl, p(z) = ln(1 + z) − z,
 // zh = mh·c − 1 and zl = ml·c both exact for m's head mh of 26 bits and its rest ml of 27 (|z| < 2^-7.99), and p
-// to z⁸ at w = zh + zl rounded. s = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln c
-// unless e is 0, and the first sum exceeds |zh| unless it is 0 (for e = −1, ln 2 − ln(1/c) ≥ (2 − c)/2 ≥ 2^-8 >
+// to z⁸ at w = zh + zl rounded. s = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln
+// c unless e is 0, and the first sum exceeds |zh| unless it is 0 (for e = −1, ln 2 − ln(1/c) ≥ (2 − c)/2 ≥ 2^-8 >
 // |z|·c); then hi + lo = s + the rest in a third, for zh and zl may nearly cancel: the rest is below s unless s is
 // 0, as for c = 1 and c = 1/2 zh is a multiple of 2^-25 larger than |zl| unless 0. Its error, absolute: p's
 // truncation (2^-75) and evaluation (a relative 2^-50.7 of |p| < 2^-17: 2^-67.7), w's rounding through p's slope
@@ -169,8 +170,12 @@ ShortHead Negated(const ShortHead& v) {
 // 2^-67.24); the series' evaluation (2^-65.8), its truncation (2^-71.6) and v's rounding through its slope
 // (2^-67.1); and t's error. In all 2^-64.1 + |y|·2^-67 + |P1|·2^-75, and |P1| < 710: 1.3·2^-64 + |y|·2^-67. A
 // tiny y whose products underflow loses at most 2^-1074 in each, far inside the bound of a result near 1.
-[[gnu::always_inline]] inline bool FastPow(double base, double exponent, double& result) {
-    const ShortLogarithmTable& logs = ShortLogarithmValues();
+// What the fast path of pow found: the power, no decision, or a power beyond the normal doubles.
+enum class FastPower { Decided, Undecided, Beyond };
+
+[[gnu::always_inline]] inline FastPower FastPow(double base, double exponent, const FastPathTables& tables,
+                                                double& result) {
+    const ShortLogarithmTable& logs = tables.logarithm;
     const std::uint64_t bits = BitsOf(base);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t j = (fraction + (std::uint64_t{1} << 44)) >> 45;
@@ -197,10 +202,7 @@ ShortHead Negated(const ShortHead& v) {
     const double estimate = exponent * s2.hi;
     // Beyond these the power overflows or is far below the normal doubles (ln 2^1024 = 709.78, ln 2^-1022 =
     // −708.40, and the estimate within 0.0022 of t): the C library's pow answers.
-    if (!(estimate < 709.79 && estimate > -708.45)) {
-        result = std::pow(base, exponent);
-        return true;
-    }
+    if (!(estimate < 709.79 && estimate > -708.45)) return FastPower::Beyond;
     const double shifted = estimate * kSixtyFourOverLn2 + kNearestInteger;
     const double hh = HeadOf<26>(hi);
     const double yh = HeadOf<26>(exponent);
@@ -216,23 +218,23 @@ ShortHead Negated(const ShortHead& v) {
     const double v4 = v2 * v2;
     const double series =
         v2 * (((0.5 + v * (1.0 / 6)) + v2 * (1.0 / 24 + v * (1.0 / 120))) + v4 * (1.0 / 720 + v * (1.0 / 5040)));
-    const ShortHead& t = ShortExponentialValues().power[kBits & (ShortExponentialTable::kSteps - 1)];
+    const ShortHead& t = tables.exponential.power[kBits & (ShortExponentialTable::kSteps - 1)];
     const double r0Head = HeadOf<26>(r0);
     const DoubleDouble sum = FastSum(t.head, t.head * r0Head);
     const double tFull = t.head + t.rest;
     const double powerLo = (sum.lo + (t.rest * (1 + r0) + t.head * (r0 - r0Head))) + tFull * (q + series);
     const double relative = 0x1.5p-64 + std::fabs(exponent) * 0x1p-67;
     double unscaled = 0;
-    if (!Decided(sum.hi, powerLo, sum.hi * relative, unscaled)) return false;
+    if (!Decided(sum.hi, powerLo, sum.hi * relative, unscaled)) return FastPower::Undecided;
     result = TimesPowerOfTwo(unscaled, static_cast<int>(kBits >> 6));
     // A result below the normal doubles was rounded twice: the C library's pow answers it.
-    if (result < 0x1p-1022) result = std::pow(base, exponent);
-    return true;
+    return result < 0x1p-1022 ? FastPower::Beyond : FastPower::Decided;
 }
 
 // The rest of each function, out of line so that the fast path keeps a small frame: the arguments beyond its
 // range, and the slow paths.
 [[gnu::noinline]] double RestOfSin(double x) {
+    PublishFastPathTables();
     if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::sin(x);
     // sin x = x·(1 − x²/6 + …) rounds to x below 2^-26: x²/6 < 2^-54.5, under half a unit below even a power of
     // two.
@@ -243,6 +245,7 @@ ShortHead Negated(const ShortHead& v) {
 }
 
 [[gnu::noinline]] double RestOfTan(double x) {
+    PublishFastPathTables();
     if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::tan(x);
     // tan x = x·(1 + x²/3 + …) rounds to x below 2^-27: x²/3 < 2^-55.5.
     if (std::fabs(x) < kSmallestTan) return x;
@@ -252,6 +255,7 @@ ShortHead Negated(const ShortHead& v) {
 }
 
 [[gnu::noinline]] double RestOfPow(double base, double exponent) {
+    PublishFastPathTables();
     if (!(base > 0) || !std::isfinite(base) || !std::isfinite(exponent) || base < 0x1p-1022) {
         return std::pow(base, exponent);
     }
@@ -270,15 +274,19 @@ ShortHead Negated(const ShortHead& v) {
 
 double RoundedSin(double x) {
     const double size = std::fabs(x);
+    const FastPathTables* tables = PublishedFastPathTables();
     double result = 0;
-    if (size >= kSmallestSin && size <= kLargestReduced && FastSin(x, result)) return result;
+    if (tables && size >= kSmallestSin && size <= kLargestReduced && FastSin(x, tables->turn, result))
+        return result;
     return RestOfSin(x);
 }
 
 double RoundedTan(double x) {
     const double size = std::fabs(x);
+    const FastPathTables* tables = PublishedFastPathTables();
     double result = 0;
-    if (size >= kSmallestTan && size <= kLargestReduced && FastTan(x, result)) return result;
+    if (tables && size >= kSmallestTan && size <= kLargestReduced && FastTan(x, tables->turn, result))
+        return result;
     return RestOfTan(x);
 }
 
@@ -288,7 +296,12 @@ double RoundedPow(double base, double exponent) {
     constexpr std::uint64_t kSmallestNormal = std::uint64_t{1} << 52;
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7ff} << 52;
     const bool normalBase = BitsOf(base) - kSmallestNormal < kInfinity - kSmallestNormal;
-    double result = 0;
-    if (normalBase && std::fabs(exponent) <= kLargestFastExponent && FastPow(base, exponent, result)) return result;
+    const FastPathTables* tables = PublishedFastPathTables();
+    if (tables && normalBase && std::fabs(exponent) <= kLargestFastExponent) {
+        double result = 0;
+        const FastPower power = FastPow(base, exponent, *tables, result);
+        if (power == FastPower::Decided) return result;
+        if (power == FastPower::Beyond) return std::pow(base, exponent);
+    }
     return RestOfPow(base, exponent);
 }

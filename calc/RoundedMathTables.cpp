@@ -121,3 +121,11 @@ ShortExponentialTable ComputedShortExponentialTable() {
     for (int j = 0; j < ShortExponentialTable::kSteps; ++j) t.power[j] = AsShortHead(full.power[j]);
     return t;
 }
+
+std::atomic<const FastPathTables*> g_fastPathTables{nullptr};
+
+void PublishFastPathTables() {
+    static const FastPathTables tables = {ComputedTurnTable(), ComputedShortLogarithmTable(),
+                                          ComputedShortExponentialTable()};
+    g_fastPathTables.store(&tables, std::memory_order_release);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "DoubleDouble.h"
 
 // The tables of the rounded functions' fast and second paths, computed once from the precise paths
@@ -73,9 +75,6 @@ struct TurnTable {
     alignas(64) Point point[kSteps];
 };
 TurnTable ComputedTurnTable();
-inline const TurnTable& TurnValues() {
-    return Once<TurnTable, ComputedTurnTable>();
-}
 
 // For the fast path's logarithm of a mantissa m within [1, 2): c_j = 1 + j/128 for j = 0 … 128, the reciprocal
 // of c_j rounded to 26 bits and −ln of that reciprocal, so that ln m = −ln(1/c_j) + ln(m·(1/c_j)) with
@@ -91,9 +90,6 @@ struct ShortLogarithmTable {
     Entry entry[kSteps + 1];
 };
 ShortLogarithmTable ComputedShortLogarithmTable();
-inline const ShortLogarithmTable& ShortLogarithmValues() {
-    return Once<ShortLogarithmTable, ComputedShortLogarithmTable>();
-}
 
 // 2^(j/64) for j = 0 … 63 as short heads.
 struct ShortExponentialTable {
@@ -101,6 +97,17 @@ struct ShortExponentialTable {
     ShortHead power[kSteps];
 };
 ShortExponentialTable ComputedShortExponentialTable();
-inline const ShortExponentialTable& ShortExponentialValues() {
-    return Once<ShortExponentialTable, ComputedShortExponentialTable>();
+
+// The fast paths' tables, published once computed: until then the pointer is null and the fast paths leave their
+// calls to the slow ones, which publish them. A test of a pointer where a guarded static would put a call in the
+// middle of the fast path, with the registers it must save around it.
+struct FastPathTables {
+    TurnTable turn;
+    ShortLogarithmTable logarithm;
+    ShortExponentialTable exponential;
+};
+extern std::atomic<const FastPathTables*> g_fastPathTables;
+inline const FastPathTables* PublishedFastPathTables() {
+    return g_fastPathTables.load(std::memory_order_acquire);
 }
+void PublishFastPathTables();

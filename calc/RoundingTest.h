@@ -30,8 +30,8 @@ inline double FromBits(std::uint64_t bits) {
     return x;
 }
 
-// x's first `bits` significant bits, truncated (for a normal x): x minus it is exact, below 2^(1 − bits)·|x| and of
-// at most 53 − bits bits. A mask of the low bits of the mantissa, in the vector unit (a GNU vector extension):
+// x's first `bits` significant bits, truncated (for a normal x): x minus it is exact, below 2^(1 − bits)·|x| and
+// of at most 53 − bits bits. A mask of the low bits of the mantissa, in the vector unit (a GNU vector extension):
 // a cycle, where Veltkamp's split takes three dependent operations and a move through an integer register two.
 template <int kBits>
 [[gnu::always_inline]] inline double HeadOf(double x) {
