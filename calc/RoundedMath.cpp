@@ -52,10 +52,11 @@ struct TurnReduction {
     const double tail = r.lo - k * kStep3;  // below 2^-53·|v| + |k|·2^-71
     const double head = HeadOf<26>(r.hi);
     const double rest = (r.hi - head) + tail;
-    // π/128's rest beyond its three parts (2^-125.3·|k|) and k·kStep3 rounded (|k|·2^-124), tail and rest rounded;
-    // and the series taken at v instead of u, whose first order is below (|P|·|v| + |Q|·v²/2)·|tail| <
-    // 2^-6.2·|tail| (its second below 2^-100).
-    const double error = std::fabs(k) * 0x1p-123 + std::fabs(tail) * 0x1.8p-6 + std::fabs(rest) * 0x1p-53;
+    // π/128's rest beyond its three parts (2^-125.3·|k|) and k·kStep3 rounded (|k|·2^-124), below 2^-100 for
+    // |k| < 2^22; tail rounded (2^-53·|tail|); the series taken at v instead of u, whose first order is below
+    // (|P|·|v| + |Q|·v²/2)·|tail| < 2^-6.2·|tail| (its second below 2^-100). Rest's rounding, below
+    // 2^-53·(2^-25·|v| + |tail|), the evaluation's bound takes in.
+    const double error = std::fabs(tail) * 0x1.8p-6 + 0x1p-99;
     const auto index = static_cast<int>(BitsOf(shifted) & (TurnTable::kSteps - 1));
     return {index, r.hi, head, rest, error};
 }
@@ -86,9 +87,9 @@ struct TurnSeries {
 // Q rounded to doubles for the brackets (2^-66.68·|P|, 2^-68.26·|v|); 1 − cos v evaluated to a relative 2^-51.4
 // and sin v − v to 2^-50.7 (2^-65.08·|P|, 2^-65.96·|v|) and their truncation (2^-69.2·|v|); their products, the
 // subtraction of the bracket, the last sum of lo and the half unit of lo ± error the rounding test needs (four
-// times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u (2^-78·|v|). In all less than 2^-63.5·|P|
-// and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus the reduction's error, which passes with a slope of at
-// most 1.
+// times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u and the rounding of the reduction's rest
+// (2^-77·|v|). In all less than 2^-63.5·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus the reduction's
+// error, which passes with a slope of at most 1.
 struct Bounded {
     double hi;
     double lo;
@@ -125,12 +126,7 @@ ShortHead Negated(const ShortHead& v) {
 // - y is within 2^-52 of 1/D, so remainder·y is within 2^-74·|tan| of remainder/D.
 // With N's and D's bounds eN and eD, |N/D − tan| ≤ (eN + |tan|·eD)/|D|, taken with |y| and |q1| for 1/|D| and
 // |tan| (each within 2^-24 of it), and 2^-73·|q1| for the quotient and the rounding test's half unit of lo.
-[[gnu::always_inline]] inline bool FastTan(double x, const TurnTable& turn, double& result) {
-    const TurnReduction u = ReducedByTurnSteps(x);
-    const TurnTable::Point& a = turn.point[u.index];
-    const TurnSeries s = SeriesOf(u.v);
-    const Bounded n = Rotated(a.sine, a.cosine, u, s);
-    const Bounded d = Rotated(a.cosine, Negated(a.sine), u, s);
+[[gnu::always_inline]] inline bool Tangent(const Bounded& n, const Bounded& d, double& result) {
     const DoubleDouble dn = FastSum(d.hi, d.lo);
     const double y = 1 / dn.hi;
     const double q1 = HeadOf<26>((n.hi + n.lo) * y);
@@ -140,6 +136,24 @@ ShortHead Negated(const ShortHead& v) {
     const double error =
         (n.error + std::fabs(q1) * d.error) * std::fabs(y) * (1 + 0x1p-20) + std::fabs(q1) * 0x1p-73;
     return Decided(q1, lo, error, result);
+}
+
+// sin x and cos x at x's reduction, for tan, and for sin with it.
+struct SineCosine {
+    Bounded sine;
+    Bounded cosine;
+};
+
+[[gnu::always_inline]] inline SineCosine SineCosineAt(double x, const TurnTable& turn) {
+    const TurnReduction u = ReducedByTurnSteps(x);
+    const TurnTable::Point& a = turn.point[u.index];
+    const TurnSeries s = SeriesOf(u.v);
+    return {Rotated(a.sine, a.cosine, u, s), Rotated(a.cosine, Negated(a.sine), u, s)};
+}
+
+[[gnu::always_inline]] inline bool FastTan(double x, const TurnTable& turn, double& result) {
+    const SineCosine value = SineCosineAt(x, turn);
+    return Tangent(value.sine, value.cosine, result);
 }
 
 // x^y = e^t with t = y·ln x, for a positive normal x, |y| ≤ 2^8 and a normal power.
@@ -288,6 +302,21 @@ double RoundedTan(double x) {
     if (tables && size >= kSmallestTan && size <= kLargestReduced && FastTan(x, tables->turn, result))
         return result;
     return RestOfTan(x);
+}
+
+SineAndTangent RoundedSinAndTan(double x) {
+    const double size = std::fabs(x);
+    const FastPathTables* tables = PublishedFastPathTables();
+    if (tables && size >= kSmallestSin && size <= kLargestReduced) {
+        const SineCosine value = SineCosineAt(x, tables->turn);
+        double sine = 0;
+        double tangent = 0;
+        const bool sineDecided = Decided(value.sine.hi, value.sine.lo, value.sine.error, sine);
+        const bool tangentDecided = Tangent(value.sine, value.cosine, tangent);
+        if (sineDecided && tangentDecided) return {sine, tangent};
+        return {sineDecided ? sine : RestOfSin(x), tangentDecided ? tangent : RestOfTan(x)};
+    }
+    return {RestOfSin(x), RestOfTan(x)};
 }
 
 double RoundedPow(double base, double exponent) {

@@ -26,4 +26,11 @@
 
 double RoundedSin(double x);
 double RoundedTan(double x);
+// Both of one angle, the same bits as the two functions', for less than the two cost: one reduction, one look-up
+// and one series serve both.
+struct SineAndTangent {
+    double sine;
+    double tangent;
+};
+SineAndTangent RoundedSinAndTan(double x);
 double RoundedPow(double base, double exponent);
