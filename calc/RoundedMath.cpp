@@ -61,8 +61,8 @@ struct TurnReduction {
     return {index, r.hi, head, rest, error};
 }
 
-// The series of the rest of u: sin v − v to v⁷ (its truncation below v⁹/9! < 2^-69.2·|v|) and 1 − cos v to v⁸
-// (below 2^-85), with v² < 2^-12.68.
+// The series of the rest of u: sin v − v to v⁷ (its truncation below v⁹/9! < 2^-69.2·|v|) and 1 − cos v to v⁶
+// (below v⁸/8! < 2^-66.09), with v² < 2^-12.68.
 struct TurnSeries {
     double sinMinusV;
     double oneMinusCos;
@@ -72,7 +72,7 @@ struct TurnSeries {
     const double v2 = v * v;
     const double v4 = v2 * v2;
     const double sinMinusV = v * v2 * ((-1.0 / 6 + v2 * (1.0 / 120)) - v4 * (1.0 / 5040));
-    const double oneMinusCos = v2 * ((0.5 - v2 * (1.0 / 24)) + v4 * (1.0 / 720 - v2 * (1.0 / 40320)));
+    const double oneMinusCos = v2 * ((0.5 - v2 * (1.0 / 24)) + v4 * (1.0 / 720));
     return {sinMinusV, oneMinusCos};
 }
 
@@ -85,11 +85,11 @@ struct TurnSeries {
 //
 // The error, in units of |P| and of |v| (|u| ≤ |v|·(1 + 2^-50)): the table's heads and rests (2^-78 each); P and
 // Q rounded to doubles for the brackets (2^-66.68·|P|, 2^-68.26·|v|); 1 − cos v evaluated to a relative 2^-51.4
-// and sin v − v to 2^-50.7 (2^-65.08·|P|, 2^-65.96·|v|) and their truncation (2^-69.2·|v|); their products, the
-// subtraction of the bracket, the last sum of lo and the half unit of lo ± error the rounding test needs (four
-// times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u and the rounding of the reduction's rest
-// (2^-77·|v|). In all less than 2^-63.5·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus the reduction's
-// error, which passes with a slope of at most 1.
+// and sin v − v to 2^-50.7 (2^-65.08·|P|, 2^-65.96·|v|) and their truncation (2^-66.09·|P|, 2^-69.2·|v|); their
+// products, the subtraction of the bracket, the last sum of lo and the half unit of lo ± error the rounding test
+// needs (four times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u and the rounding of the
+// reduction's rest (2^-77·|v|). In all less than 2^-63.43·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus
+// the reduction's error, which passes with a slope of at most 1.
 struct Bounded {
     double hi;
     double lo;
@@ -118,23 +118,23 @@ ShortHead Negated(const ShortHead& v) {
     return Decided(value.hi, value.lo, value.error, result);
 }
 
-// tan = N/D with N = sin x and D = cos x from the same reduction, in one division: D = dh + dl normalised,
-// y = 1/dh, q1 = N·y's first 26 bits and the remainder N − q1·D, so that tan = q1 + remainder·y:
-// - q1 times dh's first 27 bits is exact, and its difference from N's hi too (the two within a factor of two);
-//   adding N's lo and subtracting q1 times the rest of dh (exact: 26 bits times 26) and times dl leave the
-//   remainder, below 2^-24.4·|N|, within 2^-75·|N|;
+// tan = N/D with N = sin x and D = cos x from the same reduction, in one division: y = 1/(D's hi + lo rounded),
+// q1 = N·y's first 26 bits and the remainder N − q1·D, so that tan = q1 + remainder·y:
+// - q1 times D's hi's first 27 bits is exact, and its difference from N's hi too (the two within a factor of
+//   two); adding N's lo (below 2^-13.6·|N|) and subtracting q1 times the rest of D's hi (exact: 26 bits times 26)
+//   and times D's lo leave the remainder, below 2^-24.4·|N|, within 3·2^-66.6·|N| (the first two rounded at
+//   2^-13·|N|, the product);
 // - y is within 2^-52 of 1/D, so remainder·y is within 2^-74·|tan| of remainder/D.
 // With N's and D's bounds eN and eD, |N/D − tan| ≤ (eN + |tan|·eD)/|D|, taken with |y| and |q1| for 1/|D| and
-// |tan| (each within 2^-24 of it), and 2^-73·|q1| for the quotient and the rounding test's half unit of lo.
+// |tan| (each within 2^-24 of it, which the slack of both bounds, more than a relative 2^-0.4, takes in), and
+// 2^-64·|q1| for the quotient and the rounding test's half unit of lo.
 [[gnu::always_inline]] inline bool Tangent(const Bounded& n, const Bounded& d, double& result) {
-    const DoubleDouble dn = FastSum(d.hi, d.lo);
-    const double y = 1 / dn.hi;
+    const double y = 1 / (d.hi + d.lo);
     const double q1 = HeadOf<26>((n.hi + n.lo) * y);
-    const double dHead = HeadOf<27>(dn.hi);
-    const double remainder = (((n.hi - q1 * dHead) + n.lo) - q1 * (dn.hi - dHead)) - q1 * dn.lo;
+    const double dHead = HeadOf<27>(d.hi);
+    const double remainder = (((n.hi - q1 * dHead) + n.lo) - q1 * (d.hi - dHead)) - q1 * d.lo;
     const double lo = remainder * y;
-    const double error =
-        (n.error + std::fabs(q1) * d.error) * std::fabs(y) * (1 + 0x1p-20) + std::fabs(q1) * 0x1p-73;
+    const double error = (n.error + std::fabs(q1) * d.error) * std::fabs(y) + std::fabs(q1) * 0x1p-64;
     return Decided(q1, lo, error, result);
 }
 
