@@ -18,7 +18,7 @@
 //   pow from ln of the mantissa with a table of 129 reciprocals of 26 bits and exp from a table of 2^(j/64).
 //   Bounds near 2^-63 of the result for sin and tan (growing with |x| beyond some 100, through the reduction's
 //   third part) and 2^-63.7 for the bar power: of 10^6 design arguments (angles of two decimals in radians, bar
-//   ratios to the exponent 1.33333333) the test leaves 2,212 to the next path for sin, 3,252 for tan, 1,340 for
+//   ratios to the exponent 1.33333333) the test leaves 2,212 to the next path for sin, 3,809 for tan, 1,340 for
 //   pow.
 // - The second path, DoubleDoublePaths.h: double-double arithmetic (Dekker's products), x − k·π/2 with π/2 in
 //   three parts, sin and cos of i/128, bounds near 2^-66; of those 10^6 it left 237, 91 and 67 to the third.
