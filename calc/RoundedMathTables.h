@@ -8,7 +8,7 @@
 // (PreciseMath.h) with 128 bits and rounded to double-doubles: each entry within a relative 2^-105 of its value,
 // or, as a short head and its rest, within 2^-78.
 
-// A table computed once, on the first call; inline so that the fast paths only test that it was.
+// A table computed once, on the first call; inline so that the second paths only test that it was.
 template <typename Table, Table (*Compute)()>
 inline const Table& Once() {
     static const Table table = Compute();
@@ -78,7 +78,7 @@ TurnTable ComputedTurnTable();
 
 // For the fast path's logarithm of a mantissa m within [1, 2): c_j = 1 + j/128 for j = 0 … 128, the reciprocal
 // of c_j rounded to 26 bits and −ln of that reciprocal, so that ln m = −ln(1/c_j) + ln(m·(1/c_j)) with
-// |m·(1/c_j) − 1| < 2^-8. The last stands for 2·c_0: its reciprocal 1/2 and its logarithm 0, the exponent raised
+// |m·(1/c_j) − 1| < 2^-7.99. The last stands for 2·c_0: its reciprocal 1/2 and its logarithm 0, the exponent raised
 // by one instead, so that a base just below a power of two takes no cancelling logarithm.
 struct ShortLogarithmTable {
     static constexpr int kSteps = 128;
