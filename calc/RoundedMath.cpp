@@ -158,16 +158,17 @@ struct SineCosine {
 
 // x^y = e^t with t = y·ln x, for a positive normal x, |y| ≤ 2^8 and a normal power.
 //
-// ln x: x = 2^e·m with m within [1, 2), j the nearest of 128ths to m − 1 (j = 128 stands for m/2 with e + 1), c
+// ln x: x = 2^e·m with m within [1, 2), j the nearest of 256ths to m − 1 (j = 256 stands for m/2 with e + 1), c
 // the table's reciprocal of 26 bits:
 //   ln x = e·ln 2 − ln c + z + p(z),  z = m·c − 1 = zh + zl, p(z) = ln(1 + z) − z,
-// zh = mh·c − 1 and zl = ml·c both exact for m's head mh of 26 bits and its rest ml of 27 (|z| < 2^-7.99), and p
-// to z⁸ at w = zh + zl rounded. s = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln
-// c unless e is 0, and the first sum exceeds |zh| unless it is 0 (for e = −1, ln 2 − ln(1/c) ≥ (2 − c)/2 ≥ 2^-8 >
+// zh = mh·c − 1 and zl = ml·c both exact for m's head mh of 26 bits and its rest ml of 27 (|z| < 2^-8.99), and p
+// to z⁷ at w = zh + zl rounded. s = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln
+// c unless e is 0, and the first sum exceeds |zh| unless it is 0 (for e = −1, ln 2 − ln(1/c) > (2 − c)/2 ≥ 2^-9 ≥
 // |z|·c); then hi + lo = s + the rest in a third, for zh and zl may nearly cancel: the rest is below s unless s is
 // 0, as for c = 1 and c = 1/2 zh is a multiple of 2^-25 larger than |zl| unless 0. Its error, absolute: p's
-// truncation (2^-75) and evaluation (a relative 2^-50.7 of |p| < 2^-17: 2^-67.7), w's rounding through p's slope
-// |z| (2^-69), the sums of the rest (2^-70), ln 2's and the table's parts (2^-86): 2^-67.
+// truncation (|z|⁸/8 < 2^-74.9) and evaluation (a relative 2^-50.7 of |p| < 2^-19: 2^-69.7), w's rounding through
+// p's slope |z| (2^-71), the sums of the rest (2^-72), ln 2's and the table's parts (2^-86): 2^-68.9, taken as
+// 2^-67.
 //
 // t = y·hi + y·lo = yh·hh + yl·hh + y·(hl + lo) for y's head yh of 26 bits and rest yl of 27, and hi's head hh of
 // 26 bits and rest hl: the first two products exact, the third below 2^-24.9·|t| and rounded twice
@@ -192,9 +193,9 @@ enum class FastPower { Decided, Undecided, Beyond };
     const ShortLogarithmTable& logs = tables.logarithm;
     const std::uint64_t bits = BitsOf(base);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t j = (fraction + (std::uint64_t{1} << 44)) >> 45;
+    const std::uint64_t j = (fraction + (std::uint64_t{1} << 43)) >> 44;
     const ShortLogarithmTable::Entry& c = logs.entry[j];
-    const int e = static_cast<int>(bits >> 52) - 1023 + static_cast<int>(j >> 7);
+    const int e = static_cast<int>(bits >> 52) - 1023 + static_cast<int>(j >> 8);
     const std::uint64_t mBits = fraction | (std::uint64_t{1023} << 52);
     const double m = FromBits(mBits);
     const double mh = HeadOf<26>(m);
@@ -203,8 +204,7 @@ enum class FastPower { Decided, Undecided, Beyond };
     const double w = zh + zl;
     const double w2 = w * w;
     const double w4 = w2 * w2;
-    const double p =
-        w2 * ((-0.5 + w * (1.0 / 3)) + w2 * (-0.25 + w * 0.2) + w4 * ((-1.0 / 6 + w * (1.0 / 7)) - w2 * 0.125));
+    const double p = w2 * ((-0.5 + w * (1.0 / 3)) + w2 * (-0.25 + w * 0.2) + w4 * (-1.0 / 6 + w * (1.0 / 7)));
     const double exponentOfTwo = e;
     const DoubleDouble s1 = FastSum(exponentOfTwo * kLn2High, c.minusLogHi);
     const DoubleDouble s2 = FastSum(s1.hi, zh);

@@ -15,7 +15,7 @@
 // - The fast path, in plain double arithmetic (no fused multiply-add: products made exact by heads of 26 bits),
 //   for |x| ≤ 10^5 and for pow with |y| ≤ 2^8: sin and tan from x − k·π/128 (exact to 2^-100 with π/128 in three
 //   parts) and a table of sin and cos over the whole turn, short series for the rest and one division for tan;
-//   pow from ln of the mantissa with a table of 129 reciprocals of 26 bits and exp from a table of 2^(j/64).
+//   pow from ln of the mantissa with a table of 257 reciprocals of 26 bits and exp from a table of 2^(j/64).
 //   Bounds near 2^-63 of the result for sin and tan (growing with |x| beyond some 100, through the reduction's
 //   third part) and 2^-63.7 for the bar power: of 10^6 design arguments (angles of two decimals in radians, bar
 //   ratios to the exponent 1.33333333) the test leaves 2,212 to the next path for sin, 3,809 for tan, 1,340 for

@@ -76,12 +76,12 @@ struct TurnTable {
 };
 TurnTable ComputedTurnTable();
 
-// For the fast path's logarithm of a mantissa m within [1, 2): c_j = 1 + j/128 for j = 0 … 128, the reciprocal
+// For the fast path's logarithm of a mantissa m within [1, 2): c_j = 1 + j/256 for j = 0 … 256, the reciprocal
 // of c_j rounded to 26 bits and −ln of that reciprocal, so that ln m = −ln(1/c_j) + ln(m·(1/c_j)) with
-// |m·(1/c_j) − 1| < 2^-7.99. The last stands for 2·c_0: its reciprocal 1/2 and its logarithm 0, the exponent raised
-// by one instead, so that a base just below a power of two takes no cancelling logarithm.
+// |m·(1/c_j) − 1| < 2^-8.99. The last stands for 2·c_0: its reciprocal 1/2 and its logarithm 0, the exponent
+// raised by one instead, so that a base just below a power of two takes no cancelling logarithm.
 struct ShortLogarithmTable {
-    static constexpr int kSteps = 128;
+    static constexpr int kSteps = 256;
     struct Entry {
         double reciprocal;
         double minusLogHi;
