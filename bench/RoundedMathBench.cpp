@@ -30,6 +30,7 @@ extern "C" {
 double __real__Z10RoundedSind(double x);
 double __real__Z10RoundedTand(double x);
 double __real__Z10RoundedPowdd(double base, double exponent);
+SineAndTangent __real__Z16RoundedSinAndTand(double x);
 double __wrap__Z10RoundedSind(double x) {
     return g_libraryMath ? std::sin(x) : __real__Z10RoundedSind(x);
 }
@@ -38,6 +39,9 @@ double __wrap__Z10RoundedTand(double x) {
 }
 double __wrap__Z10RoundedPowdd(double base, double exponent) {
     return g_libraryMath ? std::pow(base, exponent) : __real__Z10RoundedPowdd(base, exponent);
+}
+SineAndTangent __wrap__Z16RoundedSinAndTand(double x) {
+    return g_libraryMath ? SineAndTangent{std::sin(x), std::tan(x)} : __real__Z16RoundedSinAndTand(x);
 }
 }
 

@@ -33,9 +33,10 @@ float RoundWidthToTenth(float width) {
 }  // namespace
 
 void CalculateDesign(ScreenDesign& d) {
+    const SineAndTangent screen = RoundedSinAndTan(DegreesToRadians(d.m_screenAngle));  // of steps 1, 4 and 10
+
     // 1. Number of gaps, fractional.
-    d.m_gapCount = (std::sqrt(RoundedSin(DegreesToRadians(d.m_screenAngle))) * d.m_flow) /
-                   ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
+    d.m_gapCount = (std::sqrt(screen.sine) * d.m_flow) / ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
 
     // 2. Number of gaps taken.
     d.m_gapCountTaken = RoundHalfDown(d.m_gapCount);
@@ -49,7 +50,7 @@ void CalculateDesign(ScreenDesign& d) {
         ((RoundedPow(d.m_barWidth / d.m_barGap, 1.33333333) * static_cast<double>(d.m_shapeFactor)) *
          d.m_screenVelocity) *
         d.m_screenVelocity;
-    d.m_cleanHeadLoss = (RoundedSin(DegreesToRadians(d.m_screenAngle)) * dynamicTerm) / (2 * d.m_gravity);
+    d.m_cleanHeadLoss = (screen.sine * dynamicTerm) / (2 * d.m_gravity);
 
     // 5. Head loss through the clogged screen.
     d.m_headLoss = d.m_cleanHeadLoss * d.m_cloggingFactor;
@@ -66,8 +67,7 @@ void CalculateDesign(ScreenDesign& d) {
     d.m_depthBefore = d.m_waterDepth + d.m_freeboard;
 
     // 10. Chamber length: the bar field plus 0.5 m of straight channel before it and 1.0 m behind it.
-    d.m_chamberLength = (d.m_depthBefore / RoundedTan(DegreesToRadians(d.m_screenAngle))) +
-                        (((d.m_inletLength + d.m_outletLength) + 0.5) + 1.0);
+    d.m_chamberLength = (d.m_depthBefore / screen.tangent) + (((d.m_inletLength + d.m_outletLength) + 0.5) + 1.0);
 
     // 11. Daily screenings, m3/d, from the mean flow Q / K总.
     d.m_dailyScreenings = ((d.m_flow * d.m_screeningsRate) * 86400) / (d.m_peakFactor * 1000);

@@ -1,6 +1,5 @@
 #include "PrecisePaths.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,33 +10,23 @@
 
 namespace {
 
-// The second path's words of fraction, and the widest the third path goes to: never reached, as no result of a
+// The first enclosure's words of fraction, and the widest the wider ones go to: never reached, as no result of a
 // double argument comes within 2^-4096 of a midpoint unless it is one.
-constexpr int kSecondPathWords = 2;
+constexpr int kFirstWords = 2;
 constexpr int kWidestWords = 64;
 
-struct Counters {
-    std::atomic<std::uint64_t> second{0};
-    std::atomic<std::uint64_t> third{0};
-};
-
-Counters& CountersOf(RoundedFunction function) {
-    static Counters counters[3];
-    return counters[static_cast<int>(function)];
+// An enclosure of 128 bits, if it decides the rounding.
+template <typename Enclose>
+std::optional<double> Enclosed128(RoundedFunction function, Enclose enclose) {
+    CountSlowPath(function, SlowPath::Third);
+    return Rounded(enclose(kFirstWords));
 }
 
-// The second path: an enclosure of 128 bits, if it decides the rounding.
+// Enclosures of twice that width and more, doubled until one decides.
 template <typename Enclose>
-std::optional<double> SecondPath(RoundedFunction function, Enclose enclose) {
-    CountersOf(function).second.fetch_add(1, std::memory_order_relaxed);
-    return Rounded(enclose(kSecondPathWords));
-}
-
-// The third path: enclosures of twice the second path's width and more, doubled until one decides.
-template <typename Enclose>
-double ThirdPath(RoundedFunction function, Enclose enclose) {
-    CountersOf(function).third.fetch_add(1, std::memory_order_relaxed);
-    for (int words = 2 * kSecondPathWords;; words *= 2) {
+double EnclosedWider(RoundedFunction function, Enclose enclose) {
+    CountSlowPath(function, SlowPath::Wider);
+    for (int words = 2 * kFirstWords;; words *= 2) {
         const Enclosure e = enclose(words);
         if (const std::optional<double> r = Rounded(e)) return *r;
         if (words >= kWidestWords) return e.value.Rounded(e.exponent);
@@ -107,24 +96,19 @@ Enclosure PowEnclosure(double base, double exponent, int words) {
 
 double PreciseSin(double x) {
     const auto enclose = [x](int words) { return SinEnclosure(x, words); };
-    if (const std::optional<double> r = SecondPath(RoundedFunction::Sin, enclose)) return *r;
-    return ThirdPath(RoundedFunction::Sin, enclose);
+    if (const std::optional<double> r = Enclosed128(RoundedFunction::Sin, enclose)) return *r;
+    return EnclosedWider(RoundedFunction::Sin, enclose);
 }
 
 double PreciseTan(double x) {
     const auto enclose = [x](int words) { return TanEnclosure(x, words); };
-    if (const std::optional<double> r = SecondPath(RoundedFunction::Tan, enclose)) return *r;
-    return ThirdPath(RoundedFunction::Tan, enclose);
+    if (const std::optional<double> r = Enclosed128(RoundedFunction::Tan, enclose)) return *r;
+    return EnclosedWider(RoundedFunction::Tan, enclose);
 }
 
 double PrecisePow(double base, double exponent) {
     const auto enclose = [base, exponent](int words) { return PowEnclosure(base, exponent, words); };
-    if (const std::optional<double> r = SecondPath(RoundedFunction::Pow, enclose)) return *r;
+    if (const std::optional<double> r = Enclosed128(RoundedFunction::Pow, enclose)) return *r;
     if (const std::optional<double> midpoint = MidpointPower(base, exponent)) return *midpoint;
-    return ThirdPath(RoundedFunction::Pow, enclose);
-}
-
-SlowPathCounts SlowPathsTaken(RoundedFunction function) {
-    const Counters& counters = CountersOf(function);
-    return {counters.second.load(std::memory_order_relaxed), counters.third.load(std::memory_order_relaxed)};
+    return EnclosedWider(RoundedFunction::Pow, enclose);
 }

@@ -2,295 +2,335 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "DoubleDouble.h"
+#include "DoubleDoublePaths.h"
 #include "PrecisePaths.h"
 #include "RoundedMathTables.h"
+#include "RoundingTest.h"
 
 namespace {
 
-// Adding and then subtracting 1.5·2^52 rounds a double below 2^51 to the nearest integer.
-constexpr double kNearestInteger = 0x1.8p52;
-
-// π/2 = kHalfPi1 + kHalfPi2 + kHalfPi3 within 2^-122: the first two of 33 bits, so that k times each is exact for
-// |k| < 2^20.
-constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-constexpr double kHalfPi1 = 0x1.921fb544p+0;
-constexpr double kHalfPi2 = 0x1.0b4611a6p-34;
-constexpr double kHalfPi3 = 0x1.3198a2e037073p-69;
-// The fast path's reduction is exact below 10^5 (|k| < 2^16); the precise paths', up to 2^62.
+// π/128 = kStep1 + kStep2 + kStep3 within 2^-125, the first two of at most 31 bits, so that k times each is exact
+// for |k| < 2^22.
+constexpr double kStepsPerPi = 0x1.45f306dc9c883p+5;  // 128/π
+constexpr double kStep1 = 0x1.921fb544p-6;
+constexpr double kStep2 = 0x1.0b4611a8p-40;
+constexpr double kStep3 = -0x1.d9cceba3f91f2p-72;
+// The fast and the second path reduce exactly below 10^5 (|k| < 2^22 here); the precise paths, up to 2^62.
 constexpr double kLargestReduced = 1e5;
 constexpr double kLargestPrecise = 0x1p62;
+// Below these sin x and tan x round to x.
+constexpr double kSmallestSin = 0x1p-26;
+constexpr double kSmallestTan = 0x1p-27;
+constexpr double kLargestExponent = 0x1p900;
+// The fast path of pow takes exponents up to this.
+constexpr double kLargestFastExponent = 0x1p8;
 
-// ln 2 = kLn2High + kLn2Low within 2^-101, the first of 42 bits (e times it exact for |e| < 2^11); ln 2 / 64 =
-// kLn2By64High + kLn2By64Low within 2^-98, the first of 36 bits (k times it exact for |k| < 2^17).
-constexpr double kLn2High = 0x1.62e42fefa38p-1;
-constexpr double kLn2Low = 0x1.ef35793c7673p-45;
-constexpr double kLn2By64High = 0x1.62e42fefap-7;
-constexpr double kLn2By64Low = 0x1.cf79abc9e3b3ap-46;
-constexpr double kSixtyFourOverLn2 = 0x1.71547652b82fep+6;
-
-// The double nearest to hi + lo if every number within `error` of it has that nearest double, else nothing.
-// fl(lo − error) ≤ lo − error needs error to exceed half a unit of lo − error, which the callers' bounds do with
-// their term in 2^-98·|hi|; rounding is monotonic, so both ends' nearest doubles enclose the value's.
-bool Decided(double hi, double lo, double error, double& result) {
-    const double below = hi + (lo - error);
-    const double above = hi + (lo + error);
-    result = below;
-    return below == above;
+// The exact sum of two doubles for |a| ≥ |b| or a = 0 (Dekker's fast two-sum).
+[[gnu::always_inline]] inline DoubleDouble FastSum(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
 }
 
-// x − k·π/2 as a double-double with k the integer nearest to x·2/π, |x| ≤ 10^5 (so |k| < 2^16): x − k·kHalfPi1 is
-// exact (the two are within a factor of two, or k is 0), and so is the sum after it.
-struct Reduction {
-    DoubleDouble r;
-    int quadrant;  // k mod 4
-    double error;  // |r − (x − k·π/2)|
+// x = k·π/128 + u, k the integer nearest to x·128/π and |u| ≤ π/256·(1 + 2^-40) < 2^-6.3, for |x| ≤ 10^5:
+// x − k·kStep1 is exact (the two are within a factor of two, or k is 0), its sum with −k·kStep2 is taken exactly,
+// and u = v + tail. For the fast path u is split again, u = head + rest with head = v's first 26 bits and
+// rest = (v − head) + tail, below 2^-25·|v|.
+struct TurnReduction {
+    int index;     // k mod 256
+    double v;      // u rounded, the series' argument
+    double head;   // 26 bits
+    double rest;   // head + rest = u
+    double error;  // |head + rest − (x − k·π/128)|, and the series' first order in the tail
 };
 
-[[gnu::always_inline]] inline Reduction Reduced(double x) {
-    const double k = (x * kTwoOverPi + kNearestInteger) - kNearestInteger;
-    const DoubleDouble partial = ExactSum(x - k * kHalfPi1, -k * kHalfPi2);
-    const double tail = partial.lo - k * kHalfPi3;
-    const DoubleDouble r = ExactSum(partial.hi, tail);
-    // π/2's rest beyond its three parts (2^-122) and k·kHalfPi3 (< 2^-68·|k|) rounded, and the tail rounded.
-    const double error = std::fabs(k) * 0x1p-120 + std::fabs(tail) * 0x1p-52;
-    return {r, static_cast<int>(static_cast<std::int64_t>(k) & 3), error};
+[[gnu::always_inline]] inline TurnReduction ReducedByTurnSteps(double x) {
+    const double shifted = x * kStepsPerPi + kNearestInteger;
+    const double k = shifted - kNearestInteger;
+    const DoubleDouble r = ExactSum(x - k * kStep1, -k * kStep2);
+    const double tail = r.lo - k * kStep3;  // below 2^-53·|v| + |k|·2^-71
+    const double head = HeadOf<26>(r.hi);
+    const double rest = (r.hi - head) + tail;
+    // π/128's rest beyond its three parts (2^-125.3·|k|) and k·kStep3 rounded (|k|·2^-124), below 2^-100 for
+    // |k| < 2^22; tail rounded (2^-53·|tail|); the series taken at v instead of u, whose first order is below
+    // (|P|·|v| + |Q|·v²/2)·|tail| < 2^-6.2·|tail| (its second below 2^-100). Rest's rounding, below
+    // 2^-53·(2^-25·|v| + |tail|), the evaluation's bound takes in.
+    const double error = std::fabs(tail) * 0x1.8p-6 + 0x1p-99;
+    const auto index = static_cast<int>(BitsOf(shifted) & (TurnTable::kSteps - 1));
+    return {index, r.hi, head, rest, error};
 }
 
-// sin and cos of |r| = a + t, a = i/128 from the table and |t| ≤ 1/256 with t = th + tl:
-//   sin(a + t) = sin a + cos a·t + [cos a·(sin t − t) − sin a·(1 − cos t)],
-//   cos(a + t) = cos a − sin a·t − [sin a·(sin t − t) + cos a·(1 − cos t)],
-// the table's values and the products with th in double-double, the brackets (below 2^-14 of the value) in
-// double from th alone, and tl's part of them to first order.
-struct Near {
-    int i;
-    SplitDouble th;
-    double tl;
-    double t2;
-    double sinMinusT;    // sin th − th, within 2^-82·|th| of its series
-    double oneMinusCos;  // 1 − cos th, within 2^-98
+// The series of the rest of u: sin v − v to v⁷ (its truncation below v⁹/9! < 2^-69.2·|v|) and 1 − cos v to v⁶
+// (below v⁸/8! < 2^-66.09), with v² < 2^-12.68.
+struct TurnSeries {
+    double sinMinusV;
+    double oneMinusCos;
 };
 
-[[gnu::always_inline]] inline Near NearPoint(const DoubleDouble& r) {
-    const bool negative = r.hi < 0;
-    const double a = negative ? -r.hi : r.hi;
-    const double steps = TrigonometricTable::kSteps;
-    const double i = (a * steps + kNearestInteger) - kNearestInteger;
-    const double th = a - i / steps;  // exact: within a factor of two of i/128, or i is 0
-    const double t2 = th * th;
-    const double sinMinusT = th * (t2 * (-1.0 / 6 + t2 * (1.0 / 120 - t2 * (1.0 / 5040))));
-    const double oneMinusCos = t2 * (0.5 - t2 * (1.0 / 24 - t2 * (1.0 / 720 - t2 * (1.0 / 40320))));
-    return {static_cast<int>(i), Split(th), negative ? -r.lo : r.lo, t2, sinMinusT, oneMinusCos};
+[[gnu::always_inline]] inline TurnSeries SeriesOf(double v) {
+    const double v2 = v * v;
+    const double v4 = v2 * v2;
+    const double sinMinusV = v * v2 * ((-1.0 / 6 + v2 * (1.0 / 120)) - v4 * (1.0 / 5040));
+    const double oneMinusCos = v2 * ((0.5 - v2 * (1.0 / 24)) + v4 * (1.0 / 720));
+    return {sinMinusV, oneMinusCos};
 }
 
-// The value as hi + lo and its error: the brackets' terms computed in double to a relative 2^-49 of their sizes,
-// the dropped second order of tl, the series' truncation, the table (2^-105) and the sums (2^-98 of the value).
+// sin(a + u) = P·cos u + Q·sin u for a = k·π/128, with (P, Q) = (sin a, cos a), and cos(a + u) with
+// (P, Q) = (cos a, −sin a), as
+//   P + Q·head + [Q·rest + P's rest + Q's rest·v] + [Q·(sin v − v) − P·(1 − cos v)],
+// the series at v = u − tail (the reduction's error counts their first order in the tail). The first sum is exact
+// as hi + its rest: Q's head times head has 52 bits, and |P| ≥ sin(π/128) > 2·|Q·head| unless P is 0. Every other
+// term is below 2^-13.68·|P| + 2^-15.26·|v|, and lo sums them in double.
+//
+// The error, in units of |P| and of |v| (|u| ≤ |v|·(1 + 2^-50)): the table's heads and rests (2^-78 each); P and
+// Q rounded to doubles for the brackets (2^-66.68·|P|, 2^-68.26·|v|); 1 − cos v evaluated to a relative 2^-51.4
+// and sin v − v to 2^-50.7 (2^-65.08·|P|, 2^-65.96·|v|) and their truncation (2^-66.09·|P|, 2^-69.2·|v|); their
+// products, the subtraction of the bracket, the last sum of lo and the half unit of lo ± error the rounding test
+// needs (four times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u and the rounding of the
+// reduction's rest (2^-77·|v|). In all less than 2^-63.43·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus
+// the reduction's error, which passes with a slope of at most 1.
 struct Bounded {
     double hi;
     double lo;
     double error;
 };
 
-[[gnu::always_inline]] inline Bounded SineAt(const Near& n) {
-    const TrigonometricTable& table = TrigonometricValues();
-    const TableValue& s = table.sine[n.i];
-    const TableValue& c = table.cosine[n.i];
-    const DoubleDouble ct = ExactProduct(c.hi, n.th);
-    const DoubleDouble sum = ExactSum(s.hi.value, ct.hi);
-    const double u = c.hi.value * n.sinMinusT;
-    const double v = s.hi.value * n.oneMinusCos;
-    const double lo = sum.lo + ct.lo + s.lo + (c.lo * n.th.value + c.hi.value * n.tl) -
-                      s.hi.value * (n.th.value * n.tl) + (u - v);
-    const double error = (std::fabs(u) + std::fabs(v)) * 0x1p-48 + std::fabs(n.tl) * (n.t2 + 0x1p-50) +
-                         std::fabs(n.th.value) * 0x1p-80 + std::fabs(sum.hi) * 0x1p-98;
-    return {sum.hi, lo, error};
+[[gnu::always_inline]] inline Bounded Rotated(const ShortHead& p, const ShortHead& q, const TurnReduction& u,
+                                              const TurnSeries& s) {
+    const double pd = p.head + p.rest;
+    const double qd = q.head + q.rest;
+    const DoubleDouble sum = FastSum(p.head, q.head * u.head);
+    const double bracket = qd * s.sinMinusV - pd * s.oneMinusCos;
+    const double lo = ((sum.lo + p.rest) + (q.head * u.rest + q.rest * u.v)) + bracket;
+    return {sum.hi, lo, (std::fabs(pd) + std::fabs(u.v)) * 0x1p-63 + u.error};
 }
 
-[[gnu::always_inline]] inline Bounded CosineAt(const Near& n) {
-    const TrigonometricTable& table = TrigonometricValues();
-    const TableValue& s = table.sine[n.i];
-    const TableValue& c = table.cosine[n.i];
-    const DoubleDouble st = ExactProduct(s.hi, n.th);
-    const DoubleDouble sum = ExactSum(c.hi.value, -st.hi);
-    const double u = s.hi.value * n.sinMinusT;
-    const double v = c.hi.value * n.oneMinusCos;
-    const double lo = sum.lo - st.lo + c.lo - (s.lo * n.th.value + s.hi.value * n.tl) -
-                      c.hi.value * (n.th.value * n.tl) - (u + v);
-    const double error = (std::fabs(u) + std::fabs(v)) * 0x1p-48 + std::fabs(n.tl) * (n.t2 + 0x1p-50) +
-                         std::fabs(n.th.value) * 0x1p-80 + std::fabs(sum.hi) * 0x1p-98;
-    return {sum.hi, lo, error};
-}
-
-Bounded Negated(Bounded b) {
-    return {-b.hi, -b.lo, b.error};
-}
-
-// top / bottom within a relative 2^-100: q1 = top.hi / bottom.hi, and the rest (top − bottom·q1) / bottom.hi,
-// top.hi − fl(bottom.hi·q1) exact (the two within 2^-52 of each other), the rest's relative error 2^-52 (bottom.lo
-// left out, the division rounded), and the rest itself within 2^-51 of q.
-DoubleDouble Quotient(const DoubleDouble& top, const DoubleDouble& bottom) {
-    const double q1 = top.hi / bottom.hi;
-    const DoubleDouble p = ExactProduct(bottom.hi, q1);
-    const double rest = ((top.hi - p.hi) - p.lo) + (top.lo - bottom.lo * q1);
-    return ExactSum(q1, rest / bottom.hi);
+ShortHead Negated(const ShortHead& v) {
+    return {-v.head, -v.rest};
 }
 
 // The fast path of sin: false when its bound does not decide the rounding.
-bool FastSin(double x, double& result) {
-    const Reduction reduction = Reduced(x);
-    const Near n = NearPoint(reduction.r);
-    // sin is odd and cos even in r; both have slopes of at most 1, so the reduction's error passes unchanged.
-    Bounded value = reduction.quadrant % 2 == 0 ? SineAt(n) : CosineAt(n);
-    if (reduction.quadrant % 2 == 0 && reduction.r.hi < 0) value = Negated(value);
-    if (reduction.quadrant >= 2) value = Negated(value);
-    return Decided(value.hi, value.lo, value.error + reduction.error, result);
+[[gnu::always_inline]] inline bool FastSin(double x, const TurnTable& turn, double& result) {
+    const TurnReduction u = ReducedByTurnSteps(x);
+    const TurnTable::Point& a = turn.point[u.index];
+    const Bounded value = Rotated(a.sine, a.cosine, u, SeriesOf(u.v));
+    return Decided(value.hi, value.lo, value.error, result);
 }
 
-bool FastTan(double x, double& result) {
-    const Reduction reduction = Reduced(x);
-    const Near n = NearPoint(reduction.r);
-    Bounded sine = SineAt(n);
-    const Bounded cosine = CosineAt(n);
-    if (reduction.r.hi < 0) sine = Negated(sine);
-    // tan(r + k·π/2) is tan r for even k and −cos r / sin r for odd k; the quotient's relative error is the sum of
-    // its parts' and the division's, 2^-100.
-    const bool odd = reduction.quadrant % 2 == 1;
-    const Bounded& top = odd ? cosine : sine;
-    const Bounded& bottom = odd ? sine : cosine;
-    const DoubleDouble q = Quotient(ExactSum(top.hi, top.lo), ExactSum(bottom.hi, bottom.lo));
-    const double relative = (top.error + reduction.error) / std::fabs(top.hi) +
-                            (bottom.error + reduction.error) / std::fabs(bottom.hi) + 0x1p-97;
-    const double sign = odd ? -1 : 1;
-    return Decided(sign * q.hi, sign * q.lo, std::fabs(q.hi) * relative, result);
+// tan = N/D with N = sin x and D = cos x from the same reduction, in one division: y = 1/(D's hi + lo rounded),
+// q1 = N·y's first 26 bits and the remainder N − q1·D, so that tan = q1 + remainder·y:
+// - q1 times D's hi's first 27 bits is exact, and its difference from N's hi too (the two within a factor of
+//   two); adding N's lo (below 2^-13.6·|N|) and subtracting q1 times the rest of D's hi (exact: 26 bits times 26)
+//   and times D's lo leave the remainder, below 2^-24.4·|N|, within 3·2^-66.6·|N| (the first two rounded at
+//   2^-13·|N|, the product);
+// - y is within 2^-52 of 1/D, so remainder·y is within 2^-74·|tan| of remainder/D.
+// With N's and D's bounds eN and eD, |N/D − tan| ≤ (eN + |tan|·eD)/|D|, taken with |y| and |q1| for 1/|D| and
+// |tan| (each within 2^-24 of it, which the slack of both bounds, more than a relative 2^-0.4, takes in), and
+// 2^-64·|q1| for the quotient and the rounding test's half unit of lo.
+[[gnu::always_inline]] inline bool Tangent(const Bounded& n, const Bounded& d, double& result) {
+    const double y = 1 / (d.hi + d.lo);
+    const double q1 = HeadOf<26>((n.hi + n.lo) * y);
+    const double dHead = HeadOf<27>(d.hi);
+    const double remainder = (((n.hi - q1 * dHead) + n.lo) - q1 * (d.hi - dHead)) - q1 * d.lo;
+    const double lo = remainder * y;
+    const double error = (n.error + std::fabs(q1) * d.error) * std::fabs(y) + std::fabs(q1) * 0x1p-64;
+    return Decided(q1, lo, error, result);
 }
 
-// ln x as a double-double for a positive normal x: x = m·2^e with m within [√½, √2), then
-//   ln x = e·ln 2 − ln c_i + ln(1 + z),  z = m·c_i − 1 exact as a double-double, |z| < 0.0056,
-// ln(1 + z) = z − z²/2 + z³·(1/3 − z/4 + … + z⁶/9), the last part in double (within 2^-49 of itself, its
-// truncation below 2^-55·|z|³).
-DoubleDouble Log(double x, double& error) {
-    // The exponent and the mantissa from the bits: x is normal. Mantissas from √2 on are halved.
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    const std::uint64_t mantissaBits = bits & ((std::uint64_t{1} << 52) - 1);
-    const bool halved = mantissaBits > 0x6a09e667f3bcc;  // √2 = 1.6a09e667f3bcc9…
-    int e = static_cast<int>(bits >> 52) - 1023 + (halved ? 1 : 0);
-    const std::uint64_t mantissaExponent = halved ? 1022 : 1023;
-    const std::uint64_t mBits = mantissaBits | (mantissaExponent << 52);
-    double m = 0;
-    std::memcpy(&m, &mBits, sizeof m);
-    const LogarithmTable& table = LogarithmValues();
-    const double steps = LogarithmTable::kSteps;
-    const double i = ((m - 1) * steps + kNearestInteger) - kNearestInteger;
-    const int index = static_cast<int>(i) - LogarithmTable::kFirst;
-    const DoubleDouble product = ExactProduct(table.reciprocal[index], Split(m));
-    const DoubleDouble z = ExactSum(product.hi - 1, product.lo);  // product.hi − 1 exact: within 2 of 1
-    const DoubleDouble square = ExactProduct(z.hi, z.hi);
-    const double zh = z.hi;
-    // In pairs (Estrin's scheme), for a shorter chain of dependent operations than Horner's.
-    const double z2 = zh * zh;
-    const double tail =
-        z2 * zh *
-        ((1.0 / 3 - zh * 0.25) + z2 * ((0.2 - zh * (1.0 / 6)) + z2 * ((1.0 / 7 - zh * 0.125) + z2 * (1.0 / 9))));
-    const double exponent = e;
-    const DoubleDouble log2Part = ExactSum(exponent * kLn2High, table.minusLog[index].hi);
-    const DoubleDouble withZ = ExactSum(log2Part.hi, z.hi);
-    // −z²/2 with z² = square + 2·z.hi·z.lo, the rest of z's square below 2^-110; −square.hi/2 exact.
-    const DoubleDouble withSquare = ExactSum(withZ.hi, -0.5 * square.hi);
-    const double lo = log2Part.lo + withZ.lo + withSquare.lo + table.minusLog[index].lo + exponent * kLn2Low +
-                      z.lo - 0.5 * (square.lo + 2 * z.hi * z.lo) + tail;
-    const DoubleDouble log = ExactSum(withSquare.hi, lo);
-    error = std::fabs(tail) * 0x1p-49 + std::fabs(zh) * zh * zh * 0x1p-55 + std::fabs(exponent) * 0x1p-95 +
-            (std::fabs(log.hi) + std::fabs(table.minusLog[index].hi) + std::fabs(zh)) * 0x1p-98;
-    return log;
+// sin x and cos x at x's reduction, for tan, and for sin with it.
+struct SineCosine {
+    Bounded sine;
+    Bounded cosine;
+};
+
+[[gnu::always_inline]] inline SineCosine SineCosineAt(double x, const TurnTable& turn) {
+    const TurnReduction u = ReducedByTurnSteps(x);
+    const TurnTable::Point& a = turn.point[u.index];
+    const TurnSeries s = SeriesOf(u.v);
+    return {Rotated(a.sine, a.cosine, u, s), Rotated(a.cosine, Negated(a.sine), u, s)};
 }
 
-// v·2^n for −1023 ≤ n ≤ 1024, in two steps at the ends so that each factor is a normal double: exact whenever the
-// result is a normal double, an infinity when it overflows, and below 2^-1022 (rounded) when it is below.
-double TimesPowerOfTwo(double v, int n) {
-    const auto power = [](int e) {
-        double p = 0;
-        const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
-        std::memcpy(&p, &bits, sizeof p);
-        return p;
-    };
-    if (n > 1023) return v * power(n - 1) * 2;
-    if (n < -1022) return v * power(n + 1) * 0.5;
-    return v * power(n);
+[[gnu::always_inline]] inline bool FastTan(double x, const TurnTable& turn, double& result) {
+    const SineCosine value = SineCosineAt(x, turn);
+    return Tangent(value.sine, value.cosine, result);
 }
 
-// e^t = 2^(k/64)·e^r, r = t − k·ln 2/64, |r| ≤ 0.0055, e^r = 1 + r + r²·(1/2 + r/6 + … + r⁵/5040) with the last
-// part in double (within 2^-49 of itself, its truncation 2^-75); the result scaled by 2^⌊k/64⌋ afterwards.
-bool FastPow(double base, double exponent, double& result) {
-    double logError = 0;
-    const DoubleDouble log = Log(base, logError);
-    const DoubleDouble product = ExactProduct(exponent, log.hi);
-    const DoubleDouble t = ExactSum(product.hi, product.lo + exponent * log.lo);
+// x^y = e^t with t = y·ln x, for a positive normal x, |y| ≤ 2^8 and a normal power.
+//
+// ln x: x = 2^e·m with m within [1, 2), j the nearest of 256ths to m − 1 (j = 256 stands for m/2 with e + 1), c
+// the table's reciprocal of 26 bits:
+//   ln x = e·ln 2 − ln c + z + p(z),  z = m·c − 1 = zh + zl, p(z) = ln(1 + z) − z,
+// zh = mh·c − 1 and zl = ml·c both exact for m's head mh of 26 bits and its rest ml of 27 (|z| < 2^-8.99), and p
+// to z⁷ at w = zh + zl rounded. s = (e·ln 2's head + −ln c's hi) + zh in two fast two-sums: |e·ln 2| > ln 2 > −ln
+// c unless e is 0, and the first sum exceeds |zh| unless it is 0 (for e = −1, ln 2 − ln(1/c) > (2 − c)/2 ≥ 2^-9 ≥
+// |z|·c); then hi + lo = s + the rest in a third, for zh and zl may nearly cancel: the rest is below s unless s is
+// 0, as for c = 1 and c = 1/2 zh is a multiple of 2^-25 larger than |zl| unless 0. Its error, absolute: p's
+// truncation (|z|⁸/8 < 2^-74.9) and evaluation (a relative 2^-50.7 of |p| < 2^-19: 2^-69.7), w's rounding through
+// p's slope |z| (2^-71), the sums of the rest (2^-72), ln 2's and the table's parts (2^-86): 2^-68.9, taken as
+// 2^-67.
+//
+// t = y·hi + y·lo = yh·hh + yl·hh + y·(hl + lo) for y's head yh of 26 bits and rest yl of 27, and hi's head hh of
+// 26 bits and rest hl: the first two products exact, the third below 2^-24.9·|t| and rounded twice
+// (2^-77.9·|t|). So t = P1 + P2 + P3 within |y|·2^-67 + 2^-77·|P1|.
+//
+// e^t = 2^(k/64)·e^r, k the integer nearest to y·s·64/ln 2, an estimate of t known before p (within
+// |y|·2^-16.9 + 2^-24·|t| < 0.0022 of it: |k| < 2^17 in range), r = r0 + q with r0 = P1 − k·kLn2By64High exact
+// (|r0| < 0.00757 < 2^-7, and for k ≠ 0 |P1| > 2^-9, so both are multiples of 2^-60) and q = P2 + P3 −
+// k·kLn2By64Low (within 2^-76·|P1| + |k|·2^-96 with ln 2/64's rest), |r| < 0.0076:
+//   2^(k/64)·e^r = T + T·r0 + T's rest·(1 + r0) + T·(q + (e^r − 1 − r)),
+// T's head times r0's head of 26 bits exact, their sum with T's head a fast two-sum (T ≥ 1), e^r − 1 − r to r⁷ at
+// v = r0 + q rounded. Its error relative to the result: the table (2^-78); the last term (below 2^-14.24·T) with
+// q + (e^r − 1 − r), T and the product rounded, lo's last sum and the rounding test's half unit (five times
+// 2^-67.24); the series' evaluation (2^-65.8), its truncation (2^-71.6) and v's rounding through its slope
+// (2^-67.1); and t's error. In all 2^-64.1 + |y|·2^-67 + |P1|·2^-75, and |P1| < 710: 1.3·2^-64 + |y|·2^-67. A
+// tiny y whose products underflow loses at most 2^-1074 in each, far inside the bound of a result near 1.
+// What the fast path of pow found: the power, no decision, or a power beyond the normal doubles.
+enum class FastPower { Decided, Undecided, Beyond };
+
+[[gnu::always_inline]] inline FastPower FastPow(double base, double exponent, const FastPathTables& tables,
+                                                double& result) {
+    const ShortLogarithmTable& logs = tables.logarithm;
+    const std::uint64_t bits = BitsOf(base);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t j = (fraction + (std::uint64_t{1} << 43)) >> 44;
+    const ShortLogarithmTable::Entry& c = logs.entry[j];
+    const int e = static_cast<int>(bits >> 52) - 1023 + static_cast<int>(j >> 8);
+    const std::uint64_t mBits = fraction | (std::uint64_t{1023} << 52);
+    const double m = FromBits(mBits);
+    const double mh = HeadOf<26>(m);
+    const double zh = mh * c.reciprocal - 1;
+    const double zl = (m - mh) * c.reciprocal;
+    const double w = zh + zl;
+    const double w2 = w * w;
+    const double w4 = w2 * w2;
+    const double p = w2 * ((-0.5 + w * (1.0 / 3)) + w2 * (-0.25 + w * 0.2) + w4 * (-1.0 / 6 + w * (1.0 / 7)));
+    const double exponentOfTwo = e;
+    const DoubleDouble s1 = FastSum(exponentOfTwo * kLn2High, c.minusLogHi);
+    const DoubleDouble s2 = FastSum(s1.hi, zh);
+    const DoubleDouble log =
+        FastSum(s2.hi, ((s1.lo + s2.lo) + (zl + (exponentOfTwo * kLn2Low + c.minusLogLo))) + p);
+    const double hi = log.hi;
+    const double lo = log.lo;
+
+    const double estimate = exponent * s2.hi;
     // Beyond these the power overflows or is far below the normal doubles (ln 2^1024 = 709.78, ln 2^-1022 =
-    // −708.40): the C library's pow answers.
-    if (!(t.hi < 709.79 && t.hi > -708.45)) {
-        result = std::pow(base, exponent);
-        return true;
-    }
-    const double tError = std::fabs(exponent) * logError + std::fabs(t.hi) * 0x1p-100;
-    const double k = (t.hi * kSixtyFourOverLn2 + kNearestInteger) - kNearestInteger;
-    const DoubleDouble r0 = ExactSum(t.hi - k * kLn2By64High, -k * kLn2By64Low);  // the first difference exact
-    const DoubleDouble r = ExactSum(r0.hi, r0.lo + t.lo);                         // the inner sum within 2^-95
-    const double rh = r.hi;
-    const double rl = r.lo;
-    const double r2 = rh * rh;
-    const double poly = r2 * ((0.5 + rh * (1.0 / 6)) +
-                              r2 * ((1.0 / 24 + rh * (1.0 / 120)) + r2 * (1.0 / 720 + rh * (1.0 / 5040))));
-    const DoubleDouble one = ExactSum(1, rh);
-    const DoubleDouble exp = ExactSum(one.hi, one.lo + (rl + rh * rl + poly));
-    const auto kInteger = static_cast<std::int64_t>(k);
-    const TableValue& twoPower = ExponentialValues().power[kInteger & 63];
-    const DoubleDouble leading = ExactProduct(twoPower.hi, Split(exp.hi));
-    const DoubleDouble power =
-        ExactSum(leading.hi, leading.lo + (twoPower.hi.value * exp.lo + twoPower.lo * exp.hi));
-    // The reduction's rest (2^-98·|k|, k·kLn2By64Low rounded), t's error, the series, the table and the products.
-    const double relative = tError + std::fabs(k) * 0x1p-96 + std::fabs(poly) * 0x1p-49 + 0x1p-74;
+    // −708.40, and the estimate within 0.0022 of t): the C library's pow answers.
+    if (!(estimate < 709.79 && estimate > -708.45)) return FastPower::Beyond;
+    const double shifted = estimate * kSixtyFourOverLn2 + kNearestInteger;
+    const double hh = HeadOf<26>(hi);
+    const double yh = HeadOf<26>(exponent);
+    const double p1 = yh * hh;
+    const double p2 = (exponent - yh) * hh;
+    const double p3 = exponent * ((hi - hh) + lo);
+    const double k = shifted - kNearestInteger;
+    const auto kBits = static_cast<std::int64_t>(BitsOf(shifted) << 32) >> 32;  // k itself, from the low bits
+    const double r0 = p1 - k * kLn2By64High;
+    const double q = (p2 + p3) - k * kLn2By64Low;
+    const double v = r0 + q;
+    const double v2 = v * v;
+    const double v4 = v2 * v2;
+    const double series =
+        v2 * (((0.5 + v * (1.0 / 6)) + v2 * (1.0 / 24 + v * (1.0 / 120))) + v4 * (1.0 / 720 + v * (1.0 / 5040)));
+    const ShortHead& t = tables.exponential.power[kBits & (ShortExponentialTable::kSteps - 1)];
+    const double r0Head = HeadOf<26>(r0);
+    const DoubleDouble sum = FastSum(t.head, t.head * r0Head);
+    const double tFull = t.head + t.rest;
+    const double powerLo = (sum.lo + (t.rest * (1 + r0) + t.head * (r0 - r0Head))) + tFull * (q + series);
+    const double relative = 0x1.5p-64 + std::fabs(exponent) * 0x1p-67;
     double unscaled = 0;
-    if (!Decided(power.hi, power.lo, std::fabs(power.hi) * relative, unscaled)) return false;
-    result = TimesPowerOfTwo(unscaled, static_cast<int>(kInteger >> 6));
+    if (!Decided(sum.hi, powerLo, sum.hi * relative, unscaled)) return FastPower::Undecided;
+    result = TimesPowerOfTwo(unscaled, static_cast<int>(kBits >> 6));
     // A result below the normal doubles was rounded twice: the C library's pow answers it.
-    if (result < 0x1p-1022) result = std::pow(base, exponent);
-    return true;
+    return result < 0x1p-1022 ? FastPower::Beyond : FastPower::Decided;
+}
+
+// The rest of each function, out of line so that the fast path keeps a small frame: the arguments beyond its
+// range, and the slow paths.
+[[gnu::noinline]] double RestOfSin(double x) {
+    PublishFastPathTables();
+    if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::sin(x);
+    // sin x = x·(1 − x²/6 + …) rounds to x below 2^-26: x²/6 < 2^-54.5, under half a unit below even a power of
+    // two.
+    if (std::fabs(x) < kSmallestSin) return x;
+    double result = 0;
+    if (std::fabs(x) <= kLargestReduced && DoubleDoubleSin(x, result)) return result;
+    return PreciseSin(x);
+}
+
+[[gnu::noinline]] double RestOfTan(double x) {
+    PublishFastPathTables();
+    if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::tan(x);
+    // tan x = x·(1 + x²/3 + …) rounds to x below 2^-27: x²/3 < 2^-55.5.
+    if (std::fabs(x) < kSmallestTan) return x;
+    double result = 0;
+    if (std::fabs(x) <= kLargestReduced && DoubleDoubleTan(x, result)) return result;
+    return PreciseTan(x);
+}
+
+[[gnu::noinline]] double RestOfPow(double base, double exponent) {
+    PublishFastPathTables();
+    if (!(base > 0) || !std::isfinite(base) || !std::isfinite(exponent) || base < 0x1p-1022) {
+        return std::pow(base, exponent);
+    }
+    // |ln x| ≥ 2^-53 for x ≠ 1, so beyond 2^900 the power overflows or underflows, and below it y·ln x stays far
+    // inside the doubles.
+    if (!(std::fabs(exponent) < kLargestExponent)) return std::pow(base, exponent);
+    // The fast path's bound grows with |y|, even for a base of 1.
+    if (base == 1) return 1;
+    double result = 0;
+    if (DoubleDoublePow(base, exponent, result)) return result;
+    const double precise = PrecisePow(base, exponent);
+    return precise < 0x1p-1022 ? std::pow(base, exponent) : precise;
 }
 
 }  // namespace
 
 double RoundedSin(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::sin(x);
-    // sin x = x·(1 − x²/6 + …) rounds to x below 2^-26: x²/6 < 2^-54.5, under half a unit below even a power of
-    // two.
-    if (std::fabs(x) < 0x1p-26) return x;
+    const double size = std::fabs(x);
+    const FastPathTables* tables = PublishedFastPathTables();
     double result = 0;
-    if (std::fabs(x) <= kLargestReduced && FastSin(x, result)) return result;
-    return PreciseSin(x);
+    if (tables && size >= kSmallestSin && size <= kLargestReduced && FastSin(x, tables->turn, result))
+        return result;
+    return RestOfSin(x);
 }
 
 double RoundedTan(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > kLargestPrecise) return std::tan(x);
-    // tan x = x·(1 + x²/3 + …) rounds to x below 2^-27: x²/3 < 2^-55.5.
-    if (std::fabs(x) < 0x1p-27) return x;
+    const double size = std::fabs(x);
+    const FastPathTables* tables = PublishedFastPathTables();
     double result = 0;
-    if (std::fabs(x) <= kLargestReduced && FastTan(x, result)) return result;
-    return PreciseTan(x);
+    if (tables && size >= kSmallestTan && size <= kLargestReduced && FastTan(x, tables->turn, result))
+        return result;
+    return RestOfTan(x);
+}
+
+SineAndTangent RoundedSinAndTan(double x) {
+    const double size = std::fabs(x);
+    const FastPathTables* tables = PublishedFastPathTables();
+    if (tables && size >= kSmallestSin && size <= kLargestReduced) {
+        const SineCosine value = SineCosineAt(x, tables->turn);
+        double sine = 0;
+        double tangent = 0;
+        const bool sineDecided = Decided(value.sine.hi, value.sine.lo, value.sine.error, sine);
+        const bool tangentDecided = Tangent(value.sine, value.cosine, tangent);
+        if (sineDecided && tangentDecided) return {sine, tangent};
+        return {sineDecided ? sine : RestOfSin(x), tangentDecided ? tangent : RestOfTan(x)};
+    }
+    return {RestOfSin(x), RestOfTan(x)};
 }
 
 double RoundedPow(double base, double exponent) {
-    if (!(base > 0) || !std::isfinite(base) || !std::isfinite(exponent) || base < 0x1p-1022) {
-        return std::pow(base, exponent);
+    // A positive normal base, and an exponent up to 2^8 (0 and 1 need no exception: ln 1 and 0·ln x come out
+    // exactly 0, and the power 1).
+    constexpr std::uint64_t kSmallestNormal = std::uint64_t{1} << 52;
+    constexpr std::uint64_t kInfinity = std::uint64_t{0x7ff} << 52;
+    const bool normalBase = BitsOf(base) - kSmallestNormal < kInfinity - kSmallestNormal;
+    const FastPathTables* tables = PublishedFastPathTables();
+    if (tables && normalBase && std::fabs(exponent) <= kLargestFastExponent) {
+        double result = 0;
+        const FastPower power = FastPow(base, exponent, *tables, result);
+        if (power == FastPower::Decided) return result;
+        if (power == FastPower::Beyond) return std::pow(base, exponent);
     }
-    if (exponent == 0 || base == 1) return 1;
-    // |ln x| ≥ 2^-53 for x ≠ 1, so beyond 2^900 the power overflows or underflows, and below it y·ln x stays far
-    // inside the doubles.
-    if (!(std::fabs(exponent) < 0x1p900)) return std::pow(base, exponent);
-    double result = 0;
-    if (FastPow(base, exponent, result)) return result;
-    const double precise = PrecisePow(base, exponent);
-    return precise < 0x1p-1022 ? std::pow(base, exponent) : precise;
+    return RestOfPow(base, exponent);
 }

@@ -10,20 +10,32 @@
 // tan, for a base that is zero, negative, subnormal or not finite, and for powers far beyond the largest double
 // (∞) or below the normal doubles (a subnormal or 0).
 //
-// Three paths (Ziv's strategy), each with a proven bound of its error, and a rounding test: the path returns only
+// Three paths (Ziv's strategy), each with a proven bound of its error, and a rounding test: a path returns only
 // when every number within its bound rounds to the same double.
-// - The fast path, in double and double-double arithmetic (Dekker's products, no fused multiply-add), for
-//   |x| ≤ 10^5 and for pow: x − k·π/2 exact to 2^-120·|k| with π/2 in three parts; sin and cos of i/128 from a
-//   table and short series for the rest; ln of the mantissa from a table of 92 reciprocals and exp from a table of
-//   2^(j/64). Bounds near 2^-66 of the result: of 10^6 design arguments (angles of two decimals in radians, bar
-//   ratios to the exponent 1.33333333) the test leaves 213 to the next path for sin, 118 for tan, 56 for pow.
-// - The second path, PrecisePaths.h: an enclosure in fixed point of 128 bits (series for sin, cos, atanh, exp;
-//   π and ln 2 from Machin's and atanh series), and for every |x| above 10^5.
-// - The third path: enclosures of 256, 512, … bits until one decides. A sine or tangent of a double other than 0
-//   is never a midpoint between two doubles, and the published worst cases come within 2^-126, which 256 bits
-//   decide; a power that is exactly a midpoint is found exactly and rounded to even (PowerMidpoint.h).
+// - The fast path, in plain double arithmetic (no fused multiply-add: products made exact by heads of 26 bits),
+//   for |x| ≤ 10^5 and for pow with |y| ≤ 2^8: sin and tan from x − k·π/128 (exact to 2^-100 with π/128 in three
+//   parts) and a table of sin and cos over the whole turn, short series for the rest and one division for tan;
+//   pow from ln of the mantissa with a table of 257 reciprocals of 26 bits and exp from a table of 2^(j/64).
+//   Bounds near 2^-63 of the result for sin and tan (growing with |x| beyond some 100, through the reduction's
+//   third part) and 2^-63.7 for the bar power: of 10^6 design arguments (angles of two decimals in radians, bar
+//   ratios to the exponent 1.33333333) the test leaves 2,212 to the next path for sin, 3,809 for tan, 1,340 for
+//   pow.
+// - The second path, DoubleDoublePaths.h: double-double arithmetic (Dekker's products), x − k·π/2 with π/2 in
+//   three parts, sin and cos of i/128, bounds near 2^-66; of those 10^6 it left 237, 91 and 67 to the third.
+// - The third path, PrecisePaths.h: an enclosure in fixed point of 128 bits (series for sin, cos, atanh, exp;
+//   π and ln 2 from Machin's and atanh series), and for every |x| above 10^5; then 256, 512, … bits until one
+//   decides. A sine or tangent of a double other than 0 is never a midpoint between two doubles, and the
+//   published worst cases come within 2^-126, which 256 bits decide; a power that is exactly a midpoint is found
+//   exactly and rounded to even (PowerMidpoint.h). How often each slow path ran: SlowPathCounts.h.
 // sin(x) for |x| < 2^-26 and tan(x) for |x| < 2^-27 round to x itself, which is returned.
 
 double RoundedSin(double x);
 double RoundedTan(double x);
+// Both of one angle, the same bits as the two functions', for less than the two cost: one reduction, one look-up
+// and one series serve both.
+struct SineAndTangent {
+    double sine;
+    double tangent;
+};
+SineAndTangent RoundedSinAndTan(double x);
 double RoundedPow(double base, double exponent);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <atomic>
+
 #include "DoubleDouble.h"
 
-// The tables of the rounded functions' fast paths, computed once from the precise paths (PreciseMath.h) with
-// 128 bits and rounded to double-doubles: each entry within a relative 2^-105 of its value.
+// The tables of the rounded functions' fast and second paths, computed once from the precise paths
+// (PreciseMath.h) with 128 bits and rounded to double-doubles: each entry within a relative 2^-105 of its value,
+// or, as a short head and its rest, within 2^-78.
 
-// A table computed once, on the first call; inline so that the fast paths only test that it was.
+// A table computed once, on the first call; inline so that the second paths only test that it was.
 template <typename Table, Table (*Compute)()>
 inline const Table& Once() {
     static const Table table = Compute();
@@ -53,3 +56,58 @@ ExponentialTable ComputedExponentialTable();
 inline const ExponentialTable& ExponentialValues() {
     return Once<ExponentialTable, ComputedExponentialTable>();
 }
+
+// A value as a head of 26 bits, whose product with any number of at most 27 bits is exact, and the rest rounded
+// to a double (below 2^-26 of the value, so head + rest lies within a relative 2^-78 of it).
+struct ShortHead {
+    double head = 0;
+    double rest = 0;
+};
+
+// For the fast paths of sin and tan: sin and cos of k·π/128 for k = 0 … 255, the whole turn, so that neither
+// needs a quadrant (32 bytes an entry: two to a cache line).
+struct TurnTable {
+    static constexpr int kSteps = 256;
+    struct Point {
+        ShortHead sine;
+        ShortHead cosine;
+    };
+    alignas(64) Point point[kSteps];
+};
+TurnTable ComputedTurnTable();
+
+// For the fast path's logarithm of a mantissa m within [1, 2): c_j = 1 + j/256 for j = 0 … 256, the reciprocal
+// of c_j rounded to 26 bits and −ln of that reciprocal, so that ln m = −ln(1/c_j) + ln(m·(1/c_j)) with
+// |m·(1/c_j) − 1| < 2^-8.99. The last stands for 2·c_0: its reciprocal 1/2 and its logarithm 0, the exponent
+// raised by one instead, so that a base just below a power of two takes no cancelling logarithm.
+struct ShortLogarithmTable {
+    static constexpr int kSteps = 256;
+    struct Entry {
+        double reciprocal;
+        double minusLogHi;
+        double minusLogLo;
+    };
+    Entry entry[kSteps + 1];
+};
+ShortLogarithmTable ComputedShortLogarithmTable();
+
+// 2^(j/64) for j = 0 … 63 as short heads.
+struct ShortExponentialTable {
+    static constexpr int kSteps = 64;
+    ShortHead power[kSteps];
+};
+ShortExponentialTable ComputedShortExponentialTable();
+
+// The fast paths' tables, published once computed: until then the pointer is null and the fast paths leave their
+// calls to the slow ones, which publish them. A test of a pointer where a guarded static would put a call in the
+// middle of the fast path, with the registers it must save around it.
+struct FastPathTables {
+    TurnTable turn;
+    ShortLogarithmTable logarithm;
+    ShortExponentialTable exponential;
+};
+extern std::atomic<const FastPathTables*> g_fastPathTables;
+inline const FastPathTables* PublishedFastPathTables() {
+    return g_fastPathTables.load(std::memory_order_acquire);
+}
+void PublishFastPathTables();

@@ -1,15 +1,15 @@
 // The rounded functions for a checker in another language: each line of standard input names a function and
 // its arguments as the 16 hexadecimal digits of their bits ("sin 3ff0000000000000", "pow 4000000000000000
 // 3ff5555554f9b516"); each line of output gives the result's bits. At the end, standard error gives how often the
-// second and the third path ran, one line per function ("sin 3 0"). Bits, not decimal texts, so that every C
-// library reads and writes them alike.
+// second path, the third and the third's wider enclosures ran, one line per function ("sin 30 2 0"). Bits, not
+// decimal texts, so that every C library reads and writes them alike.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "PrecisePaths.h"
 #include "RoundedMath.h"
+#include "SlowPathCounts.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ int main() {
     } functions[] = {{"sin", RoundedFunction::Sin}, {"tan", RoundedFunction::Tan}, {"pow", RoundedFunction::Pow}};
     for (const auto& f : functions) {
         const SlowPathCounts counts = SlowPathsTaken(f.function);
-        std::fprintf(stderr, "%s %" PRIu64 " %" PRIu64 "\n", f.name, counts.second, counts.third);
+        std::fprintf(stderr, "%s %" PRIu64 " %" PRIu64 " %" PRIu64 "\n", f.name, counts.second, counts.third,
+                     counts.wider);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "RoundedMath.h"
@@ -56,6 +57,34 @@ TEST(RoundedMathTest, AgreesWithTheCorrectlyRoundedValue) {
         // (MinGW's gives the neighbour of the first).
         {"pow", 0x1.c260cd13eee4ap+56, 0x1.17805911f6149p-1022, -0x1.1fc69240a8df2p+4},
         {"pow", 2, 0x1.fc769e9b9c396p+1023, 1023.99},
+        // The fast paths' edges: the points of the turn's table where sin or cos is 0 or ±1, the first point off 0
+        // and the ends of the range; for pow the logarithm's table at its rounding boundaries and its last entry,
+        // which stands for the next power of two, a subnormal result's base, a base whose logarithm's parts
+        // cancel (once answered from a wrong multiple of ln 2/64), and the largest exponents the fast path takes.
+        {"sin", 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53},  // the double nearest π
+        {"tan", 0x1.921fb54442d18p+1, -0x1.1a62633145c07p-53},
+        {"sin", -0x1.921fb54442d18p+1, -0x1.1a62633145c07p-53},
+        {"sin", 0x1.921fb54442d18p+2, -0x1.1a62633145c07p-52},  // 2π
+        {"tan", 0x1.921fb54442d18p+2, -0x1.1a62633145c07p-52},
+        {"sin", 0x1.2d97c7f3321d2p+2, -1},  // 3π/2
+        {"tan", 0x1.2d97c7f3321d2p+2, 0x1.3570efd768923p+52},
+        {"sin", 0x1.921fb54442d18p-6, 0x1.92155f7a3667ep-6},  // π/128
+        {"tan", 0x1.921fb54442d19p-6, 0x1.92346247a91f1p-6},
+        {"sin", 1e5, 0x1.24daa9c527e96p-5},
+        {"tan", 1e5, -0x1.250a9d503313dp-5},
+        {"sin", -99999.5, -0x1.055f282f41bdap-1},
+        {"tan", -99999.5, 0x1.2ff648174063dp-1},
+        {"sin", 0x1.0000000000001p-26, 0x1.0000000000001p-26},
+        {"pow", 0x1.ff8p-1, 0x1.ff555c723370cp-1},
+        {"pow", 0x1.ff7ffffffffffp-1, 0x1.ff555c723370bp-1},
+        {"pow", 0x1.008p+0, 0x1.00aab8e1f2d68p+0},
+        {"pow", 0x1.007ffffffffffp+0, 0x1.feab7158c87aap-1, -1.33333333},
+        {"pow", 0x1.8p-1022, 0x1.eab5536a3a356p-767, 0.75},
+        {"pow", 0x1.fffffffffffffp-1, 0x1.fffffffffff38p-1, 200.5},
+        {"pow", 0x1.fffffffffffffp-1, 0x1.ffffa2dab23ffp-1, 0x1.749558e46e4a0p+34},
+        {"pow", 0x1.0000000000001p+0, 0x1.00000000001p+0, 255.9},
+        {"pow", 3, 0x1.aea88d5cbe264p+405, 256},
+        {"pow", 0.5, 0x1.6a09e667f3bcdp+255, -255.5},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Evaluate(c), c.expected) << c.function << "(" << std::hexfloat << c.x << ")";
@@ -94,6 +123,37 @@ TEST(RoundedMathTest, DecidesTheHardCases) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Evaluate(c), c.expected) << c.function << "(" << std::hexfloat << c.x << ", " << c.y << ")";
+    }
+}
+
+// sin and tan of one angle together give the bits of the two functions, on every path: design angles, the
+// table's points, the hard cases, the arguments beyond the fast paths' range and the C library's.
+TEST(RoundedMathTest, SinAndTanTogetherAgreeWithEach) {
+    const double arguments[] = {0.17453292,
+                                1.5707963,
+                                0x1.921fb54442d18p+0,
+                                0x1.921fb54442d19p+0,
+                                -0x1.2be23f2d861fbp+1,
+                                0x1.3b727649b9393p+0,
+                                0x1.67fffffffe845p-19,
+                                0x1.1712eea399f52p-1,
+                                0x1.8p-27,
+                                1e-300,
+                                -0.0,
+                                99999.5,
+                                123456.75,
+                                0x1p62,
+                                0x1p70,
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+    const auto bits = [](double v) {
+        return std::isnan(v) ? std::string("NaN") : (std::ostringstream() << std::hexfloat << v).str();
+    };
+    for (const double x : arguments) {
+        const SineAndTangent both = RoundedSinAndTan(x);
+        EXPECT_EQ(bits(both.sine), bits(RoundedSin(x))) << std::hexfloat << x;
+        EXPECT_EQ(bits(both.tangent), bits(RoundedTan(x))) << std::hexfloat << x;
+        EXPECT_EQ(std::signbit(both.sine), std::signbit(RoundedSin(x))) << std::hexfloat << x;
     }
 }
 

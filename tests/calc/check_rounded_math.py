@@ -3,7 +3,7 @@
 
 Draws random arguments of the kinds a design meets and beyond, has the probe (RoundedMathProbe.cpp) evaluate them,
 and fails on any result that differs from the correctly rounded one where the header guarantees it; prints how
-often each of the three paths ran. Usage:
+often each slow path ran: the second (double-double), the third (128 bits) and the third's wider enclosures. Usage:
     check_rounded_math.py [--count N] [--seed S] [--jobs J] PROBE [EMULATOR …]
 """
 import argparse
@@ -119,8 +119,8 @@ def check_block(probe_command, todo, jobs, pool):
     counts = {}
     for line in probe.stderr.split("\n"):
         words = line.split()
-        if len(words) == 3 and words[0] in ("sin", "tan", "pow"):
-            counts[words[0]] = (int(words[1]), int(words[2]))
+        if len(words) == 4 and words[0] in ("sin", "tan", "pow"):
+            counts[words[0]] = tuple(int(w) for w in words[1:])
     return wrong, checked, counts
 
 
@@ -134,7 +134,7 @@ def main():
     args = parser.parse_args()
 
     wrong, checked, total = [], 0, 0
-    paths = {name: [0, 0] for name in ("sin", "tan", "pow")}
+    paths = {name: [0, 0, 0] for name in ("sin", "tan", "pow")}
     with multiprocessing.Pool(args.jobs) as pool:
         for start in range(0, args.count, args.block):
             todo = requests(min(args.block, args.count - start), args.seed + start)
@@ -142,14 +142,15 @@ def main():
             wrong += block_wrong
             checked += block_checked
             total += len(todo)
-            for name, (second, third) in counts.items():
-                paths[name][0] += second
-                paths[name][1] += third
+            for name, taken in counts.items():
+                for path, count in enumerate(taken):
+                    paths[name][path] += count
             if args.count > args.block:
                 print(f"{start + args.block} of {args.count}: {len(wrong)} differ so far", flush=True)
     print(f"{checked} of {total} results checked against mpmath at {mp.prec} bits; {len(wrong)} differ")
-    for name, (second, third) in paths.items():
-        print(f"{name}: {args.count} calls, the second path {second} times, the third {third} times")
+    for name, (second, third, wider) in paths.items():
+        print(f"{name}: {args.count} calls, the second path {second} times, the third {third} times "
+              f"(wider than 128 bits {wider} times)")
     for (function, x, y), got, want in wrong[:20]:
         arguments = f"{x.hex()}, {y.hex()}" if function == "pow" else x.hex()
         print(f"  {function}({arguments}) = {got.hex()}, correctly rounded {want.hex()}")

@@ -1,7 +1,7 @@
 // Any two doubles, the extremes included, as the arguments of the rounded sin, tan and pow: none stops on
 // undefined behaviour (the sanitizers abort), and each result is a NaN, an infinity or a zero exactly where the
 // C library's is, and otherwise within one unit in the last place of the C library's, whose functions are
-// faithful (an error below one unit).
+// faithful (an error below one unit); sin and tan of one angle together give the two functions' bits.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +21,11 @@ void ExpectClose(double rounded, double library) {
     if (rounded != library && std::nextafter(library, rounded) != rounded) std::abort();
 }
 
+// The same double, any NaN being the same as any other.
+bool SameBits(double a, double b) {
+    return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,8 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < sizeof x + sizeof y) return 0;
     std::memcpy(&x, data, sizeof x);
     std::memcpy(&y, data + sizeof x, sizeof y);
-    ExpectClose(RoundedSin(x), std::sin(x));
-    ExpectClose(RoundedTan(x), std::tan(x));
+    const double sine = RoundedSin(x);
+    const double tangent = RoundedTan(x);
+    ExpectClose(sine, std::sin(x));
+    ExpectClose(tangent, std::tan(x));
+    const SineAndTangent both = RoundedSinAndTan(x);
+    if (!SameBits(both.sine, sine) || !SameBits(both.tangent, tangent)) std::abort();
     ExpectClose(RoundedPow(x, y), std::pow(x, y));
     // The bar shape term of every ratio of bar width to gap.
     ExpectClose(RoundedPow(std::fabs(x), 1.33333333), std::pow(std::fabs(x), 1.33333333));
