@@ -2,7 +2,7 @@
 
 // Double-double arithmetic: a number as the unevaluated sum of two doubles, hi + lo with |lo| ≤ ulp(hi) / 2,
 // about 106 bits of precision, from plain IEEE additions and multiplications only (no fused multiply-add), so
-// that every build computes the same bits. Inline: the rounded functions' fast paths use them by the dozen.
+// that every build computes the same bits. Inline: the rounded functions' second paths use them by the dozen.
 
 struct DoubleDouble {
     double hi = 0;

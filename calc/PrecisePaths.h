@@ -9,7 +9,7 @@
 // 2^-126 at the closest, which 256 bits decide; a power that is exactly a midpoint is found exactly
 // (PowerMidpoint.h) and every other one is decided at some width.
 
-// For 2^-26 ≤ |x| ≤ 10^5 (2^-27 for tan).
+// For 2^-26 ≤ |x| ≤ 2^62 (2^-27 for tan), the range the rounded functions guarantee.
 double PreciseSin(double x);
 double PreciseTan(double x);
 // For a positive normal base with −708.45 < y·ln x < 709.79: a power below the normal doubles comes back rounded
