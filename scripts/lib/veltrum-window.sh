@@ -86,7 +86,7 @@ save_through_dialog() {
         xdotool type --delay 10 "$path"
         xdotool key Return
         for _ in $(seq 1 50); do [ -s "$path" ] && return 0; sleep 0.1; done
-        xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
+        xwininfo -id "$dialog" 2>/dev/null | grep 'IsViewable' >/dev/null || break
     done
     [ -s "$path" ]
 }

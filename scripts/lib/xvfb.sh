@@ -6,25 +6,25 @@
 
 start_virtual_display() {
     local size=${1:-1280x1024}
-    local display
-    for display in $(seq 90 140); do
-        if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
-            Xvfb ":${display}" -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
-            VIRTUAL_DISPLAY_PID=$!
-            export DISPLAY=":${display}"
-            trap stop_virtual_display EXIT
-            local tries
-            for tries in $(seq 1 100); do
-                if xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1; then
-                    return 0
-                fi
-                sleep 0.05
-            done
-            echo "Xvfb did not start on :${display}" >&2
-            return 1
+    # Xvfb takes the first free display number itself and says which once it accepts connections: two tests
+    # starting at once can never both pick the same one, as they could by looking for a free lock file first.
+    local number
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+    VIRTUAL_DISPLAY_PID=$!
+    trap stop_virtual_display EXIT
+    local tries
+    for tries in $(seq 1 200); do
+        if [ -s "$number" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' <"$number")"
+            rm -f "$number"
+            return 0
         fi
+        kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
+        sleep 0.05
     done
-    echo "no free display number for Xvfb" >&2
+    rm -f "$number"
+    echo "Xvfb did not start" >&2
     return 1
 }
 

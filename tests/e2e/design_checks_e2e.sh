@@ -20,7 +20,7 @@ start_veltrum "$program"
 
 # Before the first calculation no field has a finding.
 read_fields Veltrum >"$work/opening.txt" || fail "the fields cannot be read"
-if cut -f3 "$work/opening.txt" | grep -q .; then fail "a field has a description before any calculation"; fi
+if cut -f3 "$work/opening.txt" | grep . >/dev/null; then fail "a field has a description before any calculation"; fi
 
 calculate_flow 0.2
 # The velocity field: 110, 167, 40 x 14 dialog units, its centre at (228, 283) pixels.

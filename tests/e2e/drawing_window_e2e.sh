@@ -42,9 +42,12 @@ placed() {
 # to carry out.
 for _ in $(seq 200); do placed && break; sleep 0.05; done
 placed || fail "the drawing window at $dx,$dy is neither beside nor offset from the main window at $mx,$my ($mw wide)"
-# The icon reaches the window's properties a moment after the window is mapped.
-for _ in $(seq 200); do xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" && break; sleep 0.05; done
-xprop -id "$drawing" _NET_WM_ICON | grep -q "Icon (" || fail "the drawing window has no icon"
+# The icon reaches the window's properties a moment after the window is mapped. grep reads all of xprop's
+# output, the icons' pixels too: with -q it would stop at the first line and leave xprop to die writing the rest
+# (SIGPIPE), which under pipefail reads as no icon.
+has_icon() { xprop -id "$drawing" _NET_WM_ICON 2>/dev/null | grep "Icon (" >/dev/null; }
+for _ in $(seq 200); do has_icon && break; sleep 0.05; done
+has_icon || fail "the drawing window has no icon"
 # Moved below the main window, as a user would, to reach the fields.
 xdotool windowmove --sync "$drawing" 0 "$(client_size 0 640 | cut -d' ' -f2)" 2>/dev/null || true
 sleep 0.5
@@ -87,7 +90,7 @@ dialog=$(wait_for_window "导出布置图")
 sleep 1
 save_through_dialog "$dialog" "$work/chamber.pdf" || true
 [ -s "$work/chamber.pdf" ] || fail "nothing was exported"
-pdftotext "$work/chamber.pdf" - | grep -q "格栅间布置图" || fail "the PDF has no selectable title"
+pdftotext "$work/chamber.pdf" - | grep "格栅间布置图" >/dev/null || fail "the PDF has no selectable title"
 if [ "$QT_SCALE_FACTOR" = 1 ]; then
     pdftoppm -r 60 -png -singlefile "$work/chamber.pdf" "$screenshots/drawing-pdf"
 fi

@@ -91,7 +91,7 @@ grep -q '"Q": "0.3"' "$design" || fail "the design was not saved: $(cat "$design
 allowed="^($work/designs|$design|$design\.[A-Za-z0-9]{6}|/proc/self/fd/[0-9]+)\$"
 changed=$(changes_in "$work/second.txt" | grep -o '"[^"]*"\|^/[^ ]*$' | tr -d '"' | grep -Ev "$allowed" || true)
 [ -z "$changed" ] || fail "the program wrote more than the design file: $changed"
-changes_in "$work/second.txt" | grep -q "$design" || fail "the trace shows no write of the design file"
+changes_in "$work/second.txt" | grep "$design" >/dev/null || fail "the trace shows no write of the design file"
 check_quiet "$work/second.txt"
 
 echo "PASS: nothing written without a save, and a save writes only the design file"

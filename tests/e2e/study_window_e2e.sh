@@ -78,7 +78,7 @@ xdotool type --delay 20 abc
 xdotool key alt+a
 box=$(wait_for_window "^Veltrum$")
 [ -n "$box" ] || fail "a 从 that is no number was not refused"
-read_window Veltrum Veltrum | grep -q "请键入一个数。" || fail "the refusal does not say 请键入一个数。"
+read_window Veltrum Veltrum | grep "请键入一个数。" >/dev/null || fail "the refusal does not say 请键入一个数。"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 kill "$VELTRUM_PID"

@@ -27,7 +27,7 @@ start_accessible_display "$screen"
 start_veltrum "$program"
 
 kill -0 "$VELTRUM_PID" || fail "the program is not running"
-xwininfo -id "$VELTRUM_WINDOW" | grep -q 'Map State: IsViewable' || fail "the window is not mapped"
+xwininfo -id "$VELTRUM_WINDOW" | grep 'Map State: IsViewable' >/dev/null || fail "the window is not mapped"
 caption=$(xprop -id "$VELTRUM_WINDOW" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
 [ "$caption" = "$VELTRUM_BASE_CAPTION" ] || fail "the caption is \"$caption\""
 

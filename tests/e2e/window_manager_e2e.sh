@@ -16,7 +16,7 @@ icewm >/dev/null 2>&1 &
 manager=$!
 trap 'kill "$manager" 2>/dev/null || true; stop_virtual_display' EXIT
 for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
     sleep 0.05
 done
 # The desktop settles before the program starts, as a user's has: the taskbar reserves its strip, and the work

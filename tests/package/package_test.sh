@@ -35,7 +35,7 @@ done
 [ "$(grep -c '^\./usr/bin/.' <<<"$contents")" -eq 2 ] || fail "unexpected programs: $(grep '^\./usr/bin/.' <<<"$contents")"
 
 [ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
-dpkg-query -W -f='${Status}' veltrum 2>/dev/null | grep -q 'install ok installed' &&
+dpkg-query -W -f='${Status}' veltrum 2>/dev/null | grep 'install ok installed' >/dev/null &&
     fail "veltrum is installed on this machine already; remove it first"
 # Installed by apt, which brings what it depends on; removed again however the test ends.
 trap 'apt-get remove -y -q --purge veltrum >/dev/null 2>&1 || true; stop_virtual_display; rm -rf "$work"' EXIT
@@ -69,7 +69,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.veltrum.Veltrum.met
     fail "the 64-pixel icon is not 64 x 64"
 
 [ "$("$root/usr/bin/veltrum-calc" --version)" = "veltrum-calc $version" ] || fail "veltrum-calc --version"
-"$root/usr/bin/veltrum-calc" --set Q=0.2 --format csv | grep -q ',26,0.8,' || fail "veltrum-calc calculates"
+"$root/usr/bin/veltrum-calc" --set Q=0.2 --format csv | grep ',26,0.8,' >/dev/null || fail "veltrum-calc calculates"
 command -v Veltrum >/dev/null && command -v veltrum-calc >/dev/null || fail "the programs are not on the PATH"
 # The installed type is in the system's MIME database, which apt's trigger rebuilt.
 grep -q 'application/x-veltrum-design:\*\.veltrum' /usr/share/mime/globs2 || fail "the system does not know *.veltrum"

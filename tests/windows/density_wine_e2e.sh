@@ -87,7 +87,7 @@ run_at() {
     xdotool key Return
     sleep 0.5
     xdotool key ctrl+d
-    probe texts "格栅间布置图" 20 | grep -q DrawingCanvas || fail "the drawing window did not open at $dpi dpi"
+    probe texts "格栅间布置图" 20 | grep DrawingCanvas >/dev/null || fail "the drawing window did not open at $dpi dpi"
     sleep 1.5
     read -r dx dy dw dh < <(probe frame "格栅间布置图")
     import -window root -crop "${dw}x${dh}+${dx}+${dy}" +repage "$work/wine-drawing-${dpi}dpi.png"

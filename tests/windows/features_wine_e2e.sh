@@ -88,7 +88,7 @@ PY
 
 # 查看 > 格栅间布置图 (Ctrl+D, pressed in the flow field, which has the focus): the drawing's own window.
 keys ctrl+d
-wine_run "$probe" texts "格栅间布置图" 20 | grep -q "DrawingCanvas" || fail "the drawing window did not open"
+wine_run "$probe" texts "格栅间布置图" 20 | grep "DrawingCanvas" >/dev/null || fail "the drawing window did not open"
 # Beside the main window where the desktop has room, else offset from it.
 read -r mx my mw _ < <(wine_run "$probe" frame "$caption - design.veltrum" | tr -d '\r')
 read -r dx dy _ < <(wine_run "$probe" frame "格栅间布置图" | tr -d '\r')
@@ -154,7 +154,7 @@ done
 keys alt+f
 keys x
 save_as "导出布置图" "$out/drawing.pdf"
-pdftotext "$out/drawing.pdf" - | grep -qF "格栅间布置图" || fail "the drawing's PDF lacks its title"
+pdftotext "$out/drawing.pdf" - | grep -F "格栅间布置图" >/dev/null || fail "the drawing's PDF lacks its title"
 
 # A clipboard that another program holds open: 复制计算书 says so, and what to do.
 wine_run "$probe" holdclipboard 8 >"$work/clipboard.txt" &

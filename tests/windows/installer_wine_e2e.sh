@@ -47,7 +47,7 @@ cmp -s "$folder/veltrum-calc.exe" "$calc" || fail "the calculator is not install
 version=$(wine_run "$folder/veltrum-calc.exe" --version | tr -d '\r')
 [[ $version == "veltrum-calc ${caption#VeltrumV}"* ]] || fail "the installed calculator does not run: $version"
 [ -f "$menu/Veltrum.lnk" ] || fail "there is no Start-menu entry: $(ls "$menu" 2>&1)"
-association | grep -qF 'Veltrum.exe" "%1"' || fail ".veltrum files do not open in the program: $(association)"
+association | grep -F 'Veltrum.exe" "%1"' >/dev/null || fail ".veltrum files do not open in the program: $(association)"
 
 # Every shortcut the installer made, resolved as the shell resolves it when the user opens it.
 links=0
@@ -62,7 +62,7 @@ target=$(wine_run "$probe" shortcut "$(on_c "$menu/Veltrum.lnk")" | tr -d '\r')
 
 # The program, started through its Start-menu entry as the user starts it.
 wine_run "$probe" open "$(on_c "$menu/Veltrum.lnk")" || fail "the Start-menu entry does not open"
-wine_run "$probe" texts "$caption" 30 | grep -q "确定参数并计算" || fail "the Start-menu entry shows no window"
+wine_run "$probe" texts "$caption" 30 | grep "确定参数并计算" >/dev/null || fail "the Start-menu entry shows no window"
 xdotool windowfocus --sync "$(wine_desktop)"
 sleep 0.5
 xdotool key Escape

@@ -29,7 +29,7 @@ xdotool type --delay 80 0.2
 keys Return
 keys alt+v
 keys p
-wine_run "$probe" texts "参数分析" 20 | grep -q "DrawingCanvas" || fail "the study window did not open"
+wine_run "$probe" texts "参数分析" 20 | grep "DrawingCanvas" >/dev/null || fail "the study window did not open"
 [ "$(control $list)" = "过栅流速（V）" ] || fail "the list opens on \"$(control $list)\", not the velocity"
 [ "$(control $from)" = 0.6 ] && [ "$(control $to)" = 1 ] || fail "the span opens as $(control $from) to $(control $to)"
 expected=$("$calc" --set Q=0.2 --sweep V=0.6:1 --format text)

@@ -116,7 +116,7 @@ wine_run "$probe" gone "关于 Veltrum" 10 || fail "Escape did not close the Abo
 
 # Escape ends the program, after the question whether to save what was typed, answered 不保存 by its key.
 keys Escape
-texts Veltrum --all | grep -qF "设计已修改，是否保存对“未命名设计”的修改？" || fail "Escape did not ask about the typed design"
+texts Veltrum --all | grep -F "设计已修改，是否保存对“未命名设计”的修改？" >/dev/null || fail "Escape did not ask about the typed design"
 keys n
 wait_for_end "$veltrum" "Escape and 不保存"
 echo "PASS: screenshots in $work"
