@@ -26,7 +26,11 @@ make_wine_prefix() {
     export WINEPREFIX=$1
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    "$WINE" wineboot --init </dev/null >/dev/null 2>&1
+    # Wine's own messages kept beside the prefix, and shown when it cannot be made.
+    "$WINE" wineboot --init </dev/null >"$WINEPREFIX.log" 2>&1 || {
+        tail -n 20 "$WINEPREFIX.log" >&2
+        fail "Wine could not make the prefix $WINEPREFIX"
+    }
     # The dialog fonts of the templates and the system's, as the Song face that Debian has.
     local reg="$WINEPREFIX/veltrum-test.reg"
     iconv -f UTF-8 -t UTF-16 >"$reg" <<'REG'

@@ -4,6 +4,12 @@
 #   wait_for_window NAME [SECONDS]          prints the id of the first visible window whose name matches NAME,
 #                                           waiting up to SECONDS (20) for it; prints nothing if none came
 
+# A test script that stops on a failed command (set -e) says which, where and with what status, also from inside
+# these helpers' functions: a failure of a tool whose own messages are kept quiet would otherwise end the test
+# with no word.
+set -E
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND (status $?)" >&2' ERR
+
 start_virtual_display() {
     local size=${1:-1280x1024}
     # Xvfb takes the first free display number itself and says which once it accepts connections: two tests
