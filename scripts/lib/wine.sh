@@ -24,13 +24,19 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 make_wine_prefix() {
     export WINEPREFIX=$1
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    # Wine's own messages kept beside the prefix, and shown when it cannot be made.
-    "$WINE" wineboot --init </dev/null >"$WINEPREFIX.log" 2>&1 || {
+    # Wine's own messages kept beside the prefix, and shown when it cannot be made. Making a prefix once failed
+    # within half a second on a busy machine, with no word; it is made a second time before the test gives up.
+    local attempt
+    for attempt in 1 2; do
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        "$WINE" wineboot --init </dev/null >"$WINEPREFIX.log" 2>&1 && break
+        echo "making the Wine prefix $WINEPREFIX failed (attempt $attempt); Wine said:" >&2
         tail -n 20 "$WINEPREFIX.log" >&2
-        fail "Wine could not make the prefix $WINEPREFIX"
-    }
+        "$WINESERVER" -k 2>/dev/null || true
+        "$WINESERVER" -w 2>/dev/null || true
+        [ "$attempt" -lt 2 ] || fail "Wine could not make the prefix $WINEPREFIX"
+    done
     # The dialog fonts of the templates and the system's, as the Song face that Debian has.
     local reg="$WINEPREFIX/veltrum-test.reg"
     iconv -f UTF-8 -t UTF-16 >"$reg" <<'REG'
