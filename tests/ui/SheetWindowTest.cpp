@@ -94,6 +94,17 @@ void ExpectSheetText(const QString& text) {
     for (const QString& words : kSheetSays) QVERIFY2(text.contains(words), qPrintable(words + " in:\n" + text));
 }
 
+// Chooses Qt's own "Print to File (PDF)", always the last of the dialog's printers, writing to `path`; false
+// when the dialog lacks its printer list or file name.
+bool PrintToFile(QPrintDialog* print, const QString& path) {
+    auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (printers == nullptr || file == nullptr) return false;
+    printers->setCurrentIndex(printers->count() - 1);
+    file->setText(path);
+    return true;
+}
+
 }  // namespace
 
 class SheetWindowTest final : public QObject {
@@ -316,11 +327,7 @@ class SheetWindowTest final : public QObject {
                 title = print->windowTitle();
                 // As a user chooses Qt's print-to-file in the dialog's printer list, names the file, and sets
                 // the pages and the copies.
-                auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
-                auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-                QVERIFY2(printers != nullptr && file != nullptr, "the print dialog's printer list and file name");
-                printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)", always the last
-                file->setText(printed);
+                QVERIFY2(PrintToFile(print, printed), "the print dialog's printer list and file name");
                 auto* range = print->findChild<QRadioButton*>(QStringLiteral("printRange"));
                 auto* first = print->findChild<QSpinBox*>(QStringLiteral("from"));
                 auto* last = print->findChild<QSpinBox*>(QStringLiteral("to"));
@@ -375,11 +382,7 @@ class SheetWindowTest final : public QObject {
             Field(dialog, IDC_FLOW)->setText("0.2");
             modal::WhenShown<QPrintDialog>([&](QWidget* widget) {
                 auto* print = qobject_cast<QPrintDialog*>(widget);
-                auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
-                auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-                QVERIFY2(printers != nullptr && file != nullptr, "the print dialog's printer list and file name");
-                printers->setCurrentIndex(printers->count() - 1);
-                file->setText(printed);
+                QVERIFY2(PrintToFile(print, printed), "the print dialog's printer list and file name");
                 asked = true;
                 print->reject();
             });
@@ -399,11 +402,7 @@ class SheetWindowTest final : public QObject {
             Field(dialog, IDC_FLOW)->setText("0.2");
             modal::WhenShown<QPrintDialog>([&](QWidget* widget) {
                 auto* print = qobject_cast<QPrintDialog*>(widget);
-                auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
-                auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-                QVERIFY2(printers != nullptr && file != nullptr, "the print dialog's printer list and file name");
-                printers->setCurrentIndex(printers->count() - 1);
-                file->setText(path);
+                QVERIFY2(PrintToFile(print, path), "the print dialog's printer list and file name");
                 ExpectMessageBox(box);
                 print->accept();
             });
