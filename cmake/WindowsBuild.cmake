@@ -29,16 +29,14 @@ if(VELTRUM_BUILD_TESTS)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
     include(cmake/Testing.cmake)
-    # One Wine prefix for the run, made before the first test needs it, and one Wine server that the tests share:
-    # started here with its output elsewhere, since CTest waits for whatever holds a test's output to close it,
-    # and the server of a test's own would linger; stopped after the last test.
+    # One Wine prefix for the run, made before the first test needs it, and one Wine server that the tests share,
+    # stopped after the last test.
     get_filename_component(wine_folder ${CMAKE_CROSSCOMPILING_EMULATOR} DIRECTORY)
     find_program(VELTRUM_WINESERVER NAMES wineserver PATHS ${wine_folder} /usr/lib/wine REQUIRED)
-    add_test(NAME wine_prefix COMMAND sh -c
-        "'${VELTRUM_WINESERVER}' -p </dev/null >/dev/null 2>&1 & '${CMAKE_CROSSCOMPILING_EMULATOR}' wineboot --init </dev/null >/dev/null 2>&1")
+    add_test(NAME wine_prefix COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/shared_wine_prefix.sh ${VELTRUM_WINESERVER}
+        ${CMAKE_CROSSCOMPILING_EMULATOR})
     set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP emulator TIMEOUT 300)
-    # The server may have ended on its own by then (wineserver -k fails when there is none): either way none is
-    # left running.
+    # wineserver -k fails when no server is running: either way none is left.
     add_test(NAME wine_server_stop COMMAND sh -c "'${VELTRUM_WINESERVER}' -k 2>/dev/null || true")
     set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP emulator)
     add_subdirectory(tests/calc)
