@@ -30,7 +30,7 @@ extern "C" {
 double __real__Z10RoundedSind(double x);
 double __real__Z10RoundedTand(double x);
 double __real__Z10RoundedPowdd(double base, double exponent);
-SineAndTangent __real__Z16RoundedSinAndTand(double x);
+SineAndTangents __real__Z17RoundedSinAndTansdd(double x, double y);
 double __wrap__Z10RoundedSind(double x) {
     return g_libraryMath ? std::sin(x) : __real__Z10RoundedSind(x);
 }
@@ -40,8 +40,9 @@ double __wrap__Z10RoundedTand(double x) {
 double __wrap__Z10RoundedPowdd(double base, double exponent) {
     return g_libraryMath ? std::pow(base, exponent) : __real__Z10RoundedPowdd(base, exponent);
 }
-SineAndTangent __wrap__Z16RoundedSinAndTand(double x) {
-    return g_libraryMath ? SineAndTangent{std::sin(x), std::tan(x)} : __real__Z16RoundedSinAndTand(x);
+SineAndTangents __wrap__Z17RoundedSinAndTansdd(double x, double y) {
+    return g_libraryMath ? SineAndTangents{std::sin(x), std::tan(x), std::tan(y)}
+                         : __real__Z17RoundedSinAndTansdd(x, y);
 }
 }
 

@@ -33,10 +33,12 @@ float RoundWidthToTenth(float width) {
 }  // namespace
 
 void CalculateDesign(ScreenDesign& d) {
-    const SineAndTangent screen = RoundedSinAndTan(DegreesToRadians(d.m_screenAngle));  // of steps 1, 4 and 10
+    // The screen angle's sine and tangent (steps 1, 4 and 10) and the expansion angle's tangent (step 7).
+    const SineAndTangents angles =
+        RoundedSinAndTans(DegreesToRadians(d.m_screenAngle), DegreesToRadians(d.m_expansionAngle));
 
     // 1. Number of gaps, fractional.
-    d.m_gapCount = (std::sqrt(screen.sine) * d.m_flow) / ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
+    d.m_gapCount = (std::sqrt(angles.sine) * d.m_flow) / ((d.m_barGap * d.m_waterDepth) * d.m_screenVelocity);
 
     // 2. Number of gaps taken.
     d.m_gapCountTaken = RoundHalfDown(d.m_gapCount);
@@ -50,7 +52,7 @@ void CalculateDesign(ScreenDesign& d) {
         ((RoundedPow(d.m_barWidth / d.m_barGap, 1.33333333) * static_cast<double>(d.m_shapeFactor)) *
          d.m_screenVelocity) *
         d.m_screenVelocity;
-    d.m_cleanHeadLoss = (screen.sine * dynamicTerm) / (2 * d.m_gravity);
+    d.m_cleanHeadLoss = (angles.sine * dynamicTerm) / (2 * d.m_gravity);
 
     // 5. Head loss through the clogged screen.
     d.m_headLoss = d.m_cleanHeadLoss * d.m_cloggingFactor;
@@ -59,15 +61,14 @@ void CalculateDesign(ScreenDesign& d) {
     d.m_depthAfter = (d.m_waterDepth + d.m_headLoss) + d.m_freeboard;
 
     // 7. and 8. Inlet widening from the rounded single-precision width, and the outlet narrowing.
-    d.m_inletLength = (static_cast<double>(d.m_screenWidth) - d.m_channelWidth) /
-                      (2 * RoundedTan(DegreesToRadians(d.m_expansionAngle)));
+    d.m_inletLength = (static_cast<double>(d.m_screenWidth) - d.m_channelWidth) / (2 * angles.otherTangent);
     d.m_outletLength = d.m_inletLength / 2;
 
     // 9. Depth in front of the screen.
     d.m_depthBefore = d.m_waterDepth + d.m_freeboard;
 
     // 10. Chamber length: the bar field plus 0.5 m of straight channel before it and 1.0 m behind it.
-    d.m_chamberLength = (d.m_depthBefore / screen.tangent) + (((d.m_inletLength + d.m_outletLength) + 0.5) + 1.0);
+    d.m_chamberLength = (d.m_depthBefore / angles.tangent) + (((d.m_inletLength + d.m_outletLength) + 0.5) + 1.0);
 
     // 11. Daily screenings, m3/d, from the mean flow Q / K总.
     d.m_dailyScreenings = ((d.m_flow * d.m_screeningsRate) * 86400) / (d.m_peakFactor * 1000);

@@ -4,10 +4,14 @@
 // about 106 bits of precision, from plain IEEE additions and multiplications only (no fused multiply-add), so
 // that every build computes the same bits. Inline: the rounded functions' second paths use them by the dozen.
 
-struct DoubleDouble {
-    double hi = 0;
-    double lo = 0;
+// hi + lo of doubles, or of pairs of doubles in the vector unit's two lanes (RoundingTest.h's DoublePair), which
+// the fast path of two angles side by side sums.
+template <typename V>
+struct TwoTerms {
+    V hi{};
+    V lo{};
 };
+using DoubleDouble = TwoTerms<double>;
 
 // A double and its Veltkamp halves of 26 bits, whose products with another double's halves are exact: split once
 // for the many products with a table's entry.
@@ -24,10 +28,11 @@ inline SplitDouble Split(double a) {
     return {a, high, a - high};
 }
 
-// The exact sum of two doubles (Knuth's two-sum).
-inline DoubleDouble ExactSum(double a, double b) {
-    const double s = a + b;
-    const double v = s - a;
+// The exact sum of two doubles (Knuth's two-sum), lane by lane for pairs.
+template <typename V>
+inline TwoTerms<V> ExactSum(V a, V b) {
+    const V s = a + b;
+    const V v = s - a;
     return {s, (a - (s - v)) + (b - v)};
 }
 

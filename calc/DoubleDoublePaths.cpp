@@ -204,7 +204,7 @@ bool Pow(double base, double exponent, double& result) {
     const double r2 = rh * rh;
     const double poly = r2 * ((0.5 + rh * (1.0 / 6)) +
                               r2 * ((1.0 / 24 + rh * (1.0 / 120)) + r2 * (1.0 / 720 + rh * (1.0 / 5040))));
-    const DoubleDouble one = ExactSum(1, rh);
+    const DoubleDouble one = ExactSum(1.0, rh);
     const DoubleDouble exp = ExactSum(one.hi, one.lo + (rl + rh * rl + poly));
     const auto kInteger = static_cast<std::int64_t>(k);
     const TableValue& twoPower = ExponentialValues().power[kInteger & 63];

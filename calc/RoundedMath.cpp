@@ -27,9 +27,13 @@ constexpr double kLargestExponent = 0x1p900;
 // The fast path of pow takes exponents up to this.
 constexpr double kLargestFastExponent = 0x1p8;
 
+// The sine and tangent paths are templates of a double or a DoublePair: the pair reduces, looks up and rotates two
+// angles side by side for the cost of about one, each lane with the bits of the same steps on a double.
+
 // The exact sum of two doubles for |a| ≥ |b| or a = 0 (Dekker's fast two-sum).
-[[gnu::always_inline]] inline DoubleDouble FastSum(double a, double b) {
-    const double s = a + b;
+template <typename V>
+[[gnu::always_inline]] inline TwoTerms<V> FastSum(V a, V b) {
+    const V s = a + b;
     return {s, b - (s - a)};
 }
 
@@ -37,43 +41,68 @@ constexpr double kLargestFastExponent = 0x1p8;
 // x − k·kStep1 is exact (the two are within a factor of two, or k is 0), its sum with −k·kStep2 is taken exactly,
 // and u = v + tail. For the fast path u is split again, u = head + rest with head = v's first 26 bits and
 // rest = (v − head) + tail, below 2^-25·|v|.
+template <typename V>
 struct TurnReduction {
-    int index;     // k mod 256
-    double v;      // u rounded, the series' argument
-    double head;   // 26 bits
-    double rest;   // head + rest = u
-    double error;  // |head + rest − (x − k·π/128)|, and the series' first order in the tail
+    V shifted;  // x·128/π + 1.5·2^52, whose low bits hold k
+    V v;        // u rounded, the series' argument
+    V head;     // 26 bits
+    V rest;     // head + rest = u
+    V error;    // |head + rest − (x − k·π/128)|, and the series' first order in the tail
 };
 
-[[gnu::always_inline]] inline TurnReduction ReducedByTurnSteps(double x) {
-    const double shifted = x * kStepsPerPi + kNearestInteger;
-    const double k = shifted - kNearestInteger;
-    const DoubleDouble r = ExactSum(x - k * kStep1, -k * kStep2);
-    const double tail = r.lo - k * kStep3;  // below 2^-53·|v| + |k|·2^-71
-    const double head = HeadOf<26>(r.hi);
-    const double rest = (r.hi - head) + tail;
+template <typename V>
+[[gnu::always_inline]] inline TurnReduction<V> ReducedByTurnSteps(V x) {
+    const V shifted = x * kStepsPerPi + kNearestInteger;
+    const V k = shifted - kNearestInteger;
+    const TwoTerms<V> r = ExactSum<V>(x - k * kStep1, -k * kStep2);
+    const V tail = r.lo - k * kStep3;  // below 2^-53·|v| + |k|·2^-71
+    const V head = HeadOf<26>(r.hi);
+    const V rest = (r.hi - head) + tail;
     // π/128's rest beyond its three parts (2^-125.3·|k|) and k·kStep3 rounded (|k|·2^-124), below 2^-100 for
     // |k| < 2^22; tail rounded (2^-53·|tail|); the series taken at v instead of u, whose first order is below
     // (|P|·|v| + |Q|·v²/2)·|tail| < 2^-6.2·|tail| (its second below 2^-100). Rest's rounding, below
     // 2^-53·(2^-25·|v| + |tail|), the evaluation's bound takes in.
-    const double error = std::fabs(tail) * 0x1.8p-6 + 0x1p-99;
-    const auto index = static_cast<int>(BitsOf(shifted) & (TurnTable::kSteps - 1));
-    return {index, r.hi, head, rest, error};
+    const V error = Magnitude(tail) * 0x1.8p-6 + 0x1p-99;
+    return {shifted, r.hi, head, rest, error};
 }
 
 // The series of the rest of u: sin v − v to v⁷ (its truncation below v⁹/9! < 2^-69.2·|v|) and 1 − cos v to v⁶
 // (below v⁸/8! < 2^-66.09), with v² < 2^-12.68.
+template <typename V>
 struct TurnSeries {
-    double sinMinusV;
-    double oneMinusCos;
+    V sinMinusV;
+    V oneMinusCos;
 };
 
-[[gnu::always_inline]] inline TurnSeries SeriesOf(double v) {
-    const double v2 = v * v;
-    const double v4 = v2 * v2;
-    const double sinMinusV = v * v2 * ((-1.0 / 6 + v2 * (1.0 / 120)) - v4 * (1.0 / 5040));
-    const double oneMinusCos = v2 * ((0.5 - v2 * (1.0 / 24)) + v4 * (1.0 / 720));
+template <typename V>
+[[gnu::always_inline]] inline TurnSeries<V> SeriesOf(V v) {
+    const V v2 = v * v;
+    const V v4 = v2 * v2;
+    const V sinMinusV = v * v2 * ((-1.0 / 6 + v2 * (1.0 / 120)) - v4 * (1.0 / 5040));
+    const V oneMinusCos = v2 * ((0.5 - v2 * (1.0 / 24)) + v4 * (1.0 / 720));
     return {sinMinusV, oneMinusCos};
+}
+
+// sin and cos of k·π/128 as short heads, for each lane's k (k mod 256 in the shifted value's low bits).
+template <typename V>
+struct TurnPoint {
+    V sineHead, sineRest, cosineHead, cosineRest;
+};
+
+[[gnu::always_inline]] inline const TurnTable::Point& PointAt(const TurnTable& turn, double shifted) {
+    return turn.point[BitsOf(shifted) & (TurnTable::kSteps - 1)];
+}
+
+[[gnu::always_inline]] inline TurnPoint<double> TurnPointAt(const TurnTable& turn, double shifted) {
+    const TurnTable::Point& a = PointAt(turn, shifted);
+    return {a.sine.head, a.sine.rest, a.cosine.head, a.cosine.rest};
+}
+
+[[gnu::always_inline]] inline TurnPoint<DoublePair> TurnPointAt(const TurnTable& turn, DoublePair shifted) {
+    const TurnTable::Point& a = PointAt(turn, shifted[0]);
+    const TurnTable::Point& b = PointAt(turn, shifted[1]);
+    return {DoublePair{a.sine.head, b.sine.head}, DoublePair{a.sine.rest, b.sine.rest},
+            DoublePair{a.cosine.head, b.cosine.head}, DoublePair{a.cosine.rest, b.cosine.rest}};
 }
 
 // sin(a + u) = P·cos u + Q·sin u for a = k·π/128, with (P, Q) = (sin a, cos a), and cos(a + u) with
@@ -81,41 +110,68 @@ struct TurnSeries {
 //   P + Q·head + [Q·rest + P's rest + Q's rest·v] + [Q·(sin v − v) − P·(1 − cos v)],
 // the series at v = u − tail (the reduction's error counts their first order in the tail). The first sum is exact
 // as hi + its rest: Q's head times head has 52 bits, and |P| ≥ sin(π/128) > 2·|Q·head| unless P is 0. Every other
-// term is below 2^-13.68·|P| + 2^-15.26·|v|, and lo sums them in double.
+// term is below 2^-13.68·|P| + 2^-15.26·|v|, and lo sums them in double, the products with the reduction's rest
+// last: the rest comes last from the reduction, and a sum that waits for it alone keeps the path short.
 //
 // The error, in units of |P| and of |v| (|u| ≤ |v|·(1 + 2^-50)): the table's heads and rests (2^-78 each); P and
 // Q rounded to doubles for the brackets (2^-66.68·|P|, 2^-68.26·|v|); 1 − cos v evaluated to a relative 2^-51.4
 // and sin v − v to 2^-50.7 (2^-65.08·|P|, 2^-65.96·|v|) and their truncation (2^-66.09·|P|, 2^-69.2·|v|); their
-// products, the subtraction of the bracket, the last sum of lo and the half unit of lo ± error the rounding test
-// needs (four times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u and the rounding of the
-// reduction's rest (2^-77·|v|). In all less than 2^-63.43·|P| and 2^-64.7·|v|: the bound 2^-63·(|P| + |v|), plus
-// the reduction's error, which passes with a slope of at most 1.
+// products, the subtraction of the bracket, the two sums of lo after it and the half unit of lo ± error the
+// rounding test needs (five times 2^-66.68·|P| and 2^-68.26·|v|); Q's rest times v instead of u and the rounding
+// of the reduction's rest (2^-77·|v|). In all less than 2^-63.28·|P| and 2^-64.7·|v|: the bound
+// 2^-63·(|P| + |v|), plus the reduction's error, which passes with a slope of at most 1.
+template <typename V>
 struct Bounded {
-    double hi;
-    double lo;
-    double error;
+    V hi;
+    V lo;
+    V error;
 };
 
-[[gnu::always_inline]] inline Bounded Rotated(const ShortHead& p, const ShortHead& q, const TurnReduction& u,
-                                              const TurnSeries& s) {
-    const double pd = p.head + p.rest;
-    const double qd = q.head + q.rest;
-    const DoubleDouble sum = FastSum(p.head, q.head * u.head);
-    const double bracket = qd * s.sinMinusV - pd * s.oneMinusCos;
-    const double lo = ((sum.lo + p.rest) + (q.head * u.rest + q.rest * u.v)) + bracket;
-    return {sum.hi, lo, (std::fabs(pd) + std::fabs(u.v)) * 0x1p-63 + u.error};
+template <typename V>
+[[gnu::always_inline]] inline Bounded<V> Rotated(V pHead, V pRest, V qHead, V qRest, const TurnReduction<V>& u,
+                                                 const TurnSeries<V>& s) {
+    const V pd = pHead + pRest;
+    const V qd = qHead + qRest;
+    const TwoTerms<V> sum = FastSum<V>(pHead, qHead * u.head);
+    const V bracket = qd * s.sinMinusV - pd * s.oneMinusCos;
+    const V lo = ((sum.lo + pRest) + bracket) + (qHead * u.rest + qRest * u.v);
+    return {sum.hi, lo, (Magnitude(pd) + Magnitude(u.v)) * 0x1p-63 + u.error};
 }
 
-ShortHead Negated(const ShortHead& v) {
-    return {-v.head, -v.rest};
+// Whether the bound decides the rounding of each lane, and the rounded values.
+[[gnu::always_inline]] inline bool Decided(const Bounded<double>& value, double& result) {
+    return ::Decided(value.hi, value.lo, value.error, result);
+}
+
+// The pair's lanes each decided or not: bit 0 for the first lane, bit 1 for the second.
+[[gnu::always_inline]] inline int DecidedLanes(const Bounded<DoublePair>& value, DoublePair& result) {
+    const DoublePair below = value.hi + (value.lo - value.error);
+    const DoublePair above = value.hi + (value.lo + value.error);
+    result = below;
+    return (below[0] == above[0] ? 1 : 0) | (below[1] == above[1] ? 2 : 0);
+}
+
+// sin x and cos x at x's reduction, for sin, for tan, and for both.
+template <typename V>
+struct SineCosine {
+    Bounded<V> sine;
+    Bounded<V> cosine;
+};
+
+template <typename V>
+[[gnu::always_inline]] inline SineCosine<V> SineCosineAt(V x, const TurnTable& turn) {
+    const TurnReduction<V> u = ReducedByTurnSteps(x);
+    const TurnPoint<V> a = TurnPointAt(turn, u.shifted);
+    const TurnSeries<V> s = SeriesOf(u.v);
+    return {Rotated(a.sineHead, a.sineRest, a.cosineHead, a.cosineRest, u, s),
+            Rotated(a.cosineHead, a.cosineRest, -a.sineHead, -a.sineRest, u, s)};
 }
 
 // The fast path of sin: false when its bound does not decide the rounding.
 [[gnu::always_inline]] inline bool FastSin(double x, const TurnTable& turn, double& result) {
-    const TurnReduction u = ReducedByTurnSteps(x);
-    const TurnTable::Point& a = turn.point[u.index];
-    const Bounded value = Rotated(a.sine, a.cosine, u, SeriesOf(u.v));
-    return Decided(value.hi, value.lo, value.error, result);
+    const TurnReduction<double> u = ReducedByTurnSteps(x);
+    const TurnPoint<double> a = TurnPointAt(turn, u.shifted);
+    return Decided(Rotated(a.sineHead, a.sineRest, a.cosineHead, a.cosineRest, u, SeriesOf(u.v)), result);
 }
 
 // tan = N/D with N = sin x and D = cos x from the same reduction, in one division: y = 1/(D's hi + lo rounded),
@@ -128,32 +184,21 @@ ShortHead Negated(const ShortHead& v) {
 // With N's and D's bounds eN and eD, |N/D − tan| ≤ (eN + |tan|·eD)/|D|, taken with |y| and |q1| for 1/|D| and
 // |tan| (each within 2^-24 of it, which the slack of both bounds, more than a relative 2^-0.4, takes in), and
 // 2^-64·|q1| for the quotient and the rounding test's half unit of lo.
-[[gnu::always_inline]] inline bool Tangent(const Bounded& n, const Bounded& d, double& result) {
-    const double y = 1 / (d.hi + d.lo);
-    const double q1 = HeadOf<26>((n.hi + n.lo) * y);
-    const double dHead = HeadOf<27>(d.hi);
-    const double remainder = (((n.hi - q1 * dHead) + n.lo) - q1 * (d.hi - dHead)) - q1 * d.lo;
-    const double lo = remainder * y;
-    const double error = (n.error + std::fabs(q1) * d.error) * std::fabs(y) + std::fabs(q1) * 0x1p-64;
-    return Decided(q1, lo, error, result);
-}
-
-// sin x and cos x at x's reduction, for tan, and for sin with it.
-struct SineCosine {
-    Bounded sine;
-    Bounded cosine;
-};
-
-[[gnu::always_inline]] inline SineCosine SineCosineAt(double x, const TurnTable& turn) {
-    const TurnReduction u = ReducedByTurnSteps(x);
-    const TurnTable::Point& a = turn.point[u.index];
-    const TurnSeries s = SeriesOf(u.v);
-    return {Rotated(a.sine, a.cosine, u, s), Rotated(a.cosine, Negated(a.sine), u, s)};
+template <typename V>
+[[gnu::always_inline]] inline Bounded<V> Tangent(const SineCosine<V>& value) {
+    const Bounded<V>& n = value.sine;
+    const Bounded<V>& d = value.cosine;
+    const V y = 1.0 / (d.hi + d.lo);
+    const V q1 = HeadOf<26>((n.hi + n.lo) * y);
+    const V dHead = HeadOf<27>(d.hi);
+    const V remainder = (((n.hi - q1 * dHead) + n.lo) - q1 * (d.hi - dHead)) - q1 * d.lo;
+    const V lo = remainder * y;
+    const V error = (n.error + Magnitude(q1) * d.error) * Magnitude(y) + Magnitude(q1) * 0x1p-64;
+    return {q1, lo, error};
 }
 
 [[gnu::always_inline]] inline bool FastTan(double x, const TurnTable& turn, double& result) {
-    const SineCosine value = SineCosineAt(x, turn);
-    return Tangent(value.sine, value.cosine, result);
+    return Decided(Tangent(SineCosineAt(x, turn)), result);
 }
 
 // x^y = e^t with t = y·ln x, for a positive normal x, |y| ≤ 2^8 and a normal power.
@@ -239,7 +284,7 @@ enum class FastPower { Decided, Undecided, Beyond };
     const double powerLo = (sum.lo + (t.rest * (1 + r0) + t.head * (r0 - r0Head))) + tFull * (q + series);
     const double relative = 0x1.5p-64 + std::fabs(exponent) * 0x1p-67;
     double unscaled = 0;
-    if (!Decided(sum.hi, powerLo, sum.hi * relative, unscaled)) return FastPower::Undecided;
+    if (!::Decided(sum.hi, powerLo, sum.hi * relative, unscaled)) return FastPower::Undecided;
     result = TimesPowerOfTwo(unscaled, static_cast<int>(kBits >> 6));
     // A result below the normal doubles was rounded twice: the C library's pow answers it.
     return result < 0x1p-1022 ? FastPower::Beyond : FastPower::Decided;
@@ -304,19 +349,22 @@ double RoundedTan(double x) {
     return RestOfTan(x);
 }
 
-SineAndTangent RoundedSinAndTan(double x) {
-    const double size = std::fabs(x);
+SineAndTangents RoundedSinAndTans(double x, double other) {
     const FastPathTables* tables = PublishedFastPathTables();
-    if (tables && size >= kSmallestSin && size <= kLargestReduced) {
-        const SineCosine value = SineCosineAt(x, tables->turn);
-        double sine = 0;
-        double tangent = 0;
-        const bool sineDecided = Decided(value.sine.hi, value.sine.lo, value.sine.error, sine);
-        const bool tangentDecided = Tangent(value.sine, value.cosine, tangent);
-        if (sineDecided && tangentDecided) return {sine, tangent};
-        return {sineDecided ? sine : RestOfSin(x), tangentDecided ? tangent : RestOfTan(x)};
+    const double size = std::fabs(x);
+    const double otherSize = std::fabs(other);
+    if (tables && size >= kSmallestSin && size <= kLargestReduced && otherSize >= kSmallestTan &&
+        otherSize <= kLargestReduced) {
+        const SineCosine<DoublePair> value = SineCosineAt(DoublePair{x, other}, tables->turn);
+        DoublePair sine{};
+        DoublePair tangent{};
+        const bool sineDecided = (DecidedLanes(value.sine, sine) & 1) != 0;
+        const int tangentsDecided = DecidedLanes(Tangent(value), tangent);
+        if (sineDecided && tangentsDecided == 3) return {sine[0], tangent[0], tangent[1]};
+        return {sineDecided ? sine[0] : RestOfSin(x), (tangentsDecided & 1) != 0 ? tangent[0] : RestOfTan(x),
+                (tangentsDecided & 2) != 0 ? tangent[1] : RestOfTan(other)};
     }
-    return {RestOfSin(x), RestOfTan(x)};
+    return {RoundedSin(x), RoundedTan(x), RoundedTan(other)};
 }
 
 double RoundedPow(double base, double exponent) {

@@ -31,11 +31,13 @@
 
 double RoundedSin(double x);
 double RoundedTan(double x);
-// Both of one angle, the same bits as the two functions', for less than the two cost: one reduction, one look-up
-// and one series serve both.
-struct SineAndTangent {
-    double sine;
-    double tangent;
+// sin x, tan x and tan y, the same bits as the three functions', for little more than sin x and tan x cost: the
+// two angles are reduced, looked up and rotated side by side in the two lanes of the vector unit, one reduction,
+// look-up and series serving both functions of x.
+struct SineAndTangents {
+    double sine;          // sin x
+    double tangent;       // tan x
+    double otherTangent;  // tan y
 };
-SineAndTangent RoundedSinAndTan(double x);
+SineAndTangents RoundedSinAndTans(double x, double y);
 double RoundedPow(double base, double exponent);

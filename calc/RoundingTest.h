@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 // What both fast paths of the rounded functions share: the rounding test, the nearest integer, ln 2 in parts, the
 // bits of a double and the scaling by a power of two.
@@ -30,17 +32,36 @@ inline double FromBits(std::uint64_t bits) {
     return x;
 }
 
-// x's first `bits` significant bits, truncated (for a normal x): x minus it is exact, below 2^(1 − bits)·|x| and
-// of at most 53 − bits bits. A mask of the low bits of the mantissa, in the vector unit (a GNU vector extension):
-// a cycle, where Veltkamp's split takes three dependent operations and a move through an integer register two.
+// Two doubles side by side in the vector unit's two lanes (a GNU vector extension): each operation on a pair is
+// the IEEE operation on each lane, so that a lane holds the bits that the same steps on a double give.
+using DoublePair = double __attribute__((vector_size(16)));
+
+// x's first `bits` significant bits, truncated (for a normal x), lane by lane: x minus it is exact, below
+// 2^(1 − bits)·|x| and of at most 53 − bits bits. A mask of the low bits of the mantissa, in the vector unit: a
+// cycle, where Veltkamp's split takes three dependent operations and a move through an integer register two.
 template <int kBits>
-[[gnu::always_inline]] inline double HeadOf(double x) {
-    using Doubles = double __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline DoublePair HeadOf(DoublePair x) {
     using Words = std::int64_t __attribute__((vector_size(16)));
     constexpr std::int64_t kMask = -(std::int64_t{1} << (53 - kBits));
-    const Doubles v = {x, 0};
     const Words mask = {kMask, kMask};
-    return reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & mask)[0];
+    return reinterpret_cast<DoublePair>(reinterpret_cast<Words>(x) & mask);
+}
+
+template <int kBits>
+[[gnu::always_inline]] inline double HeadOf(double x) {
+    return HeadOf<kBits>(DoublePair{x, 0})[0];
+}
+
+// |x|, lane by lane.
+[[gnu::always_inline]] inline double Magnitude(double x) {
+    return std::fabs(x);
+}
+
+[[gnu::always_inline]] inline DoublePair Magnitude(DoublePair x) {
+    using Words = std::int64_t __attribute__((vector_size(16)));
+    constexpr std::int64_t kAllButSign = std::numeric_limits<std::int64_t>::max();
+    const Words mask = {kAllButSign, kAllButSign};
+    return reinterpret_cast<DoublePair>(reinterpret_cast<Words>(x) & mask);
 }
 
 // The double nearest to hi + lo if every number within `error` of it has that nearest double, else nothing.

@@ -126,9 +126,10 @@ TEST(RoundedMathTest, DecidesTheHardCases) {
     }
 }
 
-// sin and tan of one angle together give the bits of the two functions, on every path: design angles, the
-// table's points, the hard cases, the arguments beyond the fast paths' range and the C library's.
-TEST(RoundedMathTest, SinAndTanTogetherAgreeWithEach) {
+// sin x, tan x and tan y together give the bits of the three functions, on every path and every pairing of two
+// paths in the two lanes: design angles, the table's points, the hard cases, the arguments beyond the fast paths'
+// range and the C library's.
+TEST(RoundedMathTest, SinAndTansTogetherAgreeWithEach) {
     const double arguments[] = {0.17453292,
                                 1.5707963,
                                 0x1.921fb54442d18p+0,
@@ -150,10 +151,15 @@ TEST(RoundedMathTest, SinAndTanTogetherAgreeWithEach) {
         return std::isnan(v) ? std::string("NaN") : (std::ostringstream() << std::hexfloat << v).str();
     };
     for (const double x : arguments) {
-        const SineAndTangent both = RoundedSinAndTan(x);
-        EXPECT_EQ(bits(both.sine), bits(RoundedSin(x))) << std::hexfloat << x;
-        EXPECT_EQ(bits(both.tangent), bits(RoundedTan(x))) << std::hexfloat << x;
-        EXPECT_EQ(std::signbit(both.sine), std::signbit(RoundedSin(x))) << std::hexfloat << x;
+        for (const double y : arguments) {
+            const SineAndTangents all = RoundedSinAndTans(x, y);
+            EXPECT_EQ(bits(all.sine), bits(RoundedSin(x))) << std::hexfloat << x << ", " << y;
+            EXPECT_EQ(bits(all.tangent), bits(RoundedTan(x))) << std::hexfloat << x << ", " << y;
+            EXPECT_EQ(bits(all.otherTangent), bits(RoundedTan(y))) << std::hexfloat << x << ", " << y;
+            EXPECT_EQ(std::signbit(all.sine), std::signbit(RoundedSin(x))) << std::hexfloat << x << ", " << y;
+            EXPECT_EQ(std::signbit(all.otherTangent), std::signbit(RoundedTan(y)))
+                << std::hexfloat << x << ", " << y;
+        }
     }
 }
 

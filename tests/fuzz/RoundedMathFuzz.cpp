@@ -1,7 +1,7 @@
 // Any two doubles, the extremes included, as the arguments of the rounded sin, tan and pow: none stops on
 // undefined behaviour (the sanitizers abort), and each result is a NaN, an infinity or a zero exactly where the
 // C library's is, and otherwise within one unit in the last place of the C library's, whose functions are
-// faithful (an error below one unit); sin and tan of one angle together give the two functions' bits.
+// faithful (an error below one unit); sin x, tan x and tan y together give the three functions' bits.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double tangent = RoundedTan(x);
     ExpectClose(sine, std::sin(x));
     ExpectClose(tangent, std::tan(x));
-    const SineAndTangent both = RoundedSinAndTan(x);
-    if (!SameBits(both.sine, sine) || !SameBits(both.tangent, tangent)) std::abort();
+    const SineAndTangents all = RoundedSinAndTans(x, y);
+    if (!SameBits(all.sine, sine) || !SameBits(all.tangent, tangent) || !SameBits(all.otherTangent, RoundedTan(y)))
+        std::abort();
     ExpectClose(RoundedPow(x, y), std::pow(x, y));
     // The bar shape term of every ratio of bar width to gap.
     ExpectClose(RoundedPow(std::fabs(x), 1.33333333), std::pow(std::fabs(x), 1.33333333));
