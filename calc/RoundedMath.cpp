@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "DoubleDouble.h"
 #include "DoubleDoublePaths.h"
@@ -95,14 +96,24 @@ struct TurnPoint {
 
 [[gnu::always_inline]] inline TurnPoint<double> TurnPointAt(const TurnTable& turn, double shifted) {
     const TurnTable::Point& a = PointAt(turn, shifted);
-    return {a.sine.head, a.sine.rest, a.cosine.head, a.cosine.rest};
+    return {a.heads[0], a.rests[0], a.heads[1], a.rests[1]};
 }
 
+// The lanes of two pairs that a shuffle takes: the first pair's are 0 and 1, the second's 2 and 3.
+using Lanes = std::int64_t __attribute__((vector_size(16)));
+
+// The sine heads of both lanes are the first lanes of the two points, the cosine heads their second ones.
 [[gnu::always_inline]] inline TurnPoint<DoublePair> TurnPointAt(const TurnTable& turn, DoublePair shifted) {
     const TurnTable::Point& a = PointAt(turn, shifted[0]);
     const TurnTable::Point& b = PointAt(turn, shifted[1]);
-    return {DoublePair{a.sine.head, b.sine.head}, DoublePair{a.sine.rest, b.sine.rest},
-            DoublePair{a.cosine.head, b.cosine.head}, DoublePair{a.cosine.rest, b.cosine.rest}};
+    return {__builtin_shuffle(a.heads, b.heads, Lanes{0, 2}), __builtin_shuffle(a.rests, b.rests, Lanes{0, 2}),
+            __builtin_shuffle(a.heads, b.heads, Lanes{1, 3}), __builtin_shuffle(a.rests, b.rests, Lanes{1, 3})};
+}
+
+// (cos a, −sin a) from a point's (sin a, cos a): the lanes swapped, the second one's sign turned.
+[[gnu::always_inline]] inline DoublePair QuarterTurned(DoublePair v) {
+    const Lanes swapped = reinterpret_cast<Lanes>(__builtin_shuffle(v, Lanes{1, 0}));
+    return reinterpret_cast<DoublePair>(swapped ^ Lanes{0, std::numeric_limits<std::int64_t>::min()});
 }
 
 // sin(a + u) = P·cos u + Q·sin u for a = k·π/128, with (P, Q) = (sin a, cos a), and cos(a + u) with
@@ -165,6 +176,16 @@ template <typename V>
     const TurnSeries<V> s = SeriesOf(u.v);
     return {Rotated(a.sineHead, a.sineRest, a.cosineHead, a.cosineRest, u, s),
             Rotated(a.cosineHead, a.cosineRest, -a.sineHead, -a.sineRest, u, s)};
+}
+
+// For one angle, sin and cos side by side in the two lanes: the reduction and the series of x in both, then one
+// rotation of the pair (sin a, cos a) by u, each lane with the steps that the template takes for it on its own.
+[[gnu::always_inline]] inline SineCosine<double> SineCosineAt(double x, const TurnTable& turn) {
+    const TurnReduction<DoublePair> u = ReducedByTurnSteps(DoublePair{x, x});
+    const TurnTable::Point& a = PointAt(turn, u.shifted[0]);
+    const Bounded<DoublePair> r =
+        Rotated(a.heads, a.rests, QuarterTurned(a.heads), QuarterTurned(a.rests), u, SeriesOf(u.v));
+    return {{r.hi[0], r.lo[0], r.error[0]}, {r.hi[1], r.lo[1], r.error[1]}};
 }
 
 // The fast path of sin: false when its bound does not decide the rounding.

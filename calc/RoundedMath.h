@@ -14,14 +14,15 @@
 // when every number within its bound rounds to the same double.
 // - The fast path, in plain double arithmetic (no fused multiply-add: products made exact by heads of 26 bits),
 //   for |x| ≤ 10^5 and for pow with |y| ≤ 2^8: sin and tan from x − k·π/128 (exact to 2^-100 with π/128 in three
-//   parts) and a table of sin and cos over the whole turn, short series for the rest and one division for tan;
+//   parts) and a table of sin and cos over the whole turn, short series for the rest and one division for tan,
+//   whose sin and cos are rotated together in the two lanes of the vector unit;
 //   pow from ln of the mantissa with a table of 257 reciprocals of 26 bits and exp from a table of 2^(j/64).
 //   Bounds near 2^-63 of the result for sin and tan (growing with |x| beyond some 100, through the reduction's
-//   third part) and 2^-63.7 for the bar power: of 10^6 design arguments (angles of two decimals in radians, bar
-//   ratios to the exponent 1.33333333) the test leaves 2,212 to the next path for sin, 3,809 for tan, 1,340 for
-//   pow.
+//   third part) and 2^-63.7 for the bar power: of 10^6 design arguments (scripts/count-design-slow-paths.py:
+//   angles of two decimals in degrees, bar ratios to the exponent 1.33333333) the test leaves 2,162 to the next
+//   path for sin, 4,133 for tan, 1,425 for pow.
 // - The second path, DoubleDoublePaths.h: double-double arithmetic (Dekker's products), x − k·π/2 with π/2 in
-//   three parts, sin and cos of i/128, bounds near 2^-66; of those 10^6 it left 237, 91 and 67 to the third.
+//   three parts, sin and cos of i/128, bounds near 2^-66; of those 10^6 it left 269, 106 and 95 to the third.
 // - The third path, PrecisePaths.h: an enclosure in fixed point of 128 bits (series for sin, cos, atanh, exp;
 //   π and ln 2 from Machin's and atanh series), and for every |x| above 10^5; then 256, 512, … bits until one
 //   decides. A sine or tangent of a double other than 0 is never a midpoint between two doubles, and the

@@ -45,6 +45,10 @@ ShortHead Negated(ShortHead v) {
     return {-v.head, -v.rest};
 }
 
+TurnTable::Point PointOf(ShortHead sine, ShortHead cosine) {
+    return {DoublePair{sine.head, cosine.head}, DoublePair{sine.rest, cosine.rest}};
+}
+
 }  // namespace
 
 TrigonometricTable ComputedTrigonometricTable() {
@@ -89,10 +93,10 @@ TurnTable ComputedTurnTable() {
     for (int j = 0; j < steps; ++j) {
         const SineCosine a = FirstQuadrant(j);
         // A quarter turn further on: sin becomes cos and cos becomes −sin.
-        t.point[j] = {a.sine, a.cosine};
-        t.point[j + steps] = {a.cosine, Negated(a.sine)};
-        t.point[j + 2 * steps] = {Negated(a.sine), Negated(a.cosine)};
-        t.point[j + 3 * steps] = {Negated(a.cosine), a.sine};
+        t.point[j] = PointOf(a.sine, a.cosine);
+        t.point[j + steps] = PointOf(a.cosine, Negated(a.sine));
+        t.point[j + 2 * steps] = PointOf(Negated(a.sine), Negated(a.cosine));
+        t.point[j + 3 * steps] = PointOf(Negated(a.cosine), a.sine);
     }
     return t;
 }

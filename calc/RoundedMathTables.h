@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "DoubleDouble.h"
+#include "RoundingTest.h"
 
 // The tables of the rounded functions' fast and second paths, computed once from the precise paths
 // (PreciseMath.h) with 128 bits and rounded to double-doubles: each entry within a relative 2^-105 of its value,
@@ -65,12 +66,13 @@ struct ShortHead {
 };
 
 // For the fast paths of sin and tan: sin and cos of k·π/128 for k = 0 … 255, the whole turn, so that neither
-// needs a quadrant (32 bytes an entry: two to a cache line).
+// needs a quadrant (32 bytes an entry: two to a cache line). Each as a short head, the two heads side by side and
+// the two rests, so that the rotation of sin and cos together loads each pair at once.
 struct TurnTable {
     static constexpr int kSteps = 256;
     struct Point {
-        ShortHead sine;
-        ShortHead cosine;
+        DoublePair heads;  // sin, cos
+        DoublePair rests;
     };
     alignas(64) Point point[kSteps];
 };
