@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The long run of the rounded functions against mpmath: 10^7 random arguments per function (or COUNT), checked in
-# blocks of 10^5 on both cores, with how often each path of the functions ran. Takes a quarter of an hour or
+# blocks of 10^5 on both cores, with how often each path of the functions ran. Takes some seven minutes or
 # more; the test command runs 10^5 of them (the test rounded_math_against_mpmath). Builds the probe of the
 # default preset first.
 # Usage: scripts/check-rounded-math.sh [COUNT]

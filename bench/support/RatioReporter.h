@@ -1,7 +1,7 @@
 #pragma once
 
 // The console's report of a benchmark run that also keeps each benchmark's time per iteration, so that a
-// benchmark can be set against its baseline of the same run.
+// benchmark can be set against its baseline of the same run: with repetitions, their median.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +16,12 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-            m_cpuSeconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            // The median comes after the repetitions and replaces the last of them.
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median") continue;
+            const std::string name = aggregate ? run.run_name.str() : run.benchmark_name();
+            m_seconds[name] = run.GetAdjustedRealTime();
+            m_cpuSeconds[name] = run.GetAdjustedCPUTime();
         }
     }
     // The time of `name` over the time of `baseline`, when both ran.
