@@ -99,20 +99,21 @@ struct TurnPoint {
     return {a.heads[0], a.rests[0], a.heads[1], a.rests[1]};
 }
 
-// The lanes of two pairs that a shuffle takes: the first pair's are 0 and 1, the second's 2 and 3.
+// A shuffle (__builtin_shufflevector, which GCC and Clang both have) numbers the lanes of its first pair 0 and 1
+// and those of its second 2 and 3.
 using Lanes = std::int64_t __attribute__((vector_size(16)));
 
 // The sine heads of both lanes are the first lanes of the two points, the cosine heads their second ones.
 [[gnu::always_inline]] inline TurnPoint<DoublePair> TurnPointAt(const TurnTable& turn, DoublePair shifted) {
     const TurnTable::Point& a = PointAt(turn, shifted[0]);
     const TurnTable::Point& b = PointAt(turn, shifted[1]);
-    return {__builtin_shuffle(a.heads, b.heads, Lanes{0, 2}), __builtin_shuffle(a.rests, b.rests, Lanes{0, 2}),
-            __builtin_shuffle(a.heads, b.heads, Lanes{1, 3}), __builtin_shuffle(a.rests, b.rests, Lanes{1, 3})};
+    return {__builtin_shufflevector(a.heads, b.heads, 0, 2), __builtin_shufflevector(a.rests, b.rests, 0, 2),
+            __builtin_shufflevector(a.heads, b.heads, 1, 3), __builtin_shufflevector(a.rests, b.rests, 1, 3)};
 }
 
 // (cos a, −sin a) from a point's (sin a, cos a): the lanes swapped, the second one's sign turned.
 [[gnu::always_inline]] inline DoublePair QuarterTurned(DoublePair v) {
-    const Lanes swapped = reinterpret_cast<Lanes>(__builtin_shuffle(v, Lanes{1, 0}));
+    const Lanes swapped = reinterpret_cast<Lanes>(__builtin_shufflevector(v, v, 1, 0));
     return reinterpret_cast<DoublePair>(swapped ^ Lanes{0, std::numeric_limits<std::int64_t>::min()});
 }
 
