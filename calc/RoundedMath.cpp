@@ -101,7 +101,6 @@ struct TurnPoint {
 
 // A shuffle (__builtin_shufflevector, which GCC and Clang both have) numbers the lanes of its first pair 0 and 1
 // and those of its second 2 and 3.
-using Lanes = std::int64_t __attribute__((vector_size(16)));
 
 // The sine heads of both lanes are the first lanes of the two points, the cosine heads their second ones.
 [[gnu::always_inline]] inline TurnPoint<DoublePair> TurnPointAt(const TurnTable& turn, DoublePair shifted) {
@@ -113,8 +112,8 @@ using Lanes = std::int64_t __attribute__((vector_size(16)));
 
 // (cos a, −sin a) from a point's (sin a, cos a): the lanes swapped, the second one's sign turned.
 [[gnu::always_inline]] inline DoublePair QuarterTurned(DoublePair v) {
-    const Lanes swapped = reinterpret_cast<Lanes>(__builtin_shufflevector(v, v, 1, 0));
-    return reinterpret_cast<DoublePair>(swapped ^ Lanes{0, std::numeric_limits<std::int64_t>::min()});
+    const auto swapped = reinterpret_cast<DoublePairBits>(__builtin_shufflevector(v, v, 1, 0));
+    return reinterpret_cast<DoublePair>(swapped ^ DoublePairBits{0, std::numeric_limits<std::int64_t>::min()});
 }
 
 // sin(a + u) = P·cos u + Q·sin u for a = k·π/128, with (P, Q) = (sin a, cos a), and cos(a + u) with
@@ -157,24 +156,22 @@ template <typename V>
 
 // The pair's lanes each decided or not: bit 0 for the first lane, bit 1 for the second.
 [[gnu::always_inline]] inline int DecidedLanes(const Bounded<DoublePair>& value, DoublePair& result) {
-    const DoublePair below = value.hi + (value.lo - value.error);
-    const DoublePair above = value.hi + (value.lo + value.error);
-    result = below;
-    return (below[0] == above[0] ? 1 : 0) | (below[1] == above[1] ? 2 : 0);
+    const RoundedEnds<DoublePair> ends = RoundedEndsOf(value.hi, value.lo, value.error);
+    result = ends.below;
+    return (ends.below[0] == ends.above[0] ? 1 : 0) | (ends.below[1] == ends.above[1] ? 2 : 0);
 }
 
-// sin x and cos x at x's reduction, for sin, for tan, and for both.
+// sin x and cos x at x's reduction, for tan: of one angle, or of two, one in each lane.
 template <typename V>
 struct SineCosine {
     Bounded<V> sine;
     Bounded<V> cosine;
 };
 
-template <typename V>
-[[gnu::always_inline]] inline SineCosine<V> SineCosineAt(V x, const TurnTable& turn) {
-    const TurnReduction<V> u = ReducedByTurnSteps(x);
-    const TurnPoint<V> a = TurnPointAt(turn, u.shifted);
-    const TurnSeries<V> s = SeriesOf(u.v);
+[[gnu::always_inline]] inline SineCosine<DoublePair> SineCosineAt(DoublePair x, const TurnTable& turn) {
+    const TurnReduction<DoublePair> u = ReducedByTurnSteps(x);
+    const TurnPoint<DoublePair> a = TurnPointAt(turn, u.shifted);
+    const TurnSeries<DoublePair> s = SeriesOf(u.v);
     return {Rotated(a.sineHead, a.sineRest, a.cosineHead, a.cosineRest, u, s),
             Rotated(a.cosineHead, a.cosineRest, -a.sineHead, -a.sineRest, u, s)};
 }

@@ -35,16 +35,17 @@ inline double FromBits(std::uint64_t bits) {
 // Two doubles side by side in the vector unit's two lanes (a GNU vector extension): each operation on a pair is
 // the IEEE operation on each lane, so that a lane holds the bits that the same steps on a double give.
 using DoublePair = double __attribute__((vector_size(16)));
+// The bits of a pair's two lanes, for masks and shuffles.
+using DoublePairBits = std::int64_t __attribute__((vector_size(16)));
 
 // x's first `bits` significant bits, truncated (for a normal x), lane by lane: x minus it is exact, below
 // 2^(1 − bits)·|x| and of at most 53 − bits bits. A mask of the low bits of the mantissa, in the vector unit: a
 // cycle, where Veltkamp's split takes three dependent operations and a move through an integer register two.
 template <int kBits>
 [[gnu::always_inline]] inline DoublePair HeadOf(DoublePair x) {
-    using Words = std::int64_t __attribute__((vector_size(16)));
     constexpr std::int64_t kMask = -(std::int64_t{1} << (53 - kBits));
-    const Words mask = {kMask, kMask};
-    return reinterpret_cast<DoublePair>(reinterpret_cast<Words>(x) & mask);
+    const DoublePairBits mask = {kMask, kMask};
+    return reinterpret_cast<DoublePair>(reinterpret_cast<DoublePairBits>(x) & mask);
 }
 
 template <int kBits>
@@ -58,20 +59,30 @@ template <int kBits>
 }
 
 [[gnu::always_inline]] inline DoublePair Magnitude(DoublePair x) {
-    using Words = std::int64_t __attribute__((vector_size(16)));
     constexpr std::int64_t kAllButSign = std::numeric_limits<std::int64_t>::max();
-    const Words mask = {kAllButSign, kAllButSign};
-    return reinterpret_cast<DoublePair>(reinterpret_cast<Words>(x) & mask);
+    const DoublePairBits mask = {kAllButSign, kAllButSign};
+    return reinterpret_cast<DoublePair>(reinterpret_cast<DoublePairBits>(x) & mask);
 }
 
 // The double nearest to hi + lo if every number within `error` of it has that nearest double, else nothing.
 // fl(lo − error) ≤ lo − error needs error to exceed half a unit of lo − error, which the callers' bounds provide
 // for; rounding is monotonic, so both ends' nearest doubles enclose the value's.
+// Lane by lane for pairs: the nearest doubles of both ends, which decide where they are equal.
+template <typename V>
+struct RoundedEnds {
+    V below;
+    V above;
+};
+
+template <typename V>
+[[gnu::always_inline]] inline RoundedEnds<V> RoundedEndsOf(V hi, V lo, V error) {
+    return {hi + (lo - error), hi + (lo + error)};
+}
+
 inline bool Decided(double hi, double lo, double error, double& result) {
-    const double below = hi + (lo - error);
-    const double above = hi + (lo + error);
-    result = below;
-    return below == above;
+    const RoundedEnds<double> ends = RoundedEndsOf(hi, lo, error);
+    result = ends.below;
+    return ends.below == ends.above;
 }
 
 // v·2^n for −1023 ≤ n ≤ 1024, in two steps at the ends so that each factor is a normal double: exact whenever the
