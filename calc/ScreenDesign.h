@@ -37,31 +37,7 @@ struct ScreenDesign {
     float m_shapeFactor;       // β, bar shape factor of the resistance coefficient (input)
     double m_gapCountTaken;    // 取n, number of gaps taken, a whole number (result)
 
-    // Every start begins from these defaults; the flow starts at 0, so a first calculation gives zero gaps.
-    constexpr ScreenDesign()
-        : m_screenAngle(60),
-          m_expansionAngle(20),
-          m_barGap(0.02),
-          m_gravity(9.81),
-          m_freeboard(0.3),
-          m_waterDepth(0.4),
-          m_cloggingFactor(3),
-          m_peakFactor(1.5),
-          m_flow(0),
-          m_screeningsRate(0.07),
-          m_screenVelocity(0.9),
-          m_barWidth(0.01),
-          m_dailyScreenings(0),
-          m_gapCount(0),
-          m_outletLength(0),
-          m_inletLength(0),
-          m_chamberLength(0),
-          m_depthBefore(0),
-          m_headLoss(0),
-          m_cleanHeadLoss(0),
-          m_depthAfter(0),
-          m_channelWidth(0.65),
-          m_screenWidth(0.0f),
-          m_shapeFactor(2.42f),
-          m_gapCountTaken(0) {}
+    // Every start begins from the defaults of the member table (DesignMember.h); the flow starts at 0, so a
+    // first calculation gives zero gaps.
+    ScreenDesign();
 };

@@ -10,6 +10,7 @@
 #include "ChartedResults.h"
 #include "DesignChecks.h"
 #include "DrawingBuilder.h"
+#include "QuantityText.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "JsonSource.h"
-#include "MemberOrder.h"
 #include "NumericText.h"
 #include "Utf8.h"
 
@@ -106,7 +105,7 @@ std::string ObjectText(const KeptMembers& members, int level) {
 DesignFile::DesignFile() {
     const ScreenDesign defaults;
     for (M member : kInputsInOrder) {
-        m_inputs[Index(member)] = FormatNumber(ValueOf(defaults, member), IsSinglePrecision(member) ? 6 : 15);
+        m_inputs[Index(member)] = ShownText(defaults, member);
     }
 }
 

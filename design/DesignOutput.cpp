@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string Shown(const ScreenDesign& design, DesignMember member) {
-    return FormatNumber(ValueOf(design, member), IsSinglePrecision(member) ? 6 : 15);
-}
-
 template <typename Visit>
 void ForEachSymbol(Visit visit) {
     for (DesignMember m : kInputsInOrder) visit(m);
@@ -27,7 +23,7 @@ const char* LevelKey(FindingLevel level) {
 std::vector<std::string> ShownValues(const ScreenDesign& design) {
     std::vector<std::string> values;
     values.reserve(kDesignMemberCount);
-    ForEachSymbol([&](DesignMember m) { values.push_back(Shown(design, m)); });
+    ForEachSymbol([&](DesignMember m) { values.push_back(ShownText(design, m)); });
     return values;
 }
 
@@ -41,7 +37,7 @@ std::string DesignAsText(const ScreenDesign& design, const std::vector<Finding>&
     std::string text;
     ForEachSymbol([&](DesignMember m) {
         const DesignMemberInfo& info = InfoOf(m);
-        text.append(info.name).append(" ").append(info.symbol).append(" = ").append(Shown(design, m));
+        text.append(info.name).append(" ").append(info.symbol).append(" = ").append(ShownText(design, m));
         if (!info.unit.empty()) text.append(info.unit == "°" ? "" : " ").append(info.unit);
         text += '\n';
     });
@@ -59,8 +55,8 @@ std::string DesignAsJson(const ScreenDesign& design, const std::vector<Finding>&
     nlohmann::ordered_json root;
     nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
-    for (DesignMember m : kInputsInOrder) inputs[std::string(InfoOf(m).key)] = Shown(design, m);
-    for (DesignMember m : kResultsInOrder) results[std::string(InfoOf(m).key)] = Shown(design, m);
+    for (DesignMember m : kInputsInOrder) inputs[std::string(InfoOf(m).key)] = ShownText(design, m);
+    for (DesignMember m : kResultsInOrder) results[std::string(InfoOf(m).key)] = ShownText(design, m);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Finding& f : findings) {
         nlohmann::ordered_json symbols = nlohmann::ordered_json::array();

@@ -1,7 +1,5 @@
 #include "OpenDesign.h"
 
-#include "MemberOrder.h"
-
 void OpenDesign::Close() {
     m_path.reset();
     m_file = DesignFile();

@@ -50,8 +50,7 @@ CalculationSheetContents MakeCalculationSheet(const ScreenDesign& design, const 
     SheetFacts facts;
     facts.design = design;
     for (const DesignMemberInfo& info : DesignMembers()) {
-        facts.shown[static_cast<std::size_t>(info.member)] =
-            FormatNumber(ValueOf(design, info.member), IsSinglePrecision(info.member) ? 6 : 15);
+        facts.shown[static_cast<std::size_t>(info.member)] = ShownText(design, info.member);
     }
     facts.titleBlock = titleBlock;
     facts.date = date;

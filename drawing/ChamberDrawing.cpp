@@ -7,10 +7,10 @@
 
 #include "Angles.h"
 #include "ChamberGeometry.h"
-#include "DesignChecks.h"
 #include "DrawingBuilder.h"
 #include "DrawingLayers.h"
 #include "NumberText.h"
+#include "QuantityText.h"
 #include "RoundedMath.h"
 
 namespace {
@@ -40,7 +40,7 @@ double Tan(double degrees) {
 
 class ChamberSheet {
   public:
-    ChamberSheet(DrawingModel& model, const ChamberGeometry& g, int scale) : m_g(g), m_draw(model, scale) {}
+    ChamberSheet(DrawingModel& model, const ChamberGeometry& g, int scale) : m_geometry(g), m_draw(model, scale) {}
 
     void Draw() {
         DrawPlan();
@@ -52,7 +52,7 @@ class ChamberSheet {
   private:
     // The plan's walls: a closed outline along both sides, the channel pieces ending in break marks.
     void DrawPlan() {
-        const ChamberGeometry& g = m_g;
+        const ChamberGeometry& g = m_geometry;
         const double b1 = g.channelWidth / 2;
         const double b = g.screenWidth / 2;
         const double start = -g.channelPiece;
@@ -98,7 +98,7 @@ class ChamberSheet {
     // Bars of width S at their pitch, or, when the gaps would be narrower than the pen, the field's outline
     // hatched.
     void DrawBarsInPlan() {
-        const ChamberGeometry& g = m_g;
+        const ChamberGeometry& g = m_geometry;
         const double gap = g.barPitch - g.barWidth;
         const double penWidth = StyleOf(DrawingLayer::Bars).penMillimetres;
         constexpr long long kMostBarsDrawn = 2000;
@@ -122,7 +122,7 @@ class ChamberSheet {
     // The longitudinal section: top of the walls, the floor stepping down by h1 at the screen, the water
     // surfaces, the inclined screen and the working platform behind it.
     void DrawSection() {
-        const ChamberGeometry& g = m_g;
+        const ChamberGeometry& g = m_geometry;
         const double s = Base();
         const double start = -g.channelPiece;
         const double end = g.narrowEnd + g.channelPiece;
@@ -195,18 +195,18 @@ class ChamberSheet {
     }
 
     void DrawTitles() {
-        const double below = -m_g.screenWidth / 2 - m_draw.Paper(kTotalOffset + 22);
-        m_draw.Text(DrawingLayer::Texts, {m_g.narrowEnd / 2, below}, kTitleHeight,
+        const double below = -m_geometry.screenWidth / 2 - m_draw.Paper(kTotalOffset + 22);
+        m_draw.Text(DrawingLayer::Texts, {m_geometry.narrowEnd / 2, below}, kTitleHeight,
                     "格栅间布置图  1:" + std::to_string(static_cast<int>(Scale())));
-        m_draw.Text(DrawingLayer::Texts, {m_g.narrowEnd / 2, below - m_draw.Paper(7)}, 2.5, "尺寸单位：mm");
+        m_draw.Text(DrawingLayer::Texts, {m_geometry.narrowEnd / 2, below - m_draw.Paper(7)}, 2.5, "尺寸单位：mm");
     }
 
     // The section's upstream floor level: above the plan by the gap, the step h1 and room for its title.
-    double Base() const { return m_g.screenWidth / 2 + m_draw.Paper(kViewGap) + m_g.headLoss; }
+    double Base() const { return m_geometry.screenWidth / 2 + m_draw.Paper(kViewGap) + m_geometry.headLoss; }
 
     double Scale() const { return m_draw.Paper(1000); }
 
-    const ChamberGeometry& m_g;
+    const ChamberGeometry& m_geometry;
     DrawingBuilder m_draw;
 };
 

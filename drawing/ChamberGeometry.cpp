@@ -6,8 +6,8 @@
 
 #include "Angles.h"
 #include "ChannelWidening.h"
-#include "DesignChecks.h"
 #include "DesignMember.h"
+#include "QuantityText.h"
 #include "RoundedMath.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "CleaningMethod.h"
 #include "DecimalText.h"
 #include "DesignChecks.h"
-#include "MemberOrder.h"
+#include "DesignRules.h"
 #include "NumericText.h"
 #include "ScreenAsBuilt.h"
-#include "ScreenCount.h"
+#include "ScreenCountField.h"
 
 namespace {
 
@@ -20,13 +20,6 @@ using M = DesignMember;
 
 // Decimals of the steps' final results, in m, m/s, m³/d or t/d.
 constexpr int kDecimals = 3;
-
-// Screenings of about 80 % water weigh about 960 kg/m³ (design manuals).
-constexpr double kScreeningsDensity = 960;  // kg/m³
-
-// Mechanical screens are not fewer than this, standby included (design manuals).
-constexpr int kLeastMechanicalScreens = 2;
-constexpr const char* kLeastMechanicalScreensRule = "设计手册：机械格栅不宜少于 2 台";
 
 std::string Unit(M member) {
     const std::string_view unit = InfoOf(member).unit;
@@ -74,7 +67,11 @@ std::string ItemNumber(std::size_t index) {
 class SheetWriter {
   public:
     explicit SheetWriter(const SheetFacts& facts)
-        : m_f(facts), m_d(facts.design), m_screens(ReadScreenCount(facts.titleBlock)) {}
+        : m_facts(facts),
+          m_design(facts.design),
+          m_screens(ReadScreenCount(facts.titleBlock)),
+          m_outcomes(EvaluateDesignCriteria(CheckedDesign{facts.design, m_screens.count})),
+          m_findings(CheckDesign(facts.design)) {}
 
     SheetDocument Write() {
         SheetDocument sheet;
@@ -95,28 +92,37 @@ class SheetWriter {
     void Add(SheetBlock block) { m_blocks->push_back(std::move(block)); }
 
     // The text of a member as its field shows it.
-    const std::string& Shown(M member) const { return m_f.shown[static_cast<std::size_t>(member)]; }
+    const std::string& Shown(M member) const { return m_facts.shown[static_cast<std::size_t>(member)]; }
     // A step's final result, for reading.
-    static std::string R(double value) { return StepNumber(value, kDecimals); }
+    static std::string Final(double value) { return StepNumber(value, kDecimals); }
     // A step's result in m or m³/d that a later step carries on: with a decimal beyond the final results', so
     // that 2 × 1.2096 = 2.419 recomputes where 2 × 1.210 would not.
-    static std::string C(double value) { return CarriedNumber(value, kDecimals + 1); }
+    static std::string Carried(double value) { return CarriedNumber(value, kDecimals + 1); }
 
-    bool Mechanical() const { return CleanedMechanically(m_d); }
-    bool TooFewScreens() const { return Mechanical() && m_screens.count.Total() < kLeastMechanicalScreens; }
+    bool Mechanical() const { return CleanedMechanically(m_design); }
+    // The outcome of a check of the table; null when it does not apply to the design.
+    const CheckOutcome* OutcomeOf(CheckId check) const {
+        for (const CheckOutcome& outcome : m_outcomes)
+            if (outcome.check == check) return &outcome;
+        return nullptr;
+    }
+    bool TooFewScreens() const {
+        const CheckOutcome* count = OutcomeOf(CheckId::MechanicalScreenCount);
+        return count != nullptr && count->verdict == CheckVerdict::Noted;
+    }
     std::string ScreensText() const {
         return "共 " + std::to_string(m_screens.count.Total()) + " 台（其中备用 " +
                std::to_string(m_screens.count.standby) + " 台）";
     }
 
     void TitleBlock() {
-        const SheetTitleBlock& t = m_f.titleBlock;
+        const SheetTitleBlock& t = m_facts.titleBlock;
         SheetTable table;
         table.headerColumn = true;
         table.align = {CellAlign::Centre, CellAlign::Left, CellAlign::Centre, CellAlign::Left};
         table.rows = {{"工程名称", t.project, "构筑物名称", t.structure},
                       {"计算", t.calculatedBy, "校核", t.checkedBy},
-                      {"日期", m_f.date, "程序", m_f.program}};
+                      {"日期", m_facts.date, "程序", m_facts.program}};
         Add(Table(std::move(table)));
     }
 
@@ -150,7 +156,7 @@ class SheetWriter {
 
     void Steps() {
         Add(Heading("三、设计计算"));
-        const ScreenDesign& d = m_d;
+        const ScreenDesign& d = m_design;
         const std::string Q = Shown(M::Flow), V = Shown(M::ScreenVelocity), e = Shown(M::BarGap),
                           S = Shown(M::BarWidth), a = Shown(M::ScreenAngle), h = Shown(M::WaterDepth),
                           h2 = Shown(M::Freeboard), B1 = Shown(M::ChannelWidth), a1 = Shown(M::ExpansionAngle),
@@ -165,60 +171,59 @@ class SheetWriter {
         Add(Step("1. 格栅间隙数 n",
                  {"n = Qmax·√sinα/(e·h·V) = " + throughGaps(V) + " = " + n + "，取 n = " + taken,
                   "按取用间隙数计的过栅流速 V′ = Qmax·√sinα/(e·h·取n) = " + throughGaps(taken) + " = " +
-                      R(TakenGapVelocity(d)) + " m/s"}));
+                      Final(TakenGapVelocity(d)) + " m/s"}));
 
         const double unroundedWidth = d.m_barWidth * (d.m_gapCount - 1) + d.m_barGap * d.m_gapCount;
         const double built = BuiltGapCount(d);
         const std::string nBuilt = StepNumber(built, 0);
         Add(Step("2. 格栅宽度 B", {"B = S·(n − 1) + e·n = " + S + " × (" + n + " − 1) + " + e + " × " + n + " = " +
-                                       R(unroundedWidth) + " m",
+                                       Final(unroundedWidth) + " m",
                                    "B 由未取整的 n 计算，按 0.1 m 取整：B = " + B + " m",
                                    "按 B 布置的间隙数 n″ = ⌊(B + S)/(S + e)⌋ = ⌊(" + B + " + " + S + ")/(" + S +
                                        " + " + e + ")⌋ = " + nBuilt + " 个，栅条根数 n″ − 1 = " + nBuilt +
                                        " − 1 = " + StepNumber(built - 1, 0) + " 根",
                                    "按 n″ 计的过栅流速 V″ = Qmax·√sinα/(e·h·n″) = " + throughGaps(nBuilt) + " = " +
-                                       R(BuiltVelocity(d)) + " m/s"}));
+                                       Final(BuiltVelocity(d)) + " m/s"}));
 
-        const std::string h0 = C(d.m_cleanHeadLoss);
-        const std::string h1 = C(d.m_headLoss);
+        const std::string h0 = Carried(d.m_cleanHeadLoss);
+        const std::string h1 = Carried(d.m_headLoss);
         Add(Step("3. 过栅水头损失 h0、h1",
                  {"h0 = β·(S/e)^(4/3)·V²/(2g)·sinα = " + beta + " × (" + S + "/" + e + ")^(4/3) × " + V +
                       "²/(2 × " + g + ") × sin" + a + "° = " + h0 + " m",
                   "h1 = k·h0 = " + k + " × " + h0 + " = " + h1 + " m"}));
-        const std::string H1 = C(d.m_depthBefore);
+        const std::string H1 = Carried(d.m_depthBefore);
         Add(Step("4. 栅前槽高 H1、栅后槽总高度 H",
                  {"H1 = h + h2 = " + h + " + " + h2 + " = " + H1 + " m",
-                  "H = h + h1 + h2 = " + h + " + " + h1 + " + " + h2 + " = " + R(d.m_depthAfter) + " m"}));
-        const std::string L1 = C(d.m_inletLength);
+                  "H = h + h1 + h2 = " + h + " + " + h1 + " + " + h2 + " = " + Final(d.m_depthAfter) + " m"}));
+        const std::string L1 = Carried(d.m_inletLength);
         Add(Step("5. 进水渠道渐宽部分长度 L1",
                  {"L1 = (B − B1)/(2·tanα1) = (" + B + " − " + B1 + ")/(2 × tan" + a1 + "°) = " + L1 + " m"}));
-        const std::string L2 = C(d.m_outletLength);
+        const std::string L2 = Carried(d.m_outletLength);
         Add(Step("6. 出水渠道渐窄部分长度 L2", {"L2 = L1/2 = " + L1 + "/2 = " + L2 + " m"}));
         Add(Step("7. 栅槽总长度 L", {"L = L1 + L2 + 0.5 + 1.0 + H1/tanα = " + L1 + " + " + L2 + " + 0.5 + 1.0 + " +
-                                     H1 + "/tan" + a + "° = " + R(d.m_chamberLength) + " m"}));
-        const std::string W = C(d.m_dailyScreenings);
+                                     H1 + "/tan" + a + "° = " + Final(d.m_chamberLength) + " m"}));
+        const std::string W = Carried(d.m_dailyScreenings);
         Add(Step("8. 每日栅渣量 W、栅渣重量 G",
                  {"W = Qmax·W1·86400/(K总·1000) = " + Q + " × " + W1 + " × 86400/(" + Kz + " × 1000) = " + W +
                       " m³/d（Qmax/K总 为平均日流量）",
-                  "G = W·ρ/1000 = " + W + " × " + StepNumber(kScreeningsDensity, 0) +
-                      "/1000 = " + R(d.m_dailyScreenings * kScreeningsDensity / 1000) +
-                      " t/d（栅渣含水率约 80 %，密度 ρ 按 960 kg/m³ 计，设计手册）"}));
+                  "G = W·ρ/1000 = " + W + " × " + std::string(rule::kScreeningsDensity.text) +
+                      "/1000 = " + Final(d.m_dailyScreenings * rule::kScreeningsDensity.value / 1000) +
+                      " t/d（栅渣含水率约 " + rule::kScreeningsWater.Text() + "，密度 ρ 按 " +
+                      rule::kScreeningsDensity.Text() + " 计，设计手册）"}));
         CleaningStep(W);
         ScreensStep(Q, W);
     }
 
     void CleaningStep(const std::string& W) {
         std::string line;
-        if (std::isnan(m_d.m_dailyScreenings)) {
+        if (std::isnan(m_design.m_dailyScreenings)) {
             line = "W 不是数值，清渣方式不能由栅渣量确定；以下按人工清渣列出";
         } else if (Mechanical()) {
-            line = "W = " + W +
-                   " m³/d > 0.2 m³/d，宜采用机械清渣（设计手册）：本设计采用机械清渣，"
-                   "格栅倾角和栅条间隙按机械清除格栅校核";
+            line = "W = " + W + " m³/d > " + rule::kMostScreeningsByHand.Text() +
+                   "，宜采用机械清渣（设计手册）：本设计采用机械清渣，格栅倾角和栅条间隙按机械清除格栅校核";
         } else {
-            line = "W = " + W +
-                   " m³/d ≤ 0.2 m³/d，可采用人工清渣（设计手册）：本设计采用人工清渣，"
-                   "格栅倾角和栅条间隙按人工清除格栅校核";
+            line = "W = " + W + " m³/d ≤ " + rule::kMostScreeningsByHand.Text() +
+                   "，可采用人工清渣（设计手册）：本设计采用人工清渣，格栅倾角和栅条间隙按人工清除格栅校核";
         }
         Add(Step("9. 清渣方式", {line}));
     }
@@ -227,13 +232,14 @@ class SheetWriter {
         const std::string working = std::to_string(m_screens.count.working);
         std::vector<std::string> lines = {ScreensText() + "，单台设计流量 Qmax = " + Q + " m³/s",
                                           "工作格栅合计最大设计流量 = 工作台数 × Qmax = " + working + " × " + Q +
-                                              " = " + R(m_screens.count.working * m_d.m_flow) + " m³/s",
+                                              " = " + Final(m_screens.count.working * m_design.m_flow) + " m³/s",
                                           "工作格栅合计每日栅渣量 = 工作台数 × W = " + working + " × " + W +
-                                              " = " + R(m_screens.count.working * m_d.m_dailyScreenings) +
+                                              " = " + Final(m_screens.count.working * m_design.m_dailyScreenings) +
                                               " m³/d"};
         if (TooFewScreens())
-            lines.push_back(std::string("共 ") + std::to_string(m_screens.count.Total()) + " 台，少于 2 台（" +
-                            kLeastMechanicalScreensRule + "）：宜增设备用格栅，或设人工清除格栅备用");
+            lines.push_back(std::string("共 ") + std::to_string(m_screens.count.Total()) + " 台，少于 " +
+                            rule::kLeastMechanicalScreens.Text() + "（" + ScreenCountSource() +
+                            "）：宜增设备用格栅，或设人工清除格栅备用");
         Add(Step("10. 格栅台数", std::move(lines)));
         if (!m_screens.problem.empty()) Add(Paragraph("注意：" + m_screens.problem + "。"));
     }
@@ -243,38 +249,27 @@ class SheetWriter {
         SheetTable table;
         table.header = {"校核项目", "计算值", "要求", "结论", "依据"};
         table.align = {CellAlign::Left, CellAlign::Right, CellAlign::Left, CellAlign::Centre, CellAlign::Left};
-        m_outcomes = EvaluateDesignCriteria(m_d);
         for (const CheckOutcome& outcome : m_outcomes) {
             table.rows.push_back({outcome.quantityText, outcome.valueText, outcome.requirementText,
-                                  VerdictOf(outcome), outcome.source.empty() ? "—" : std::string(outcome.source)});
-        }
-        if (Mechanical()) {
-            table.rows.push_back({"格栅台数", std::to_string(m_screens.count.Total()) + " 台",
-                                  "不少于 2 台（含备用）", TooFewScreens() ? "提示" : "满足",
-                                  kLeastMechanicalScreensRule});
+                                  VerdictOf(outcome), outcome.source.empty() ? "—" : outcome.source});
         }
         Add(Table(std::move(table)));
         // The findings that no criterion holds: inputs that make the design meaningless, results that are no
         // number.
-        m_findings = CheckDesign(m_d);
         for (const Finding& finding : m_findings) {
-            if (!OfACriterion(finding)) Add(Paragraph("注意：" + finding.text));
+            if (!IsDesignCriterion(finding.check)) Add(Paragraph("注意：" + finding.text));
         }
     }
 
-    bool OfACriterion(const Finding& finding) const {
-        for (const CheckOutcome& outcome : m_outcomes) {
-            if (outcome.text == finding.text) return true;
-        }
-        return false;
+    // The source of the least number of mechanical screens, as the table's row cites it.
+    std::string ScreenCountSource() const {
+        const CheckOutcome* count = OutcomeOf(CheckId::MechanicalScreenCount);
+        return count != nullptr ? count->source : std::string();
     }
 
     // The finding that states the cleaning method: the conclusion gives the method itself.
-    bool Decides(const Finding& finding) const {
-        for (const CheckOutcome& outcome : m_outcomes) {
-            if (!outcome.decision.empty() && outcome.text == finding.text) return true;
-        }
-        return false;
+    static bool Decides(const Finding& finding) {
+        return finding.check == CheckId::MechanicalCleaning || finding.check == CheckId::HandCleaning;
     }
 
     void Summary() {
@@ -292,13 +287,15 @@ class SheetWriter {
 
     void Conclusion() {
         Add(Heading("六、结论"));
-        const std::string W = R(m_d.m_dailyScreenings);
-        Add(Paragraph(Mechanical() ? "1. 清渣方式：机械清渣（每日栅渣量 W = " + W + " m³/d > 0.2 m³/d）。"
-                                   : "1. 清渣方式：人工清渣（每日栅渣量 W = " + W + " m³/d ≤ 0.2 m³/d）。"));
-        const double built = BuiltGapCount(m_d);
+        const std::string W = Final(m_design.m_dailyScreenings);
+        const std::string byHand = rule::kMostScreeningsByHand.Text();
+        Add(Paragraph(Mechanical() ? "1. 清渣方式：机械清渣（每日栅渣量 W = " + W + " m³/d > " + byHand + "）。"
+                                   : "1. 清渣方式：人工清渣（每日栅渣量 W = " + W + " m³/d ≤ " + byHand + "）。"));
+        const double built = BuiltGapCount(m_design);
         Add(Paragraph("2. 主要尺寸：格栅宽度 B = " + Shown(M::ScreenWidth) + " m（" + StepNumber(built, 0) +
-                      " 个间隙、" + StepNumber(built - 1, 0) + " 根栅条），栅槽总长度 L = " +
-                      R(m_d.m_chamberLength) + " m，栅后槽总高度 H = " + R(m_d.m_depthAfter) + " m。"));
+                      " 个间隙、" + StepNumber(built - 1, 0) +
+                      " 根栅条），栅槽总长度 L = " + Final(m_design.m_chamberLength) +
+                      " m，栅后槽总高度 H = " + Final(m_design.m_depthAfter) + " m。"));
         Add(Paragraph("3. 格栅台数：" + ScreensText() + "，单台设计流量 Qmax = " + Shown(M::Flow) + " m³/s。"));
         std::vector<std::string> unmet;
         std::vector<std::string> notes;
@@ -310,7 +307,8 @@ class SheetWriter {
             }
         }
         if (TooFewScreens())
-            notes.push_back("格栅" + ScreensText() + "，少于 2 台（" + kLeastMechanicalScreensRule + "）");
+            notes.push_back("格栅" + ScreensText() + "，少于 " + rule::kLeastMechanicalScreens.Text() + "（" +
+                            ScreenCountSource() + "）");
         if (unmet.empty()) {
             Add(Paragraph("4. 校核：无不满足的项目。"));
         } else {
@@ -325,15 +323,15 @@ class SheetWriter {
 
     void Picture() {
         Add(Heading("计算草图"));
-        SheetBlock block{SheetBlock::Kind::Picture, {}, {}, {}, m_f.picture};
+        SheetBlock block{SheetBlock::Kind::Picture, {}, {}, {}, m_facts.picture};
         Add(std::move(block));
     }
 
-    const SheetFacts& m_f;
-    const ScreenDesign& m_d;
+    const SheetFacts& m_facts;
+    const ScreenDesign& m_design;
     const ScreenCountReading m_screens;
-    std::vector<CheckOutcome> m_outcomes;
-    std::vector<Finding> m_findings;
+    const std::vector<CheckOutcome> m_outcomes;
+    const std::vector<Finding> m_findings;
     std::vector<SheetBlock>* m_blocks = nullptr;
 };
 

@@ -8,3 +8,7 @@
 #include <string>
 
 std::string FixedDecimals(double value, int decimals);
+
+// A finite number in fixed point with exactly `decimals` decimals, trailing zeros kept (0.8 at 2 is "0.80"),
+// rounded as above; "0" for what is not finite. Independent of the C locale.
+std::string FixedPoint(double value, int decimals);

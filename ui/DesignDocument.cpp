@@ -6,7 +6,6 @@
 #include "FileAccess.h"
 #include "FileDialog.h"
 #include "FileExtension.h"
-#include "MemberOrder.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "NumericFieldExchange.h"

@@ -52,17 +52,12 @@ constexpr bool InMemberOrder() {
 }
 static_assert(InMemberOrder(), "the bindings follow the record's order");
 
-// Doubles show 15 significant digits, the two single-precision members 6.
-std::string Shown(const ScreenDesign& design, M member) {
-    return FormatNumber(ValueOf(design, member), IsSinglePrecision(member) ? 6 : 15);
-}
-
 }  // namespace
 
 void NumericFieldExchange(DataExchange& exchange, ScreenDesign& design) {
     for (const FieldBinding& binding : kBindings) {
         if (!exchange.FromFields()) {
-            exchange.SetFieldText(binding.controlId, Shown(design, binding.member));
+            exchange.SetFieldText(binding.controlId, ShownText(design, binding.member));
             continue;
         }
         // A result such as 1.#INF is no number; reading it back would block every later calculation.

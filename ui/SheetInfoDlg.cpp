@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ScreenCount.h"
+#include "ScreenCountField.h"
 #include "resource.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "DrawingPainter.h"
-#include "MemberOrder.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "NumericText.h"

@@ -429,24 +429,4 @@ TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {
     EXPECT_EQ(verdictOf(fast, "栅前渠道流速 v1 = Q/(B1·h)"), std::vector<V>{V::Met});
 }
 
-TEST(ReadableNumber, RoundsToThreeDecimalsAndDropsTrailingZeros) {
-    const std::pair<double, const char*> cases[] = {
-        {0.8064, "0.806"},
-        {0.89481, "0.895"},
-        {1.2, "1.2"},
-        {26, "26"},
-        {0.10301, "0.103"},
-        {0.0004, "0"},
-        {-0.0004, "0"},
-        {-0.893, "-0.893"},
-        {1e6, "1000000"},
-        {0.9995, "1"},
-        {-0.0, "0"},
-        {std::numeric_limits<double>::infinity(), "∞"},
-        {-std::numeric_limits<double>::infinity(), "-∞"},
-        {std::nan(""), "NaN"},
-    };
-    for (const auto& [value, text] : cases) EXPECT_EQ(ReadableNumber(value), text) << value;
-}
-
 }  // namespace

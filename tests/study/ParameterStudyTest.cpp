@@ -206,14 +206,6 @@ TEST(ParameterStudy, DefaultSpans) {
     EXPECT_EQ(none.to, 1);
 }
 
-TEST(StudyTexts, SignificantDigits) {
-    const std::vector<std::pair<double, std::string>> cases = {
-        {0.71241, "0.7124"}, {0.95335, "0.9534"},    {60, "60.00"},      {0.6, "0.6000"}, {12345.6, "12346"},
-        {9.99996, "10.00"},  {0.0099999, "0.01000"}, {-0.35, "-0.3500"}, {0, "0"},        {1e-5, "0.00001000"},
-    };
-    for (const auto& [value, text] : cases) EXPECT_EQ(SignificantText(value, 4), text) << value;
-}
-
 TEST(StudyTexts, TheLineUnderTheChart) {
     ParameterStudy study;
     study.input = M::ScreenVelocity;

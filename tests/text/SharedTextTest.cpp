@@ -1,5 +1,5 @@
-// The texts every writer shares: UTF-8 characters on valid and broken bytes, extensions, escapes and fixed
-// decimals. Each table groups the cases of one effect.
+// The texts every writer shares: UTF-8 characters on valid and broken bytes, extensions, escapes, fixed
+// decimals and values with their units. Each table groups the cases of one effect.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DecimalText.h"
 #include "FileExtension.h"
 #include "MarkupEscape.h"
+#include "QuantityText.h"
 #include "Utf8.h"
 
 namespace {
@@ -105,6 +107,46 @@ TEST(FixedDecimals, RoundsDropsTrailingZerosAndNeverWritesMinusZero) {
     const std::string longest = FixedDecimals(1e300, 2);
     EXPECT_EQ(longest.size(), 301u);
     EXPECT_EQ(longest.substr(0, 17), "10000000000000000");
+}
+
+TEST(QuantityText, ReadableNumberRoundsToThreeDecimalsAndDropsTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {0.8064, "0.806"},
+        {0.89481, "0.895"},
+        {1.2, "1.2"},
+        {26, "26"},
+        {0.10301, "0.103"},
+        {0.0004, "0"},
+        {-0.0004, "0"},
+        {-0.893, "-0.893"},
+        {1e6, "1000000"},
+        {0.9995, "1"},
+        {-0.0, "0"},
+        {std::numeric_limits<double>::infinity(), "∞"},
+        {-std::numeric_limits<double>::infinity(), "-∞"},
+        {std::nan(""), "NaN"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(ReadableNumber(value), text) << value;
+}
+
+TEST(QuantityText, SignificantTextKeepsItsDigitsAndCarries) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0.71241, "0.7124"}, {0.95335, "0.9534"},    {60, "60.00"},      {0.6, "0.6000"}, {12345.6, "12346"},
+        {9.99996, "10.00"},  {0.0099999, "0.01000"}, {-0.35, "-0.3500"}, {0, "0"},        {1e-5, "0.00001000"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(SignificantText(value, 4), text) << value;
+}
+
+TEST(QuantityText, UnitsFollowTheValueAsTheyAreWritten) {
+    EXPECT_EQ(ReadableQuantity(0.9, "m/s"), "0.9 m/s");
+    EXPECT_EQ(ReadableQuantity(45, "°"), "45°");
+    EXPECT_EQ(ReadableQuantity(3, ""), "3");
+}
+
+TEST(FixedPoint, KeepsItsTrailingZeros) {
+    EXPECT_EQ(FixedPoint(0.8, 2), "0.80");
+    EXPECT_EQ(FixedPoint(12.5, 0), "12");
+    EXPECT_EQ(FixedPoint(std::nan(""), 2), "0");
 }
 
 }  // namespace

@@ -1,19 +1,13 @@
 #pragma once
 
-// How many screens of the design the works has, read from the title block's texts: the screens at work, each
-// taking the design flow, and the standby screens beside them.
+// How many screens of the design the works has, read from the title block's texts (工作台数 and 备用台数).
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ScreenCount.h"
 #include "SheetTitleBlock.h"
-
-struct ScreenCount {
-    int working = 1;
-    int standby = 0;
-    int Total() const { return working + standby; }
-};
 
 // One count of the title block: its name, the texts it is read from, its range and its default.
 struct ScreenCountField {

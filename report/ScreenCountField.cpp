@@ -1,4 +1,4 @@
-#include "ScreenCount.h"
+#include "ScreenCountField.h"
 
 #include <array>
 #include <charconv>

@@ -1,0 +1,347 @@
+#include "CheckTable.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ChannelWidening.h"
+#include "CleaningMethod.h"
+#include "DesignRules.h"
+#include "ScreenAsBuilt.h"
+
+namespace {
+
+using M = DesignMember;
+using Id = CheckId;
+constexpr auto kWarning = FindingLevel::Warning;
+constexpr auto kNote = FindingLevel::Note;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+constexpr std::string_view kCode733 = "GB 50014—2021 第7.3.3条";
+constexpr std::string_view kCode732 = "GB 50014—2021 第7.3.2条";
+constexpr std::string_view kCode732Coarse = "GB 50014—2021 第7.3.2条第1款";
+constexpr std::string_view kCode732Fine = "GB 50014—2021 第7.3.2条第2款";
+constexpr std::string_view kCode732Superfine = "GB 50014—2021 第7.3.2条第3款";
+constexpr std::string_view kCode735 = "GB 50014—2021 第7.3.5条";
+constexpr std::string_view kManuals = "设计手册";
+
+// Velocity in the channel in front of the screen, v1 = Q/(B1·h), m/s.
+double ChannelVelocity(const ScreenDesign& d) {
+    const double area = d.m_channelWidth * d.m_waterDepth;
+    return area == 0 ? kNaN : d.m_flow / area;
+}
+
+double ScreensOfTheWorks(const ScreenCount& screens) {
+    return screens.Total();
+}
+
+bool CleanedByHand(const ScreenDesign& d) {
+    return !CleanedMechanically(d);
+}
+
+// The inputs that the results are formed of.
+constexpr MemberSet kGapCountInputs = {M::ScreenAngle, M::Flow, M::BarGap, M::WaterDepth, M::ScreenVelocity};
+constexpr MemberSet kWidthInputs = kGapCountInputs | MemberSet{M::BarWidth};
+constexpr MemberSet kCleanHeadLossInputs = {M::BarWidth,       M::BarGap,      M::ShapeFactor,
+                                            M::ScreenVelocity, M::ScreenAngle, M::Gravity};
+constexpr MemberSet kHeadLossInputs = kCleanHeadLossInputs | MemberSet{M::CloggingFactor};
+constexpr MemberSet kWideningInputs = kWidthInputs | MemberSet{M::ChannelWidth, M::ExpansionAngle};
+constexpr MemberSet kDepthBeforeInputs = {M::WaterDepth, M::Freeboard};
+constexpr MemberSet kScreeningsInputs = {M::Flow, M::ScreeningsRate, M::PeakFactor};
+// A rule for one cleaning method is formed of the screenings that decide the method, too.
+constexpr MemberSet kAngleByMethodInputs = kScreeningsInputs | MemberSet{M::ScreenAngle};
+constexpr MemberSet kGapByMethodInputs = kScreeningsInputs | MemberSet{M::BarGap};
+
+// The velocity through the screen, by one count of its gaps (§7.3.3).
+constexpr CheckRow VelocityRow(Id id, MemberSet on, MemberSet formedOf, M subject, DerivedValue derived,
+                               std::string_view quantity) {
+    return {.id = id,
+            .on = on,
+            .formedOf = formedOf,
+            .subject = subject,
+            .derived = derived,
+            .range = rule::kScreenVelocity,
+            .unit = kMetresPerSecond,
+            .quantity = quantity,
+            .rule = "宜为 {range}",
+            .source = kCode733,
+            .requirement = "{range}"};
+}
+
+// A row of the gap's classes of §7.3.2 that applies while the gap lies in `band`.
+constexpr CheckRow GapRow(Id id, FindingLevel level, StatedRange band) {
+    return {.id = id,
+            .level = level,
+            .on = {M::BarGap},
+            .formedOf = {M::BarGap},
+            .subject = M::BarGap,
+            .trigger = Trigger::Always,
+            .band = band,
+            .unit = kMillimetres,
+            .quantity = "栅条间隙 e"};
+}
+
+// A gap in no class of §7.3.2: between the superfine and the fine screens, or the fine and the coarse.
+constexpr CheckRow GapOfNoClass(Id id, StatedRange band) {
+    CheckRow row = GapRow(id, kWarning, band);
+    row.rule =
+        "不属于任何一类格栅：超细格栅不宜大于 {superfine_most}，细格栅宜为 {fine}，粗格栅宜为 "
+        "{coarse}（特殊情况下最大 "
+        "{special_most}）";
+    row.source = kCode732;
+    row.requirement = "超细格栅不大于 {superfine_most}，细格栅 {fine}，粗格栅 {any_coarse}";
+    return row;
+}
+
+// A coarse screen's gap held against the band of one cleaning method (§7.3.2 item 1).
+constexpr CheckRow CoarseGapFor(Id id, Condition method, StatedRange range, std::string_view rule,
+                                std::string_view requirement) {
+    CheckRow row = GapRow(id, kNote, rule::kCoarseGap);
+    row.formedOf = kGapByMethodInputs;
+    row.applies = method;
+    row.range = range;
+    row.trigger = Trigger::Outside;
+    row.rule = rule;
+    row.source = kCode732Coarse;
+    row.requirement = requirement;
+    return row;
+}
+
+// An input that must lie in `range` for the design to mean anything.
+constexpr CheckRow InputRow(Id id, M subject, StatedRange range) {
+    return {.id = id,
+            .kind = CheckKind::Input,
+            .on = {subject},
+            .formedOf = {subject},
+            .subject = subject,
+            .range = range};
+}
+
+constexpr StatedNumber kZero = Stated("0");
+constexpr StatedRange kPositive = Above(kZero);
+constexpr StatedRange kWider{.low = {{}, kMetres, kLeastWidening}};
+// 0.64 typed as β is held as the float 0.63999999: the band takes the float's own error.
+constexpr double kFloatError = 1e-6;
+constexpr StatedRange kContraction{{{}, kNoUnit, rule::kSquareBarContraction.value - kFloatError},
+                                   {{}, kNoUnit, rule::kSquareBarContraction.value + kFloatError}};
+
+constexpr std::array<CheckRow, kCheckCount> kChecks = {{
+    VelocityRow(Id::ScreenVelocity, {M::ScreenVelocity}, {M::ScreenVelocity}, M::ScreenVelocity, nullptr,
+                "过栅流速 V"),
+    VelocityRow(Id::TakenGapVelocity, {M::GapCountTaken}, kGapCountInputs, M::GapCountTaken, TakenGapVelocity,
+                "按取 n = {n_taken} 计的过栅流速 V′"),
+    VelocityRow(Id::BuiltGapVelocity, {M::ScreenWidth}, kWidthInputs, M::ScreenWidth, BuiltVelocity,
+                "按 B 布置 n″ = {n_built} 计的过栅流速 V″"),
+    {.id = Id::ChannelVelocity,
+     .on = {M::ChannelWidth},
+     .formedOf = {M::Flow, M::ChannelWidth, M::WaterDepth},
+     .subject = M::ChannelWidth,
+     .derived = ChannelVelocity,
+     .range = rule::kChannelVelocity,
+     .unit = kMetresPerSecond,
+     .quantity = "栅前渠道流速 v1 = Q/(B1·h)",
+     .rule = "超出推荐范围",
+     .source = "设计手册：栅前渠道流速 {range}",
+     .requirement = "{range}"},
+    // The cleaning method, decided by the daily screenings: the rows below that depend on it say which.
+    {.id = Id::MechanicalCleaning,
+     .level = kNote,
+     .on = {M::DailyScreenings},
+     .formedOf = kScreeningsInputs,
+     .subject = M::DailyScreenings,
+     .applies = CleanedMechanically,
+     .trigger = Trigger::Always,
+     .unit = kCubicMetresPerDay,
+     .quantity = "每日栅渣量 W",
+     .rule = "大于 {by_hand_most}，宜采用机械清渣",
+     .source = kManuals,
+     .requirement = "W > {by_hand_most}，宜采用机械清渣",
+     .decision = "机械清渣"},
+    {.id = Id::HandCleaning,
+     .level = kNote,
+     .on = {M::DailyScreenings},
+     .formedOf = kScreeningsInputs,
+     .subject = M::DailyScreenings,
+     .applies = CleanedByHand,
+     .unit = kCubicMetresPerDay,
+     .quantity = "每日栅渣量 W",
+     .rule = "不大于 {by_hand_most}，可采用人工清渣",
+     .source = kManuals,
+     .requirement = "W ≤ {by_hand_most}，可采用人工清渣",
+     .decision = "人工清渣"},
+    {.id = Id::MechanicalScreenAngle,
+     .on = {M::ScreenAngle},
+     .formedOf = kAngleByMethodInputs,
+     .subject = M::ScreenAngle,
+     .applies = CleanedMechanically,
+     .range = rule::kMechanicalAngle,
+     .unit = kDegrees,
+     .quantity = "格栅倾角 α",
+     .rule =
+         "按机械清渣（W = {W} m³/d > {by_hand_most}），除转鼓式格栅除污机外，机械清除格栅的安装角度宜为 {range}",
+     .source = kCode733,
+     .requirement = "机械清除：{range}（转鼓式格栅除污机除外）"},
+    {.id = Id::HandScreenAngle,
+     .on = {M::ScreenAngle},
+     .formedOf = kAngleByMethodInputs,
+     .subject = M::ScreenAngle,
+     .applies = CleanedByHand,
+     .range = rule::kHandAngle,
+     .unit = kDegrees,
+     .quantity = "格栅倾角 α",
+     .rule = "按人工清渣（W = {W} m³/d ≤ {by_hand_most}），人工清除格栅的安装角度宜为 {range}",
+     .source = kCode733,
+     .requirement = "人工清除：{range}"},
+    [] {
+        CheckRow row = GapRow(Id::SuperfineGap, kNote, AtMost(rule::kMostSuperfineGap));
+        row.rule = "属超细格栅（不宜大于 {band_high}），按超细格栅选型";
+        row.source = kCode732Superfine;
+        row.requirement = "超细格栅：不大于 {band_high}";
+        return row;
+    }(),
+    GapOfNoClass(Id::GapBetweenSuperfineAndFine, StrictlyBetween(rule::kMostSuperfineGap, rule::kFineGap.low)),
+    [] {
+        CheckRow row = GapRow(Id::FineGap, kWarning, rule::kFineGap);
+        row.range = rule::kFineGap;
+        row.trigger = Trigger::Outside;
+        row.rule = "细格栅宜为 {range}";
+        row.source = kCode732Fine;
+        row.requirement = "细格栅：{range}";
+        return row;
+    }(),
+    GapOfNoClass(Id::GapBetweenFineAndCoarse, StrictlyBetween(rule::kFineGap.high, rule::kLeastCoarseGap)),
+    CoarseGapFor(Id::MechanicalCoarseGap, CleanedMechanically, rule::kMechanicalCoarseGap,
+                 "按机械清渣（W = {W} m³/d > {by_hand_most}），机械清除的粗格栅宜为 {range}",
+                 "机械清除的粗格栅：{range}"),
+    CoarseGapFor(Id::HandCoarseGap, CleanedByHand, rule::kHandCoarseGap,
+                 "按人工清渣（W = {W} m³/d ≤ {by_hand_most}），人工清除的粗格栅宜为 {range}",
+                 "人工清除的粗格栅：{range}"),
+    [] {
+        CheckRow row = GapRow(Id::SpecialCoarseGap, kNote, rule::kSpecialCoarseGap);
+        row.rule = "大于 {band_low}，仅特殊情况下粗格栅的最大间隙可为 {band_high}";
+        row.source = kCode732Coarse;
+        row.requirement = "特殊情况下不大于 {band_high}";
+        return row;
+    }(),
+    [] {
+        CheckRow row = GapRow(Id::GapBeyondCoarse, kWarning, Above(rule::kMostSpecialCoarseGap));
+        row.rule = "大于粗格栅的最大间隙 {band_low}";
+        row.source = kCode732Coarse;
+        row.requirement = "不大于 {band_low}";
+        return row;
+    }(),
+    {.id = Id::HeadLoss,
+     .on = {M::HeadLoss},
+     .formedOf = kHeadLossInputs,
+     .subject = M::HeadLoss,
+     .range = AtMost(rule::kMostHeadLoss),
+     .unit = kMetres,
+     .quantity = "过栅水头损失 h1",
+     .rule = "大于 {high}：栅后渠底须降低 h1，栅前壅水",
+     .source = "设计手册：一般 {usual_head_loss}",
+     .requirement = "不大于 {high}"},
+    {.id = Id::ScreenWiderThanChannel,
+     .on = {M::ScreenWidth, M::InletLength, M::OutletLength},
+     .formedOf = kWideningInputs,
+     .subject = M::ScreenWidth,
+     .derived = Widening,
+     .range = kWider,
+     .unit = kMetres,
+     .quantity = "格栅宽度 B",
+     .rule = "不大于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 ≤ 0，L2 ≤ 0），宜加大 B 或减小 B1",
+     .requirement = "大于栅前渠宽 B1 = {B1} m",
+     .showsSubject = true},
+    {.id = Id::ExpansionAngle,
+     .level = kNote,
+     .on = {M::ExpansionAngle},
+     .formedOf = {M::ExpansionAngle},
+     .subject = M::ExpansionAngle,
+     .range = AtMost(rule::kMostExpansionAngle),
+     .unit = kDegrees,
+     .quantity = "进水渠道展开角 α1",
+     .rule = "大于 {high}",
+     .source = "设计手册：渐宽段展开角宜不大于 {high}",
+     .requirement = "不大于 {high}"},
+    {.id = Id::PlatformHeight,
+     .level = kNote,
+     .on = {M::Freeboard},
+     .formedOf = {M::Freeboard, M::Flow, M::WaterDepth},
+     .subject = M::Freeboard,
+     .range = AtLeast(rule::kPlatformAboveWater),
+     .unit = kMetres,
+     .quantity = "栅前渠道超高 h2",
+     .rule = "工作平台应高出栅前最高设计水位 {low}{source}，即平台面应高出渠顶 {platform_rise} m（或将 h2 加大至 "
+             "{low}）",
+     .source = kCode735,
+     .requirement = "工作平台高出栅前最高设计水位 {low}"},
+    {.id = Id::ContractionAsShapeFactor,
+     .level = kNote,
+     .on = {M::ShapeFactor},
+     .formedOf = {M::ShapeFactor},
+     .subject = M::ShapeFactor,
+     .trigger = Trigger::Always,
+     .band = kContraction,
+     .quantity = "栅条形状系数 β",
+     .rule = "{contraction} 是正方形栅条的收缩系数 ε，不是形状系数 β：正方形栅条的阻力系数 ξ = ((e + S)/(ε·e) − "
+             "1)²，h0 = "
+             "ξ·V²/(2g)·sinα",
+     .source = kManuals,
+     .requirement = "不取正方形栅条的收缩系数 {contraction}"},
+    {.id = Id::MechanicalScreenCount,
+     .kind = CheckKind::Works,
+     .level = kNote,
+     .ofWorks = ScreensOfTheWorks,
+     .applies = CleanedMechanically,
+     .range = AtLeast(rule::kLeastMechanicalScreens),
+     .unit = kScreens,
+     .quantity = "格栅台数",
+     .rule = "少于 {low}",
+     .source = "设计手册：机械格栅不宜少于 {low}",
+     .requirement = "不少于 {low}（含备用）"},
+    InputRow(Id::UsableFlow, M::Flow, kPositive),
+    InputRow(Id::UsablePeakFactor, M::PeakFactor, kPositive),
+    InputRow(Id::UsableScreenVelocity, M::ScreenVelocity, kPositive),
+    InputRow(Id::UsableBarGap, M::BarGap, kPositive),
+    InputRow(Id::UsableBarWidth, M::BarWidth, kPositive),
+    InputRow(Id::UsableWaterDepth, M::WaterDepth, kPositive),
+    InputRow(Id::UsableGravity, M::Gravity, kPositive),
+    InputRow(Id::UsableChannelWidth, M::ChannelWidth, kPositive),
+    InputRow(Id::UsableShapeFactor, M::ShapeFactor, kPositive),
+    InputRow(Id::UsableCloggingFactor, M::CloggingFactor, AtLeast(Stated("1"))),
+    InputRow(Id::UsableScreeningsRate, M::ScreeningsRate, AtLeast(kZero)),
+    InputRow(Id::UsableFreeboard, M::Freeboard, AtLeast(kZero)),
+    InputRow(Id::UsableScreenAngle, M::ScreenAngle, {Stated("0", kDegrees), Stated("90", kDegrees), true, false}),
+    InputRow(Id::UsableExpansionAngle, M::ExpansionAngle,
+             {Stated("0", kDegrees), Stated("90", kDegrees), true, true}),
+}};
+
+constexpr bool InIdOrder() {
+    for (std::size_t i = 0; i < kChecks.size(); ++i) {
+        if (static_cast<std::size_t>(kChecks[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(InIdOrder(), "each check's row stands at its id's place");
+
+const std::array<ResultInputs, kResultCount> kResultInputs = {{
+    {M::DailyScreenings, kScreeningsInputs},
+    {M::GapCount, kGapCountInputs},
+    {M::OutletLength, kWideningInputs},
+    {M::InletLength, kWideningInputs},
+    {M::ChamberLength, kWideningInputs | kDepthBeforeInputs},
+    {M::DepthBefore, kDepthBeforeInputs},
+    {M::HeadLoss, kHeadLossInputs},
+    {M::CleanHeadLoss, kCleanHeadLossInputs},
+    {M::DepthAfter, kHeadLossInputs | kDepthBeforeInputs},
+    {M::ScreenWidth, kWidthInputs},
+    {M::GapCountTaken, kGapCountInputs},
+}};
+
+}  // namespace
+
+const std::array<CheckRow, kCheckCount>& CheckRows() {
+    return kChecks;
+}
+
+const std::array<ResultInputs, kResultCount>& ResultsAndTheirInputs() {
+    return kResultInputs;
+}

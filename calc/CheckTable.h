@@ -1,0 +1,69 @@
+#pragma once
+
+// The design checks as a table, one row a check in the order of CheckId: what each checks, where its finding
+// shows, the band it holds the value to and the words it says. The rows' texts name the numbers of the rules by
+// placeholders, so that every number stays written once (DesignRules.h):
+//   {range}, {low}, {high}     the row's own range, or one end of it, with its unit: "0.6—1.0 m/s", "0.15 m"
+//   {band_low}, {band_high}    an end of the band of values the row speaks of: "40 mm"
+//   {KEY}                      the readable value of the record's member or derived quantity with that key
+//   {RULE}                     a number or band of the rules by its name in kRuleTexts: "{by_hand_most}"
+//   {source}                   the source, put inside the rule instead of after it
+// Internal to the checks: everyone else goes through DesignChecks.h.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "DesignChecks.h"
+#include "StatedNumber.h"
+
+enum class CheckKind : std::uint8_t {
+    Criterion,  // a design criterion of the code or the manuals, on the fields
+    Works,      // a criterion of the works rather than of the design's values: the sheet's, on no field
+    Input,      // an input without which the design means nothing; the criteria formed from it stand aside
+};
+
+enum class Trigger : std::uint8_t {
+    Outside,  // a finding when the value lies outside the range
+    Always,   // a finding whenever the row applies: its band is the finding
+};
+
+using DerivedValue = double (*)(const ScreenDesign&);
+using WorksValue = double (*)(const ScreenCount&);
+using Condition = bool (*)(const ScreenDesign&);
+
+struct CheckRow {
+    CheckId id;
+    CheckKind kind = CheckKind::Criterion;
+    FindingLevel level = FindingLevel::Warning;
+    MemberSet on = {};               // the fields that carry the finding
+    MemberSet formedOf = {};         // the inputs the checked value comes from
+    DesignMember subject = {};       // the member checked, when no value is derived
+    DerivedValue derived = nullptr;  // a value formed from the record; NaN when it cannot be formed
+    WorksValue ofWorks = nullptr;    // a value of the works' screens, for a row of the works
+    Condition applies = nullptr;     // null: always
+    StatedRange range = kAnyValue;   // the values that meet the check
+    Trigger trigger = Trigger::Outside;
+    StatedRange band = kAnyValue;       // the checked values the row speaks of; outside it the row does not apply
+    StatedUnit unit = kNoUnit;          // of the value as the text shows it
+    std::string_view quantity = {};     // "过栅流速 V"
+    std::string_view rule = {};         // "宜为 {range}"; for an input row, its range's requirement when empty
+    std::string_view source = {};       // "GB 50014—2021 第7.3.3条", or empty
+    std::string_view requirement = {};  // what a met criterion satisfies, as the sheet's table states it
+    std::string_view decision = {};     // what the sheet's verdict says when the row decides, not checks
+    bool showsSubject = false;  // the text shows the subject's own value, not the derived one that is checked
+};
+
+// Each row's id is its place.
+const std::array<CheckRow, kCheckCount>& CheckRows();
+
+inline const CheckRow& RowOf(CheckId check) {
+    return CheckRows()[static_cast<std::size_t>(check)];
+}
+
+// Each result and the inputs it is formed of, for saying which inputs made it no number; in the record's order.
+struct ResultInputs {
+    DesignMember result;
+    MemberSet inputs;
+};
+const std::array<ResultInputs, kResultCount>& ResultsAndTheirInputs();
