@@ -118,8 +118,7 @@ std::string NotFiniteText(M result, const ScreenDesign& design, MemberSet causes
     if (causes.Empty()) return text + "，请检查输入";
     text += "（由 ";
     bool first = true;
-    for (std::size_t place = 0; place < kDesignMemberCount; ++place) {
-        const M input = MemberAt(place);
+    for (M input : kMembersInRecordOrder) {
         if (!causes.Contains(input)) continue;
         if (!first) text += "、";
         first = false;

@@ -50,8 +50,8 @@ CheckDecision Decide(const CheckRow& row, const CheckedDesign& checked, MemberSe
 
 std::vector<DesignMember> InRecordOrder(MemberSet set) {
     std::vector<DesignMember> members;
-    for (std::size_t place = 0; place < kDesignMemberCount; ++place) {
-        if (set.Contains(MemberAt(place))) members.push_back(MemberAt(place));
+    for (DesignMember member : kMembersInRecordOrder) {
+        if (set.Contains(member)) members.push_back(member);
     }
     return members;
 }

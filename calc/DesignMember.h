@@ -188,10 +188,18 @@ constexpr const DesignMemberInfo& InfoOf(DesignMember member) {
     return design_member_table::kRows[design_member_table::kRowOfMember[static_cast<std::size_t>(member)]];
 }
 
-// The member at a place of the record, 0 to 24: the record's order, for whatever goes through it in that order.
+// The member at a place of the record, 0 to 24.
 constexpr DesignMember MemberAt(std::size_t place) {
     return static_cast<DesignMember>(place);
 }
+
+// Every member in the record's order: the order in which the window reads and writes its fields, so the first
+// text that is no number is the first in this order wherever texts are read as the window reads them.
+inline constexpr std::array<DesignMember, kDesignMemberCount> kMembersInRecordOrder = [] {
+    std::array<DesignMember, kDesignMemberCount> members{};
+    for (std::size_t place = 0; place < members.size(); ++place) members[place] = MemberAt(place);
+    return members;
+}();
 
 // The member's value, a float widened exactly to double.
 inline double ValueOf(const ScreenDesign& design, DesignMember member) {

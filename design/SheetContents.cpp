@@ -49,9 +49,6 @@ CalculationSheetContents MakeCalculationSheet(const ScreenDesign& design, const 
     sheet.titleBlock = titleBlock;
     SheetFacts facts;
     facts.design = design;
-    for (const DesignMemberInfo& info : DesignMembers()) {
-        facts.shown[static_cast<std::size_t>(info.member)] = ShownText(design, info.member);
-    }
     facts.titleBlock = titleBlock;
     facts.date = date;
     facts.program = "Veltrum " VELTRUM_VERSION;

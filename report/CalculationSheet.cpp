@@ -92,7 +92,7 @@ class SheetWriter {
     void Add(SheetBlock block) { m_blocks->push_back(std::move(block)); }
 
     // The text of a member as its field shows it.
-    const std::string& Shown(M member) const { return m_facts.shown[static_cast<std::size_t>(member)]; }
+    std::string Shown(M member) const { return ShownText(m_design, member); }
     // A step's final result, for reading.
     static std::string Final(double value) { return StepNumber(value, kDecimals); }
     // A step's result in m or m³/d that a later step carries on: with a decimal beyond the final results', so

@@ -16,10 +16,9 @@
 #include "SheetTitleBlock.h"
 
 struct SheetFacts {
-    ScreenDesign design;  // calculated
-    // Every member's text as the window's field shows it, in the record's order: the inputs in the parameters'
-    // table and the formulas, the results in the summary.
-    std::array<std::string, kDesignMemberCount> shown;
+    // Calculated. Its members appear as the window's fields show them (ShownText): the inputs in the
+    // parameters' table and the formulas, the results in the summary.
+    ScreenDesign design;
     SheetTitleBlock titleBlock;
     std::string date;      // YYYY-MM-DD
     std::string program;   // "Veltrum 1.0.0.1"

@@ -54,7 +54,8 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
         std::array<const CsvField*, kDesignMemberCount> cells{};
         for (std::size_t i = 0; i < columns.size(); ++i) cells[static_cast<std::size_t>(columns[i])] = &fields[i];
         // In the record's order, as the window reads its fields.
-        for (const DesignMemberInfo& info : DesignMembers()) {
+        for (DesignMember member : kMembersInRecordOrder) {
+            const DesignMemberInfo& info = InfoOf(member);
             if (info.role != MemberRole::Input) continue;
             const CsvField* cell = cells[static_cast<std::size_t>(info.member)];
             const bool given = cell != nullptr && !cell->text.empty();

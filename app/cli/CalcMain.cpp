@@ -81,7 +81,9 @@ std::variant<ReadDesign, int> DesignOf(const CalcCommandLine& line) {
         lastSetting[static_cast<std::size_t>(setting.member)] = &setting;
     }
     ScreenDesign design;
-    for (const DesignMemberInfo& info : DesignMembers()) {
+    // In the record's order, as the window reads its fields.
+    for (DesignMember member : kMembersInRecordOrder) {
+        const DesignMemberInfo& info = InfoOf(member);
         if (info.role != MemberRole::Input) continue;
         const std::string& text = texts.InputText(info.member);
         const std::optional<double> value = ParseNumber(text);

@@ -31,7 +31,7 @@ TEST(DesignMembers, EachKeyReachesItsMemberAndItsDefault) {
     const ScreenDesign fresh;
     std::set<std::string> keys;
     for (std::size_t i = 0; i < kDesignMemberCount; ++i) {
-        const DesignMemberInfo& info = InfoOf(MemberAt(i));
+        const DesignMemberInfo& info = InfoOf(kMembersInRecordOrder[i]);
         EXPECT_EQ(info.key, rows[i].key);
         EXPECT_EQ(ValueOf(fresh, info.member), rows[i].defaultValue) << info.key;
         EXPECT_EQ(IsSinglePrecision(info.member), rows[i].single) << info.key;

@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
         d.m_gravity = Uniform(9.78, 9.83);
         CalculateDesign(d);
         line.clear();
-        for (const DesignMemberInfo& info : DesignMembers()) {
+        for (DesignMember member : kMembersInRecordOrder) {
             if (!line.empty()) line += ',';
-            line += FormatNumber(ValueOf(d, info.member), IsSinglePrecision(info.member) ? 6 : 15);
+            line += ShownText(d, member);
         }
         std::puts(line.c_str());
     }

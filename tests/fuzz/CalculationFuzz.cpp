@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ScreenDesign design;
     std::size_t offset = 0;
-    for (const DesignMemberInfo& info : DesignMembers()) {
+    for (DesignMember member : kMembersInRecordOrder) {
+        const DesignMemberInfo& info = InfoOf(member);
         if (info.role != MemberRole::Input) continue;
         if (offset + sizeof(double) > size) break;  // the rest keep their defaults
         double value = 0;

@@ -321,7 +321,7 @@ TEST_P(SheetByHand, EveryPrintedLineRecomputes) {
     // The operands that are printed results of earlier lines: every operand but the inputs as typed.
     std::set<std::string> typed;
     for (const DesignMemberInfo& info : DesignMembers()) {
-        if (info.role == MemberRole::Input) typed.insert(facts.shown[static_cast<std::size_t>(info.member)]);
+        if (info.role == MemberRole::Input) typed.insert(ShownText(facts.design, info.member));
     }
     std::set<std::string> operandsLater;
     int expressions = 0;

@@ -16,10 +16,6 @@ inline SheetFacts FactsOf(const std::vector<std::pair<DesignMember, double>>& in
     SheetFacts facts;
     for (const auto& [member, value] : inputs) SetValue(facts.design, member, value);
     CalculateDesign(facts.design);
-    for (const DesignMemberInfo& info : DesignMembers()) {
-        facts.shown[static_cast<std::size_t>(info.member)] =
-            FormatNumber(ValueOf(facts.design, info.member), IsSinglePrecision(info.member) ? 6 : 15);
-    }
     facts.titleBlock = std::move(titleBlock);
     facts.date = "2026-12-16";
     facts.program = "Veltrum";
