@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "HelpTopic.h"
 #include "MessageBox.h"
 #include "MessageText.h"
 #include "VeltrumDlg.h"
@@ -30,4 +31,8 @@ bool CCalcApp::InitInstance() {
     }
     dialog.DoModal();
     return false;  // no message loop of our own: the program ends with its window
+}
+
+std::string CCalcApp::CompleteHelpTopic(std::string html) const {
+    return WithInputsTable(std::move(html));
 }

@@ -7,4 +7,5 @@ class CCalcApp final : public CWinApp {
   protected:
     const MessageMapBase* GetMessageMap() const override;
     bool InitInstance() override;
+    std::string CompleteHelpTopic(std::string html) const override;
 };

@@ -113,7 +113,8 @@ inline constexpr std::array<DesignMemberInfo, 25> kRows = {{
      "栅条没有 β：其阻力系数 ξ = ((e + S)/(ε·e) − 1)²，收缩系数 ε 一般取 0.64，h0 = ξ·V²/(2g)·sinα。窗口提示中的"
      "“正方形β=0.64”指的就是这个收缩系数 ε；把 0.64 填作 β 算出的 h0 不对，设计校核会提示"},
     {M::ScreeningsRate, kIn, &Record::m_screeningsRate, nullptr, 0.07, "W1", "W1", "栅渣量", "m³/10³m³",
-     "按栅条间隙取（设计手册）：16—25 mm 时 0.10—0.05，30—50 mm 时 0.03—0.01（间隙大取小值）。窗口提示中的"
+     "每 10³ m³ 污水截留的栅渣体积。按栅条间隙取（设计手册）：16—25 mm 时 0.10—0.05，30—50 mm 时 "
+     "0.03—0.01（间隙大取小值）。窗口提示中的"
      "“粗格栅取小值，细格栅取大值”即间隙越大栅渣越少，具体数值按间隙取。默认 0.07"},
     {M::GapCount, kOut, &Record::m_gapCount, nullptr, 0, "n", "n", "格栅间隙数", ""},
     {M::GapCountTaken, kOut, &Record::m_gapCountTaken, nullptr, 0, "n_taken", "取n", "取用间隙数", ""},

@@ -45,6 +45,9 @@ class CWinApp : public CommandTarget {
     // window. Without one, asks the help engine for the active dialog's topic in the help file named like the
     // executable with the extension .HLP, and tells the user when it cannot be shown.
     void OnHelp();
+    // The help topic as it is shown: the application may complete its resource's HTML, with tables made from
+    // its own data; as it stands by default.
+    virtual std::string CompleteHelpTopic(std::string html) const { return html; }
 
     // Routes a command that no dialog handled to the application's message map.
     bool RouteCommand(unsigned commandId) { return DispatchMessage(Message{MessageKind::Command, commandId}); }

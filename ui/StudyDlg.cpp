@@ -17,7 +17,7 @@
 
 namespace {
 
-// The inputs in the list, in the order of the main window's fields.
+// The inputs in the list, in the member table's order (the design file's, not the window's layout).
 const std::array<DesignMember, 14>& ListedInputs() {
     return kInputsInOrder;
 }

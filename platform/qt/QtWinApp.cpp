@@ -61,7 +61,7 @@ void CWinApp::OnHelp() {
     // A help topic that the application ships in its resources, in the help window.
     if (const std::optional<std::string> topic = ResourceModule::Application().Html(kHelpTopicResource)) {
         QWidget* owner = QApplication::activeModalWidget();
-        HelpWindow::Show(*topic, owner != nullptr ? owner : QApplication::activeWindow());
+        HelpWindow::Show(CompleteHelpTopic(*topic), owner != nullptr ? owner : QApplication::activeWindow());
         return;
     }
     const CDialog* active = CDialog::Active();

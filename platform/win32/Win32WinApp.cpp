@@ -118,8 +118,9 @@ int StandardIconSize() {
 void CWinApp::OnHelp() {
     // The help topic goes to the browser as a page in the user's temporary folder, named by the program and
     // written afresh each time: nothing outside the program chooses its name or its text.
-    const std::optional<std::string> topic = HtmlResource(kHelpTopicResource);
+    std::optional<std::string> topic = HtmlResource(kHelpTopicResource);
     if (!topic) return ShowMessageBox(PlatformString(IDS_HELP_FAILED));
+    topic = CompleteHelpTopic(std::move(*topic));
     std::wstring folder(MAX_PATH + 1, L'\0');
     folder.resize(GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
     const std::string page = Utf8(folder) + m_title + "-help.html";

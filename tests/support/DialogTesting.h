@@ -14,10 +14,16 @@
 #include "support/ModalDriver.h"
 
 // A test program's application object: the Help command goes to the help handler, as in a program, and is
-// counted.
+// counted; the help topic is completed as the program given completes it.
 class TestApplication final : public CWinApp {
   public:
     int HelpRequests() const { return m_helpRequests; }
+    void CompleteHelpWith(std::function<std::string(std::string)> complete) {
+        m_completeHelp = std::move(complete);
+    }
+    std::string CompleteHelpTopic(std::string html) const override {
+        return m_completeHelp ? m_completeHelp(std::move(html)) : html;
+    }
 
   private:
     void OnCountedHelp() {
@@ -30,6 +36,7 @@ class TestApplication final : public CWinApp {
         return &map;
     }
     int m_helpRequests = 0;
+    std::function<std::string(std::string)> m_completeHelp;
 };
 
 // Runs the dialog modally; `steps` runs inside the modal loop once the window is up.

@@ -22,6 +22,7 @@
 
 #include "Controls.h"
 #include "DialogWindow.h"
+#include "HelpTopic.h"
 #include "HelpWindow.h"
 #include "ResourceModule.h"
 #include "VeltrumDlg.h"
@@ -713,6 +714,15 @@ class MainWindowTest final : public QObject {
             QVERIFY(help != nullptr && help->isVisible());
             QCOMPARE(help->windowTitle(), QStringLiteral("Veltrum 使用说明"));
             QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("格栅间隙数 n = Q·√sinα /(e·h·V)")));
+            // The table of inputs, made from the member table: each input's name and its usual values.
+            for (DesignMember input : kInputsInOrder) {
+                const DesignMemberInfo& info = InfoOf(input);
+                const QString row = QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size()));
+                QVERIFY2(help->Browser()->toPlainText().contains(row), info.key.data());
+                const QString usual =
+                    QString::fromUtf8(info.guidance.data(), static_cast<qsizetype>(info.guidance.size()));
+                QVERIFY2(help->Browser()->toPlainText().contains(usual.left(12)), info.key.data());
+            }
             // Beside the main window, not blocked by its modal run, and resizable.
             QVERIFY(help->isEnabled() && help->parentWidget() == dialog.Window());
             QVERIFY(help->minimumSize() != help->maximumSize());
@@ -889,6 +899,7 @@ class MainWindowTest final : public QObject {
 };
 
 int main(int argc, char** argv) {
+    g_application.CompleteHelpWith(WithInputsTable);
     MainWindowTest test;
     return RunWindowTests(argc, argv, g_application, test);
 }

@@ -68,6 +68,7 @@ help_once() {
 help_once F1
 page=$(head -n 1 "$out/browsed.txt" | sed 's|^file://||')
 grep -q "<title>Veltrum 使用说明</title>" "$page" || fail "the browser was not given the help topic: $(cat "$out/browsed.txt")"
+grep -q "<tr><td>栅渣量</td><td>W1</td>" "$page" || fail "the help topic's table of inputs was not made from the member table"
 for _ in $(seq 14); do xdotool key Tab; sleep 0.1; done
 help_once F1
 help_once alt+h h
