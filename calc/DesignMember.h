@@ -77,7 +77,7 @@ constexpr auto kOut = MemberRole::Result;
 // the fourteen inputs as the design is stated — flow, velocity and gap first, then the channel, then the
 // coefficients — and then the eleven results in the order the calculation sheet explains them. The window's
 // fields stand elsewhere (their layout is the window's), and they exchange in the record's order.
-inline constexpr std::array<DesignMemberInfo, 25> kRows = {{
+inline constexpr auto kRows = std::to_array<DesignMemberInfo>({
     {M::Flow, kIn, &Record::m_flow, nullptr, 0, "Q", "Q", "设计流量", "m³/s",
      "一台格栅的最大设计流量 Qmax（几台格栅并联时为每台的流量）；默认 0"},
     {M::PeakFactor, kIn, &Record::m_peakFactor, nullptr, 1.5, "Kz", "K总", "总变化系数", "",
@@ -127,7 +127,7 @@ inline constexpr std::array<DesignMemberInfo, 25> kRows = {{
     {M::DepthBefore, kOut, &Record::m_depthBefore, nullptr, 0, "H1", "H1", "栅前槽高", "m"},
     {M::ChamberLength, kOut, &Record::m_chamberLength, nullptr, 0, "L", "L", "栅槽总长度", "m"},
     {M::DailyScreenings, kOut, &Record::m_dailyScreenings, nullptr, 0, "W", "W", "每日栅渣量", "m³/d"},
-}};
+});
 
 constexpr std::size_t CountOf(MemberRole role) {
     std::size_t count = 0;

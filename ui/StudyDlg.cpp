@@ -18,7 +18,7 @@
 namespace {
 
 // The inputs in the list, in the member table's order (the design file's, not the window's layout).
-const std::array<DesignMember, 14>& ListedInputs() {
+const std::array<DesignMember, kInputCount>& ListedInputs() {
     return kInputsInOrder;
 }
 
