@@ -5,13 +5,13 @@
 #include "DocumentFonts.h"
 #include "DocumentTime.h"
 #include "DrawingLayers.h"
+#include "DrawnAngles.h"
 #include "PdfWriter.h"
 #include "Utf8Text.h"
 
 namespace {
 
 constexpr double kMarginMillimetres = 10;
-constexpr double kPi = 3.14159265358979323846;
 
 PageColour ColourOf(std::uint32_t rgb) {
     return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
@@ -60,7 +60,7 @@ PageText TextOf(const DrawingText& text, const PagePlacer& place, const TrueType
     const double shift = text.align == TextAlign::Left ? 0 : text.align == TextAlign::Centre ? width / 2 : width;
     const PagePoint at = place.At(text.at);
     // Back along the baseline, which turns counterclockwise on the page (y downwards).
-    const double angle = text.angleDegrees * kPi / 180;
+    const double angle = DrawnRadians(text.angleDegrees);
     page.origin = {at.x - shift * std::cos(angle), at.y + shift * std::sin(angle)};
     return page;
 }

@@ -8,6 +8,7 @@ endif()
 if(CLANG_FORMAT)
     file(GLOB_RECURSE VELTRUM_FORMATTED_SOURCES CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp
+        ${PROJECT_SOURCE_DIR}/math/*.h ${PROJECT_SOURCE_DIR}/math/*.cpp
         ${PROJECT_SOURCE_DIR}/calc/*.h ${PROJECT_SOURCE_DIR}/calc/*.cpp
         ${PROJECT_SOURCE_DIR}/design/*.h ${PROJECT_SOURCE_DIR}/design/*.cpp
         ${PROJECT_SOURCE_DIR}/report/*.h ${PROJECT_SOURCE_DIR}/report/*.cpp

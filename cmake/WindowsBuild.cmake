@@ -39,6 +39,7 @@ if(VELTRUM_BUILD_TESTS)
     # wineserver -k fails when no server is running: either way none is left.
     add_test(NAME wine_server_stop COMMAND sh -c "'${VELTRUM_WINESERVER}' -k 2>/dev/null || true")
     set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP emulator)
+    add_subdirectory(tests/math)
     add_subdirectory(tests/calc)
     add_subdirectory(tests/text)
     add_subdirectory(tests/design)

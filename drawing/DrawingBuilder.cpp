@@ -2,26 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "DimensionStyle.h"
+#include "DrawnAngles.h"
 #include "NumberText.h"
 #include "Utf8.h"
 
 namespace {
-
-// A direction on the sheet (a text's, a dimension line's, an angle mark's) in degrees and back, as CAD programs
-// and SVG readers turn the angles the files give them: with the true π, so that an angle mark of α measures α
-// in CAD. The lengths of plan and section that the design's angles give are the calculation's
-// (DegreesToRadians); the two differ by 1e-6° at most.
-double SheetRadians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
-
-double SheetDegrees(double radians) {
-    return radians * 180 / std::numbers::pi;
-}
 
 using dimension_style::kExtensionGap;
 using dimension_style::kExtensionOvershoot;
@@ -94,7 +82,7 @@ void DrawingBuilder::Dimension(DrawingPoint a, DrawingPoint b, double offset, st
         Line(DrawingLayer::Dimensions, Plus(end, tick, -Paper(kTickLength) / 2),
              Plus(end, tick, Paper(kTickLength) / 2));
     }
-    const double angle = SheetDegrees(std::atan2(along.y, along.x));
+    const double angle = DrawnDegrees(std::atan2(along.y, along.x));
     const double readable = Readable(angle);
     // The text stands on the side of the line that is up once the text is turned to read.
     const double up = std::abs(angle - readable) < 1 ? 1 : -1;
@@ -118,11 +106,11 @@ void DrawingBuilder::AngleMark(DrawingPoint centre, double fromDegrees, double t
     constexpr int kSegments = 24;
     const double r = Paper(radius);
     for (int i = 0; i <= kSegments; ++i) {
-        const double t = SheetRadians(fromDegrees + (toDegrees - fromDegrees) * i / kSegments);
+        const double t = DrawnRadians(fromDegrees + (toDegrees - fromDegrees) * i / kSegments);
         arc.push_back({centre.x + r * std::cos(t), centre.y + r * std::sin(t)});
     }
     m_dimension = static_cast<int>(m_model.dimensions.size());
-    const double middle = SheetRadians((fromDegrees + toDegrees) / 2);
+    const double middle = DrawnRadians((fromDegrees + toDegrees) / 2);
     const DrawingPoint at{centre.x + (r + Paper(1.5)) * std::cos(middle),
                           centre.y + (r + Paper(1.5)) * std::sin(middle)};
     const std::string text = label + "=" + value;
@@ -189,7 +177,7 @@ void DrawingBuilder::Finish() {
     for (const DrawingText& t : m_model.texts) {
         const double width = TextWidth(t.text, t.height);
         const double start = t.align == TextAlign::Left ? 0 : t.align == TextAlign::Centre ? -width / 2 : -width;
-        const double angle = SheetRadians(t.angleDegrees);
+        const double angle = DrawnRadians(t.angleDegrees);
         const DrawingPoint along{std::cos(angle), std::sin(angle)};
         const DrawingPoint up{-along.y, along.x};
         for (double s : {start, start + width}) {

@@ -9,6 +9,7 @@
 #include "DecimalText.h"
 #include "DimensionStyle.h"
 #include "DrawingLayers.h"
+#include "DrawnAngles.h"
 
 namespace {
 
@@ -477,9 +478,8 @@ void WriteDimension(DxfStream& dxf, const DrawingDimension& dimension, std::size
     dxf.Tag(100, "AcDbAlignedDimension");
     point(13, dimension.first);
     point(14, dimension.second);
-    constexpr double kDegreesPerRadian = 57.295779513082320876798;
     dxf.Number(50, std::atan2(dimension.second.y - dimension.first.y, dimension.second.x - dimension.first.x) *
-                       kDegreesPerRadian);
+                       kDrawnDegreesPerRadian);
     dxf.Tag(100, "AcDbRotatedDimension");
 }
 

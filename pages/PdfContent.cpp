@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
 #include "DecimalText.h"
+#include "DrawnAngles.h"
 #include "RoundedMath.h"
 
 namespace {
@@ -95,8 +95,8 @@ class ContentWriter {
 
     // The text's own coordinates: turned counterclockwise about its origin.
     std::string Matrix(const PageText& text) const {
-        const double radians = text.angleDegrees * std::numbers::pi / 180;
-        const double cosine = RoundedSin(radians + std::numbers::pi / 2), sine = RoundedSin(radians);
+        const double radians = DrawnRadians(text.angleDegrees);
+        const double cosine = RoundedSin(radians + kDrawnPi / 2), sine = RoundedSin(radians);
         if (text.angleDegrees == 0) return "1 0 0 1 " + Point(text.origin);
         return Unit(cosine) + " " + Unit(sine) + " " + Unit(-sine) + " " + Unit(cosine) + " " + Point(text.origin);
     }

@@ -9,5 +9,5 @@ cd "$(dirname "$0")/.."
 count=${1:-10000000}
 cmake --preset default >/dev/null
 cmake --build --preset default --target rounded_math_probe >/dev/null
-exec /usr/bin/python3 tests/calc/check_rounded_math.py --count "$count" --seed 2026 --jobs 2 \
-    build/default/tests/calc/rounded_math_probe
+exec /usr/bin/python3 tests/math/check_rounded_math.py --count "$count" --seed 2026 --jobs 2 \
+    build/default/tests/math/rounded_math_probe

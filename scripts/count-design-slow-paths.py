@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """How often the rounded functions leave their fast path for the arguments a design meets.
 
-Feeds the probe (tests/calc/RoundedMathProbe.cpp) N screen angles of two decimals in degrees, 10° to 90°, in
+Feeds the probe (tests/math/RoundedMathProbe.cpp) N screen angles of two decimals in degrees, 10° to 90°, in
 radians as the calculation converts them, for sin and tan, and N bar ratios (widths 5 to 25 mm and gaps 3 to
 50 mm in tenths of a millimetre) to the exponent 1.33333333 for pow; prints the probe's counts of the second
 path, the third and the third's wider enclosures. Usage:

@@ -1,7 +1,7 @@
 #!/ usr / bin / python3
 """Searches the arguments a design meets for the hardest cases of the rounded sin, tan and pow: the results that
 come closest to a midpoint between two doubles, where a rounding test needs the most bits. Prints, for each
-function, the hardest found as rows for the hard-case table of tests/calc/RoundedMathTest.cpp, with the number of
+function, the hardest found as rows for the hard-case table of tests/math/RoundedMathTest.cpp, with the number of
 bits after the rounding bit that are its opposite, the measure of how close each comes to the midpoint.
 
 The search: screen and expansion angles in degrees with two decimals, converted to radians as the calculation

@@ -6,7 +6,8 @@
 #include <QPolygonF>
 #include <QVector>
 #include <cmath>
-#include <numbers>
+
+#include "DrawnAngles.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ void DrawSection(Drawing& d) {
     const double step = 7;          // h1: the floor steps down, and the water surface drops, by the head loss
     const double waterAfter = waterBefore + step;
     const double floorAfter = floorBefore + step;
-    const double footX = 150;                                        // the screen's foot, on the floor step
-    const double slope = 1 / std::tan(60 * std::numbers::pi / 180);  // horizontal run per unit of rise at α = 60°
+    const double footX = 150;                             // the screen's foot, on the floor step
+    const double slope = 1 / std::tan(DrawnRadians(60));  // horizontal run per unit of rise at α = 60°
     const double lipY = top - 6;
     const double lipX = footX + (floorBefore - lipY) * slope;
     const double screenAtWaterBefore = footX + (floorBefore - waterBefore) * slope;
