@@ -1,8 +1,10 @@
 #include "CalcCommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -207,8 +209,7 @@ std::variant<CalcCommandLine, std::string> ParseCalcCommandLine(const std::vecto
 }
 
 std::string CalcHelpText() {
-    const std::string all = std::to_string(kDesignMemberCount);
-    return R"(用法 / Usage:
+    std::string text = R"(用法 / Usage:
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... [--format text|csv|json]
                [--drawing 布置图.dxf|.svg|.pdf] [--sheet 计算书.pdf|.docx|.odt|.html|.txt]
   veltrum-calc [设计文件.veltrum] [--set 符号=数值]... --sweep 符号=从:到[:点数] [--format csv|text]
@@ -226,7 +227,7 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
   --set 符号=数值      设置一个输入 / set an input: --set Q=0.2 --set alpha=75
   --format text        每个输入和结果一行，然后是设计校核的警告和提示（默认）
                        one line per input and result, then the design checks' findings (the default)
-  --format csv         )" + all + R"( 个符号的表头和一行数值 / a header of the )" + all + R"( symbols and a line of values
+  --format csv         {count} 个符号的表头和一行数值 / a header of the {count} symbols and a line of values
   --format json        {"inputs": {...}, "results": {...}, "findings": [...]}
   --drawing 文件       另将格栅间布置图写入 DXF（AutoCAD 2007，mm）、SVG 或 PDF（按比例一页）文件；无法绘制时
                        说明原因，不写文件
@@ -246,10 +247,10 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
 参数分析 / Parameter study:
   --sweep 符号=从:到[:点数]
                        将一个输入从“从”到“到”等距取点数个值（默认 401，至多 100001）；每个值一行 CSV：
-                       所变化的输入 sweep_符号、)" + all + R"( 个符号的数值和警告数 findings。取n 或 B 变化之处另加其
+                       所变化的输入 sweep_符号、{count} 个符号的数值和警告数 findings。取n 或 B 变化之处另加其
                        两侧的值（相距跨度的 1e-9）。
                        sweeps one input over POINTS evenly spaced values (401 unless given, at most 100001),
-                       one CSV row each: the swept value sweep_SYMBOL, the )" + all + R"( symbols and the count of warnings,
+                       one CSV row each: the swept value sweep_SYMBOL, the {count} symbols and the count of warnings,
                        "findings"; where 取n or B steps, the values on both sides of the step (1e-9 of the span
                        apart) too.
   --format text        满足全部校核的范围，与窗口的措辞相同 / the ranges that pass every check, in the
@@ -261,16 +262,25 @@ The bar screen calculation of Veltrum on the command line, with exactly the wind
                        a header of input symbols (any subset, any order; UTF-8, with or without a BOM; comma
                        separated, quoted as in RFC 4180), one design per row; a missing column or an empty cell
                        takes the input's default.
-  --output 输出.csv    每行输出 )" + all + R"( 个符号的数值和警告数 findings；无此项时写到标准输出。出错时不写文件。
-                       every row with all )" + all + R"( symbols and the count of warnings, "findings"; standard output
+  --output 输出.csv    每行输出 {count} 个符号的数值和警告数 findings；无此项时写到标准输出。出错时不写文件。
+                       every row with all {count} symbols and the count of warnings, "findings"; standard output
                        without it. Nothing is written when there is any error.
 
 符号 / Symbols:
-  输入 / inputs:  )" + SymbolList(kInputsInOrder) + R"(
-  结果 / results: )" + SymbolList(kResultsInOrder) + R"(
+  输入 / inputs:  {inputs}
+  结果 / results: {results}
 
 退出状态 / Exit status:
   0 成功 / success;  1 写入失败 / a write failed;  2 用法或输入错误 / bad usage or input
   错误信息写到标准错误：文件:行:列: 说明 / errors go to standard error as FILE:LINE:COLUMN: what is wrong
 )";
+    // The counts and symbols from the member table.
+    const std::pair<std::string_view, std::string> filled[] = {{"{count}", std::to_string(kDesignMemberCount)},
+                                                               {"{inputs}", SymbolList(kInputsInOrder)},
+                                                               {"{results}", SymbolList(kResultsInOrder)}};
+    for (const auto& [placeholder, value] : filled) {
+        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+            text.replace(at, placeholder.size(), value);
+    }
+    return text;
 }
