@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "ChannelWidening.h"
-#include "CleaningMethod.h"
 #include "DesignRules.h"
 #include "ScreenAsBuilt.h"
 
@@ -30,12 +29,17 @@ double ChannelVelocity(const ScreenDesign& d) {
     return area == 0 ? kNaN : d.m_flow / area;
 }
 
-double ScreensOfTheWorks(const ScreenCount& screens) {
-    return screens.Total();
+// The same at the mean flow Q/K总, m/s.
+double MeanFlowChannelVelocity(const ScreenDesign& d) {
+    return ChannelVelocity(d) / d.m_peakFactor;
 }
 
-bool CleanedByHand(const ScreenDesign& d) {
-    return !CleanedMechanically(d);
+double ScreensOfTheWorks(const CheckedDesign& checked) {
+    return checked.screens.Total();
+}
+
+double ScreeningsOfTheWorks(const CheckedDesign& checked) {
+    return WorksScreenings(checked.design, checked.screens.working);
 }
 
 // The inputs that the results are formed of.
@@ -47,9 +51,9 @@ constexpr MemberSet kHeadLossInputs = kCleanHeadLossInputs | MemberSet{M::Cloggi
 constexpr MemberSet kWideningInputs = kWidthInputs | MemberSet{M::ChannelWidth, M::ExpansionAngle};
 constexpr MemberSet kDepthBeforeInputs = {M::WaterDepth, M::Freeboard};
 constexpr MemberSet kScreeningsInputs = {M::Flow, M::ScreeningsRate, M::PeakFactor};
-// A rule for one cleaning method is formed of the screenings that decide the method, too.
-constexpr MemberSet kAngleByMethodInputs = kScreeningsInputs | MemberSet{M::ScreenAngle};
-constexpr MemberSet kGapByMethodInputs = kScreeningsInputs | MemberSet{M::BarGap};
+// A rule for one cleaning method is formed of what decides the method, too: the screenings, the gap and the
+// angle.
+constexpr MemberSet kMethodInputs = kScreeningsInputs | MemberSet{M::BarGap, M::ScreenAngle};
 
 // The velocity through the screen, by one count of its gaps (§7.3.3).
 constexpr CheckRow VelocityRow(Id id, MemberSet on, MemberSet formedOf, M subject, DerivedValue derived,
@@ -93,10 +97,10 @@ constexpr CheckRow GapOfNoClass(Id id, StatedRange band) {
 }
 
 // A coarse screen's gap held against the band of one cleaning method (§7.3.2 item 1).
-constexpr CheckRow CoarseGapFor(Id id, Condition method, StatedRange range, std::string_view rule,
+constexpr CheckRow CoarseGapFor(Id id, Applies method, StatedRange range, std::string_view rule,
                                 std::string_view requirement) {
     CheckRow row = GapRow(id, kNote, rule::kCoarseGap);
-    row.formedOf = kGapByMethodInputs;
+    row.formedOf = kMethodInputs;
     row.applies = method;
     row.range = range;
     row.trigger = Trigger::Outside;
@@ -104,6 +108,40 @@ constexpr CheckRow CoarseGapFor(Id id, Condition method, StatedRange range, std:
     row.source = kCode732Coarse;
     row.requirement = requirement;
     return row;
+}
+
+// The screen's width against the channel's, in the band of B − B1 the row speaks of.
+constexpr CheckRow WideningRow(Id id, FindingLevel level, StatedRange band, std::string_view rule,
+                               std::string_view requirement) {
+    return {.id = id,
+            .level = level,
+            .on = {M::ScreenWidth, M::InletLength, M::OutletLength},
+            .formedOf = kWideningInputs,
+            .subject = M::ScreenWidth,
+            .derived = Widening,
+            .band = band,
+            .unit = kMetres,
+            .quantity = "格栅宽度 B",
+            .rule = rule,
+            .requirement = requirement,
+            .showsSubject = true};
+}
+
+// The screenings retained per 10³ m³ for the class of the gap (design manuals).
+constexpr CheckRow ScreeningsRateRow(Id id, Applies gap, StatedRange range, std::string_view rule,
+                                     std::string_view requirement) {
+    return {.id = id,
+            .level = kNote,
+            .on = {M::ScreeningsRate},
+            .formedOf = {M::ScreeningsRate, M::BarGap},
+            .subject = M::ScreeningsRate,
+            .applies = gap,
+            .range = range,
+            .unit = kScreeningsRate,
+            .quantity = "栅渣量 W1",
+            .rule = rule,
+            .source = "设计手册",
+            .requirement = requirement};
 }
 
 // An input that must lie in `range` for the design to mean anything.
@@ -118,7 +156,10 @@ constexpr CheckRow InputRow(Id id, M subject, StatedRange range) {
 
 constexpr StatedNumber kZero = Stated("0");
 constexpr StatedRange kPositive = Above(kZero);
+// B − B1 within the single-precision width's own error is none: B = B1.
 constexpr StatedRange kWider{.low = {{}, kMetres, kLeastWidening}};
+constexpr StatedRange kAsWide{{{}, kMetres, -kLeastWidening}, {{}, kMetres, kLeastWidening}, true, true};
+constexpr StatedRange kNarrower{.high = {{}, kMetres, -kLeastWidening}};
 // 0.64 typed as β is held as the float 0.63999999: the band takes the float's own error.
 constexpr double kFloatError = 1e-6;
 constexpr StatedRange kContraction{{{}, kNoUnit, rule::kSquareBarContraction.value - kFloatError},
@@ -136,59 +177,85 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
      .formedOf = {M::Flow, M::ChannelWidth, M::WaterDepth},
      .subject = M::ChannelWidth,
      .derived = ChannelVelocity,
-     .range = rule::kChannelVelocity,
+     .range = AtMost(rule::kChannelVelocity.high),
      .unit = kMetresPerSecond,
      .quantity = "栅前渠道流速 v1 = Q/(B1·h)",
-     .rule = "超出推荐范围",
-     .source = "设计手册：栅前渠道流速 {range}",
-     .requirement = "{range}"},
-    // The cleaning method, decided by the daily screenings: the rows below that depend on it say which.
+     .rule = "大于 {high}",
+     .source = "设计手册：栅前渠道流速 {channel_velocity}",
+     .requirement = "不大于 {high}"},
+    {.id = Id::MeanFlowChannelVelocity,
+     .level = kNote,
+     .on = {M::ChannelWidth},
+     .formedOf = {M::Flow, M::ChannelWidth, M::WaterDepth, M::PeakFactor},
+     .subject = M::ChannelWidth,
+     .derived = MeanFlowChannelVelocity,
+     .range = AtLeast(rule::kChannelVelocity.low),
+     .unit = kMetresPerSecond,
+     .quantity = "平均流量时栅前渠道流速 v1",
+     .rule = "小于 {low}，渠内易沉积",
+     .requirement = "不小于 {low}"},
+    // The cleaning method, from the works' daily screenings: the rows below that depend on it say which.
     {.id = Id::MechanicalCleaning,
      .level = kNote,
      .on = {M::DailyScreenings},
      .formedOf = kScreeningsInputs,
      .subject = M::DailyScreenings,
-     .applies = CleanedMechanically,
+     .ofChecked = ScreeningsOfTheWorks,
+     .applies = Applies::ScreeningsCallForMachines,
      .trigger = Trigger::Always,
      .unit = kCubicMetresPerDay,
-     .quantity = "每日栅渣量 W",
+     .quantity = "{works_screenings}",
      .rule = "大于 {by_hand_most}，宜采用机械清渣",
      .source = kManuals,
-     .requirement = "W > {by_hand_most}，宜采用机械清渣",
-     .decision = "机械清渣"},
-    {.id = Id::HandCleaning,
+     .requirement = "{works_screenings_symbol} > {by_hand_most}，宜采用机械清渣",
+     .decision = "{method}"},
+    {.id = Id::HandCleaningAgainstScreenings,
      .level = kNote,
      .on = {M::DailyScreenings},
      .formedOf = kScreeningsInputs,
      .subject = M::DailyScreenings,
-     .applies = CleanedByHand,
+     .ofChecked = ScreeningsOfTheWorks,
+     .applies = Applies::HandChosenAgainstScreenings,
+     .trigger = Trigger::Always,
      .unit = kCubicMetresPerDay,
-     .quantity = "每日栅渣量 W",
-     .rule = "不大于 {by_hand_most}，可采用人工清渣",
+     .quantity = "{works_screenings}",
+     .rule = "大于 {by_hand_most}，宜采用机械清渣{source}；设计人指定人工清渣，应说明理由",
      .source = kManuals,
-     .requirement = "W ≤ {by_hand_most}，可采用人工清渣",
-     .decision = "人工清渣"},
+     .requirement = "{works_screenings_symbol} > {by_hand_most}，宜采用机械清渣",
+     .decision = "{method}"},
+    {.id = Id::EitherCleaning,
+     .level = kNote,
+     .on = {M::DailyScreenings},
+     .formedOf = kScreeningsInputs,
+     .subject = M::DailyScreenings,
+     .ofChecked = ScreeningsOfTheWorks,
+     .applies = Applies::ScreeningsAllowEither,
+     .unit = kCubicMetresPerDay,
+     .quantity = "{works_screenings}",
+     .rule = "不大于 {by_hand_most}，可采用人工清渣，也可采用机械清渣",
+     .source = kManuals,
+     .requirement = "{works_screenings_symbol} ≤ {by_hand_most}，可采用人工清渣，也可采用机械清渣",
+     .decision = "{method}"},
     {.id = Id::MechanicalScreenAngle,
      .on = {M::ScreenAngle},
-     .formedOf = kAngleByMethodInputs,
+     .formedOf = kMethodInputs,
      .subject = M::ScreenAngle,
-     .applies = CleanedMechanically,
+     .applies = Applies::MechanicalCleaning,
      .range = rule::kMechanicalAngle,
      .unit = kDegrees,
      .quantity = "格栅倾角 α",
-     .rule =
-         "按机械清渣（W = {W} m³/d > {by_hand_most}），除转鼓式格栅除污机外，机械清除格栅的安装角度宜为 {range}",
+     .rule = "{method_basis}，除转鼓式格栅除污机外，机械清除格栅的安装角度宜为 {range}",
      .source = kCode733,
      .requirement = "机械清除：{range}（转鼓式格栅除污机除外）"},
     {.id = Id::HandScreenAngle,
      .on = {M::ScreenAngle},
-     .formedOf = kAngleByMethodInputs,
+     .formedOf = kMethodInputs,
      .subject = M::ScreenAngle,
-     .applies = CleanedByHand,
+     .applies = Applies::ManualCleaning,
      .range = rule::kHandAngle,
      .unit = kDegrees,
      .quantity = "格栅倾角 α",
-     .rule = "按人工清渣（W = {W} m³/d ≤ {by_hand_most}），人工清除格栅的安装角度宜为 {range}",
+     .rule = "{method_basis}，人工清除格栅的安装角度宜为 {range}",
      .source = kCode733,
      .requirement = "人工清除：{range}"},
     [] {
@@ -209,15 +276,15 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
         return row;
     }(),
     GapOfNoClass(Id::GapBetweenFineAndCoarse, StrictlyBetween(rule::kFineGap.high, rule::kLeastCoarseGap)),
-    CoarseGapFor(Id::MechanicalCoarseGap, CleanedMechanically, rule::kMechanicalCoarseGap,
-                 "按机械清渣（W = {W} m³/d > {by_hand_most}），机械清除的粗格栅宜为 {range}",
-                 "机械清除的粗格栅：{range}"),
-    CoarseGapFor(Id::HandCoarseGap, CleanedByHand, rule::kHandCoarseGap,
-                 "按人工清渣（W = {W} m³/d ≤ {by_hand_most}），人工清除的粗格栅宜为 {range}",
-                 "人工清除的粗格栅：{range}"),
+    CoarseGapFor(Id::MechanicalCoarseGap, Applies::MechanicalCleaning, rule::kMechanicalCoarseGap,
+                 "{method_basis}，机械清除的粗格栅宜为 {range}", "机械清除的粗格栅：{range}"),
+    CoarseGapFor(Id::HandCoarseGap, Applies::ManualCleaning, rule::kHandCoarseGap,
+                 "{method_basis}，人工清除的粗格栅宜为 {range}", "人工清除的粗格栅：{range}"),
     [] {
         CheckRow row = GapRow(Id::SpecialCoarseGap, kNote, rule::kSpecialCoarseGap);
-        row.rule = "大于 {band_low}，仅特殊情况下粗格栅的最大间隙可为 {band_high}";
+        row.rule =
+            "大于 {band_low}，仅特殊情况下粗格栅的最大间隙可为 {band_high}{source}；水泵前的格栅按水泵要求确定"
+            "（GB 50014—2021 第7.3.2条第4款）";
         row.source = kCode732Coarse;
         row.requirement = "特殊情况下不大于 {band_high}";
         return row;
@@ -229,6 +296,15 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
         row.requirement = "不大于 {band_low}";
         return row;
     }(),
+    ScreeningsRateRow(
+        Id::FineScreenScreeningsRate, Applies::FineGap, AtLeast(rule::kCoarseGapScreenings.high),
+        "小于栅条间隙 {coarse_mechanical} 时的 {coarse_screenings} 的上限 {high}：细格栅截留的栅渣更多，"
+        "宜按实测资料取值",
+        "不小于 {high}（细格栅宜按实测）"),
+    ScreeningsRateRow(Id::CoarseScreenScreeningsRate, Applies::CoarseGap, AtLeast(rule::kCoarseGapScreenings.low),
+                      "小于栅条间隙 {coarse_mechanical} 时的 {coarse_screenings}", "{coarse_screenings}"),
+    ScreeningsRateRow(Id::WideGapScreeningsRate, Applies::WideGap, AtLeast(rule::kWideGapScreenings.low),
+                      "小于栅条间隙 {wide_gap} 时的 {wide_gap_screenings}", "{wide_gap_screenings}"),
     {.id = Id::HeadLoss,
      .on = {M::HeadLoss},
      .formedOf = kHeadLossInputs,
@@ -239,17 +315,19 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
      .rule = "大于 {high}：栅后渠底须降低 h1，栅前壅水",
      .source = "设计手册：一般 {usual_head_loss}",
      .requirement = "不大于 {high}"},
-    {.id = Id::ScreenWiderThanChannel,
-     .on = {M::ScreenWidth, M::InletLength, M::OutletLength},
-     .formedOf = kWideningInputs,
-     .subject = M::ScreenWidth,
-     .derived = Widening,
-     .range = kWider,
-     .unit = kMetres,
-     .quantity = "格栅宽度 B",
-     .rule = "不大于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 ≤ 0，L2 ≤ 0），宜加大 B 或减小 B1",
-     .requirement = "大于栅前渠宽 B1 = {B1} m",
-     .showsSubject = true},
+    // The screen against its channel: wider (a widening in front of it), as wide (a straight channel) or
+    // narrower (the channel contracts to the screen, a design to mend).
+    WideningRow(Id::ScreenWiderThanChannel, kNote, kWider, {}, "大于栅前渠宽 B1 = {B1} m"),
+    WideningRow(Id::ScreenAsWideAsChannel, kNote, kAsWide, {},
+                "格栅宽度 B 等于栅前渠宽 B1，不设渐宽段（L1 = L2 = 0）"),
+    [] {
+        CheckRow row =
+            WideningRow(Id::ScreenNarrowerThanChannel, kWarning, kNarrower,
+                        "小于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 < 0，L2 < 0），宜加大 B 或减小 B1",
+                        "不小于栅前渠宽 B1 = {B1} m");
+        row.trigger = Trigger::Always;
+        return row;
+    }(),
     {.id = Id::ExpansionAngle,
      .level = kNote,
      .on = {M::ExpansionAngle},
@@ -289,8 +367,8 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
     {.id = Id::MechanicalScreenCount,
      .kind = CheckKind::Works,
      .level = kNote,
-     .ofWorks = ScreensOfTheWorks,
-     .applies = CleanedMechanically,
+     .ofChecked = ScreensOfTheWorks,
+     .applies = Applies::MechanicalCleaning,
      .range = AtLeast(rule::kLeastMechanicalScreens),
      .unit = kScreens,
      .quantity = "格栅台数",
@@ -340,6 +418,33 @@ const std::array<ResultInputs, kResultCount> kResultInputs = {{
 
 const std::array<CheckRow, kCheckCount>& CheckRows() {
     return kChecks;
+}
+
+bool ConditionHolds(Applies applies, const CheckedDesign& checked) {
+    const double gap = checked.design.m_barGap;
+    const bool forMachines = ScreeningsCallForMachines(ScreeningsOfTheWorks(checked));
+    const bool handChosen = checked.cleaningChoice == CleaningChoice::Manual;
+    switch (applies) {
+        case Applies::Always:
+            return true;
+        case Applies::MechanicalCleaning:
+            return checked.cleaning.Mechanical();
+        case Applies::ManualCleaning:
+            return !checked.cleaning.Mechanical();
+        case Applies::ScreeningsCallForMachines:
+            return forMachines && !handChosen;
+        case Applies::HandChosenAgainstScreenings:
+            return forMachines && handChosen;
+        case Applies::ScreeningsAllowEither:
+            return !forMachines;
+        case Applies::FineGap:
+            return gap <= rule::kFineGap.high.value;
+        case Applies::CoarseGap:
+            return rule::kMechanicalCoarseGap.Contains(gap);
+        case Applies::WideGap:
+            return rule::kWideGap.Contains(gap);
+    }
+    return false;
 }
 
 const std::array<ResultInputs, kResultCount>& ResultsAndTheirInputs() {

@@ -29,20 +29,32 @@ enum class Trigger : std::uint8_t {
 };
 
 using DerivedValue = double (*)(const ScreenDesign&);
-using WorksValue = double (*)(const ScreenCount&);
-using Condition = bool (*)(const ScreenDesign&);
+using CheckedValue = double (*)(const CheckedDesign&);
+
+// When a row speaks of the design at all, besides its band.
+enum class Applies : std::uint8_t {
+    Always,
+    MechanicalCleaning,           // the method decided is mechanical
+    ManualCleaning,               // the method decided is by hand
+    ScreeningsCallForMachines,    // the works' screenings exceed what is raked by hand, and no one chose hand
+    HandChosenAgainstScreenings,  // the same screenings, and the engineer chose hand cleaning
+    ScreeningsAllowEither,        // the works' screenings are within what is raked by hand
+    FineGap,                      // a fine or superfine screen, e ≤ 10 mm
+    CoarseGap,                    // e of 16—25 mm
+    WideGap,                      // e of 30—50 mm
+};
 
 struct CheckRow {
     CheckId id;
     CheckKind kind = CheckKind::Criterion;
     FindingLevel level = FindingLevel::Warning;
-    MemberSet on = {};               // the fields that carry the finding
-    MemberSet formedOf = {};         // the inputs the checked value comes from
-    DesignMember subject = {};       // the member checked, when no value is derived
-    DerivedValue derived = nullptr;  // a value formed from the record; NaN when it cannot be formed
-    WorksValue ofWorks = nullptr;    // a value of the works' screens, for a row of the works
-    Condition applies = nullptr;     // null: always
-    StatedRange range = kAnyValue;   // the values that meet the check
+    MemberSet on = {};                 // the fields that carry the finding
+    MemberSet formedOf = {};           // the inputs the checked value comes from
+    DesignMember subject = {};         // the member checked, when no value is derived
+    DerivedValue derived = nullptr;    // a value formed from the record; NaN when it cannot be formed
+    CheckedValue ofChecked = nullptr;  // a value formed of the works' screens too
+    Applies applies = Applies::Always;
+    StatedRange range = kAnyValue;  // the values that meet the check
     Trigger trigger = Trigger::Outside;
     StatedRange band = kAnyValue;       // the checked values the row speaks of; outside it the row does not apply
     StatedUnit unit = kNoUnit;          // of the value as the text shows it
@@ -56,6 +68,9 @@ struct CheckRow {
 
 // Each row's id is its place.
 const std::array<CheckRow, kCheckCount>& CheckRows();
+
+// Whether the row's condition holds for the design (its band aside).
+bool ConditionHolds(Applies applies, const CheckedDesign& checked);
 
 inline const CheckRow& RowOf(CheckId check) {
     return CheckRows()[static_cast<std::size_t>(check)];

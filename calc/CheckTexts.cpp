@@ -42,16 +42,67 @@ constexpr std::array kRuleTexts = {
     RuleText{"any_coarse", nullptr, &rule::kAnyCoarseGap},
     RuleText{"special_most", &rule::kMostSpecialCoarseGap, nullptr},
     RuleText{"usual_head_loss", nullptr, &rule::kUsualHeadLoss},
+    RuleText{"coarse_mechanical", nullptr, &rule::kMechanicalCoarseGap},
+    RuleText{"coarse_by_hand", nullptr, &rule::kHandCoarseGap},
+    RuleText{"coarse_screenings", nullptr, &rule::kCoarseGapScreenings},
+    RuleText{"wide_gap", nullptr, &rule::kWideGap},
+    RuleText{"wide_gap_screenings", nullptr, &rule::kWideGapScreenings},
+    RuleText{"channel_velocity", nullptr, &rule::kChannelVelocity},
     RuleText{"contraction", &rule::kSquareBarContraction, nullptr},
 };
 
+std::string MethodText(const CleaningDecision& cleaning) {
+    return cleaning.Mechanical() ? "机械清渣" : "人工清渣";
+}
+
+// Why the method is what it is, as a rule for one method names it: "按机械清渣（W = 0.806 m³/d > 0.2 m³/d）".
+std::string MethodBasis(const CheckedDesign& checked) {
+    const ScreenDesign& d = checked.design;
+    const CleaningDecision& cleaning = checked.cleaning;
+    const std::string method = MethodText(cleaning);
+    switch (cleaning.basis) {
+        case CleaningBasis::WorksScreenings: {
+            const int working = checked.screens.working;
+            const std::string most = rule::kMostScreeningsByHand.Text();
+            if (working == 1)
+                return "按" + method + "（W = " + ReadableNumber(d.m_dailyScreenings) + " m³/d > " + most + "）";
+            return "按" + method + "（工作格栅合计每日栅渣量 " + std::to_string(working) + " × " +
+                   ReadableNumber(d.m_dailyScreenings) + " = " + ReadableNumber(WorksScreenings(d, working)) +
+                   " m³/d > " + most + "）";
+        }
+        case CleaningBasis::FineGap:
+            return "按" + method + "（细格栅，e = " + ReadableNumber(d.m_barGap * 1000) + " mm ≤ " +
+                   rule::kFineGap.high.Text() + "）";
+        case CleaningBasis::Angle:
+            return "按" + method + "（α = " + ReadableQuantity(d.m_screenAngle, "°") +
+                   (cleaning.Mechanical() ? " ≥ " : " < ") + rule::kLeastMechanicalAngle.Text() + "）";
+        case CleaningBasis::Designer:
+            return "按设计人指定的" + method;
+    }
+    return {};
+}
+
+// The works' screenings as a check names them: those of the one screen, or of the screens at work together.
+std::string WorksScreeningsSymbol(const CheckedDesign& checked) {
+    const int working = checked.screens.working;
+    return working == 1 ? "W" : std::to_string(working) + " × W";
+}
+
 // The text of one placeholder's key, or nothing when it names nothing.
-std::optional<std::string> KeyText(std::string_view key, const CheckRow& row, const ScreenDesign& design) {
+std::optional<std::string> KeyText(std::string_view key, const CheckRow& row, const CheckedDesign& checked) {
+    const ScreenDesign& design = checked.design;
     if (key == "range") return row.range.Text();
     if (key == "low") return row.range.low.Text();
     if (key == "high") return row.range.high.Text();
     if (key == "band_low") return row.band.low.Text();
     if (key == "band_high") return row.band.high.Text();
+    if (key == "source_name") return std::string(row.source);
+    if (key == "method") return MethodText(checked.cleaning);
+    if (key == "method_basis") return MethodBasis(checked);
+    if (key == "works_screenings_symbol") return WorksScreeningsSymbol(checked);
+    if (key == "works_screenings")
+        return checked.screens.working == 1 ? "每日栅渣量 W"
+                                            : "工作格栅合计每日栅渣量 " + WorksScreeningsSymbol(checked);
     for (const DesignMemberInfo& info : DesignMembers())
         if (info.key == key) return ReadableNumber(ValueOf(design, info.member));
     for (const DerivedText& derived : kDerivedTexts)
@@ -77,8 +128,7 @@ std::string FilledText(std::string_view pattern, const CheckRow& row, const Chec
         const std::size_t close = pattern.find('}', open);
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         text += pattern.substr(0, open);
-        const std::optional<std::string> key =
-            KeyText(pattern.substr(open + 1, close - open - 1), row, checked.design);
+        const std::optional<std::string> key = KeyText(pattern.substr(open + 1, close - open - 1), row, checked);
         text += key ? *key : std::string(pattern.substr(open, close - open + 1));  // {source} stays
         pattern.remove_prefix(close + 1);
     }
@@ -103,6 +153,8 @@ std::string FindingText(const CheckRow& row, const CheckedDesign& checked, doubl
     const std::string source = FilledText(row.source, row, checked);
     const std::string cited = source.empty() ? std::string() : "（" + source + "）";
     std::string rule = FilledText(row.rule, row, checked);
+    // A rule that names its source in its own words is not followed by it.
+    if (row.rule.find("{source_name}") != std::string_view::npos) return text.append("，").append(rule);
     constexpr std::string_view kSourceHere = "{source}";
     if (const std::size_t at = rule.find(kSourceHere); at != std::string::npos) {
         rule.replace(at, kSourceHere.size(), cited);

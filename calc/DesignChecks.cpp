@@ -22,7 +22,7 @@ MemberSet UnusableInputsOf(const ScreenDesign& design) {
 }
 
 double CheckedValue(const CheckRow& row, const CheckedDesign& checked) {
-    if (row.ofWorks != nullptr) return row.ofWorks(checked.screens);
+    if (row.ofChecked != nullptr) return row.ofChecked(checked);
     return row.derived != nullptr ? row.derived(checked.design) : ValueOf(checked.design, row.subject);
 }
 
@@ -39,7 +39,7 @@ CheckDecision Decide(const CheckRow& row, const CheckedDesign& checked, MemberSe
     // A criterion formed of an unusable input says nothing that the input's own warning does not.
     // A row without a band speaks of a value that is no number too: it is then not applicable, not absent.
     const bool inBand = row.band.Contains(value) || (Unbanded(row.band) && std::isnan(value));
-    const bool applies = (row.applies == nullptr || row.applies(checked.design)) && inBand;
+    const bool applies = ConditionHolds(row.applies, checked) && inBand;
     if (!(row.formedOf & unusable).Empty()) return {CheckVerdict::NotApplicable, applies, value};
     if (!applies) return {CheckVerdict::NotApplicable, false, value};
     if (std::isnan(value)) return {CheckVerdict::NotApplicable, true, value};
@@ -78,8 +78,8 @@ DesignDecisions DecideDesign(const CheckedDesign& checked) {
     return decisions;
 }
 
-std::vector<Finding> CheckDesign(const ScreenDesign& design) {
-    const CheckedDesign checked{design};
+std::vector<Finding> CheckDesign(const CheckedDesign& checked) {
+    const ScreenDesign& design = checked.design;
     const DesignDecisions decisions = DecideDesign(checked);
     std::vector<Finding> findings;
     for (const CheckRow& row : CheckRows()) {
@@ -99,16 +99,15 @@ std::vector<Finding> CheckDesign(const ScreenDesign& design) {
     return findings;
 }
 
-int CountDesignWarnings(const ScreenDesign& design) {
-    return DecideDesign(CheckedDesign{design}).Warnings();
+int CountDesignWarnings(const CheckedDesign& checked) {
+    return DecideDesign(checked).Warnings();
 }
 
 bool IsDesignCriterion(CheckId check) {
     return check != CheckId::ResultNotFinite && RowOf(check).kind != CheckKind::Input;
 }
 
-std::vector<CheckedRange> CheckedRanges(const ScreenDesign& design) {
-    const CheckedDesign checked{design};
+std::vector<CheckedRange> CheckedRanges(const CheckedDesign& checked) {
     const DesignDecisions decisions = DecideDesign(checked);
     std::vector<CheckedRange> ranges;
     for (const CheckRow& row : CheckRows()) {
@@ -127,10 +126,11 @@ std::vector<CheckOutcome> EvaluateDesignCriteria(const CheckedDesign& checked) {
         if (row.kind == CheckKind::Input) continue;
         const CheckDecision& decision = decisions.Of(row.id);
         if (!decision.applies) continue;
-        outcomes.push_back(CheckOutcome{
-            row.id, row.quantity, decision.verdict, FindingText(row, checked, decision.value),
-            FilledText(row.quantity, row, checked), ShownValueText(row, checked, decision.value),
-            FilledText(row.requirement, row, checked), FilledText(row.source, row, checked), row.decision});
+        outcomes.push_back(
+            CheckOutcome{row.id, row.quantity, decision.verdict, FindingText(row, checked, decision.value),
+                         FilledText(row.quantity, row, checked), ShownValueText(row, checked, decision.value),
+                         FilledText(row.requirement, row, checked), FilledText(row.source, row, checked),
+                         FilledText(row.decision, row, checked)});
     }
     return outcomes;
 }

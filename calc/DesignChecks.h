@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CleaningMethod.h"
 #include "DesignMember.h"
 #include "ScreenCount.h"
 #include "ScreenDesign.h"
@@ -30,11 +31,14 @@ enum class CheckId : std::uint8_t {
     ScreenVelocity,
     TakenGapVelocity,
     BuiltGapVelocity,
-    // Design manuals: the velocity in the channel in front of the screen.
+    // Design manuals: the velocity in the channel in front of the screen, at the design flow and at the mean.
     ChannelVelocity,
-    // The cleaning method, decided by the daily screenings.
+    MeanFlowChannelVelocity,
+    // The cleaning method: the works' daily screenings call for machines (and a designer's choice of hand
+    // cleaning against them), or allow either.
     MechanicalCleaning,
-    HandCleaning,
+    HandCleaningAgainstScreenings,
+    EitherCleaning,
     // §7.3.3: the screen's angle for the cleaning method.
     MechanicalScreenAngle,
     HandScreenAngle,
@@ -47,9 +51,15 @@ enum class CheckId : std::uint8_t {
     HandCoarseGap,
     SpecialCoarseGap,
     GapBeyondCoarse,
+    // Design manuals: the screenings retained for the class of the gap.
+    FineScreenScreeningsRate,
+    CoarseScreenScreeningsRate,
+    WideGapScreeningsRate,
     // Design manuals and §7.3.5.
     HeadLoss,
     ScreenWiderThanChannel,
+    ScreenAsWideAsChannel,
+    ScreenNarrowerThanChannel,
     ExpansionAngle,
     PlatformHeight,
     ContractionAsShapeFactor,
@@ -84,11 +94,24 @@ enum class CheckVerdict : std::uint8_t {
     NotApplicable,  // its value cannot be formed, or is formed of an input that makes the design meaningless
 };
 
-// A calculated record and the works' screens, as the checks see them.
+// How the works arranges the screens of the design: how many, and how the engineer chose to clean them.
+struct ScreenArrangement {
+    ScreenCount screens;
+    CleaningChoice cleaning = CleaningChoice::Auto;
+};
+
+// A calculated record and the works' arrangement, as the checks see them, with the cleaning method decided from
+// them.
 struct CheckedDesign {
-    CheckedDesign(const ScreenDesign& calculated, ScreenCount works = {}) : design(calculated), screens(works) {}
+    CheckedDesign(const ScreenDesign& calculated, ScreenArrangement works = {})
+        : design(calculated),
+          screens(works.screens),
+          cleaningChoice(works.cleaning),
+          cleaning(DecideCleaning(calculated, works.screens.working, works.cleaning)) {}
     const ScreenDesign& design;
     ScreenCount screens;
+    CleaningChoice cleaningChoice;
+    CleaningDecision cleaning;
 };
 
 struct CheckDecision {
@@ -127,11 +150,11 @@ struct Finding {
 // The findings of a calculated record on the window's fields, in the order of the checks, then the results
 // that are no number. Empty when nothing is out of range. The works' number of screens is the sheet's: it is
 // no finding on a field.
-std::vector<Finding> CheckDesign(const ScreenDesign& design);
+std::vector<Finding> CheckDesign(const CheckedDesign& checked);
 
 // How many of the findings of a calculated record are warnings, without writing their texts: what a batch of
 // designs reports for each.
-int CountDesignWarnings(const ScreenDesign& design);
+int CountDesignWarnings(const CheckedDesign& checked);
 
 struct CheckOutcome {
     CheckId check;
@@ -144,7 +167,7 @@ struct CheckOutcome {
     std::string requirementText;
     std::string source;  // "GB 50014—2021 第7.3.3条", or empty
     // For a row that decides rather than checks (the cleaning method), what the decision is: "机械清渣".
-    std::string_view decision;
+    std::string decision;
 };
 
 // Every design criterion that applies to the design, with its verdict, for a report that lists the met ones
@@ -171,4 +194,4 @@ struct CheckedRange {
 
 // The ranges of the criteria on the fields that apply to the design, in the order of the checks: those that
 // compare a value with a range, not the rows whose finding is the band itself, nor the inputs' own bounds.
-std::vector<CheckedRange> CheckedRanges(const ScreenDesign& design);
+std::vector<CheckedRange> CheckedRanges(const CheckedDesign& checked);

@@ -34,13 +34,27 @@ inline constexpr StatedRange kAnyCoarseGap = Between(kLeastCoarseGap, kMostSpeci
 // §7.3.5: the working platform stands this much above the highest design water level in front of the screen.
 inline constexpr StatedNumber kPlatformAboveWater = Stated("0.5", kMetres);
 
+// §7.3.6: the walkways of the working platform: on both sides 0.7—1.0 m; in front at least 1.5 m where the
+// screen is cleaned mechanically, 1.2 m by hand.
+inline constexpr StatedRange kSideWalkway = Between(Stated("0.7", kMetres), Stated("1.0", kMetres));
+inline constexpr StatedNumber kMechanicalFrontWalkway = Stated("1.5", kMetres);
+inline constexpr StatedNumber kManualFrontWalkway = Stated("1.2", kMetres);
+
 // Design manuals: more screenings a day than a screen cleaned by hand takes call for mechanical cleaning.
 inline constexpr StatedNumber kMostScreeningsByHand = Stated("0.2", kCubicMetresPerDay);
 // Design manuals: mechanical screens are not fewer than this, standby included.
 inline constexpr StatedNumber kLeastMechanicalScreens = Stated("2", kScreens);
-// Design manuals: the velocity in the channel in front of the screen.
+// Design manuals: the velocity in the channel in front of the screen; below the lower end, at the mean flow,
+// the channel silts up.
 inline constexpr StatedRange kChannelVelocity =
     Between(Stated("0.4", kMetresPerSecond), Stated("0.9", kMetresPerSecond));
+// Design manuals: the screenings retained per 10³ m³ of sewage, by the bar gap (0.10—0.05 for 16—25 mm,
+// 0.03—0.01 for 30—50 mm; a finer gap retains more).
+inline constexpr StatedRange kCoarseGapScreenings =
+    Between(Stated("0.05", kScreeningsRate), Stated("0.10", kScreeningsRate));
+inline constexpr StatedRange kWideGap = Between(Stated("30", kMillimetres), Stated("50", kMillimetres));
+inline constexpr StatedRange kWideGapScreenings =
+    Between(Stated("0.01", kScreeningsRate), Stated("0.03", kScreeningsRate));
 // Design manuals: the head loss through the screen, usually 0.08—0.15 m and at most the upper end.
 inline constexpr StatedNumber kMostHeadLoss = Stated("0.15", kMetres);
 inline constexpr StatedRange kUsualHeadLoss = Between(Stated("0.08", kMetres), kMostHeadLoss);

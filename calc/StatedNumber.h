@@ -27,6 +27,7 @@ inline constexpr StatedUnit kCubicMetresPerDay{"m³/d"};
 inline constexpr StatedUnit kScreens{"台"};
 inline constexpr StatedUnit kKilogramsPerCubicMetre{"kg/m³"};
 inline constexpr StatedUnit kPercent{"%"};
+inline constexpr StatedUnit kScreeningsRate{"m³/10³m³"};
 
 struct StatedNumber {
     std::string_view text;  // as the rule writes it, without the unit; empty for an open end

@@ -11,20 +11,6 @@ namespace {
 using M = DesignMember;
 using Json = nlohmann::ordered_json;
 
-// The title block's members and their keys in the file.
-struct SheetKey {
-    std::string_view key;
-    std::string SheetTitleBlock::*field;
-};
-const std::array<SheetKey, 6> kSheetKeys = {{
-    {"project", &SheetTitleBlock::project},
-    {"structure", &SheetTitleBlock::structure},
-    {"calculated_by", &SheetTitleBlock::calculatedBy},
-    {"checked_by", &SheetTitleBlock::checkedBy},
-    {"working_screens", &SheetTitleBlock::workingScreens},
-    {"standby_screens", &SheetTitleBlock::standbyScreens},
-}};
-
 constexpr std::string_view kFormat = "veltrum-design";
 
 // The line and column (in characters) of a byte offset, both counted from 1, with a reason.
@@ -69,7 +55,7 @@ bool IsInputKey(std::string_view key) {
 }
 
 bool IsSheetKey(std::string_view key) {
-    for (const SheetKey& entry : kSheetKeys)
+    for (const TitleBlockField& entry : kTitleBlockFields)
         if (entry.key == key) return true;
     return false;
 }
@@ -155,11 +141,11 @@ std::variant<DesignFile, DesignFileError> DesignFile::Parse(std::string_view byt
     }
     if (const auto sheet = root.find("sheet"); sheet != root.end()) {
         if (!sheet->is_object()) return Failure("“sheet”应为 JSON 对象");
-        for (const SheetKey& entry : kSheetKeys) {
+        for (const TitleBlockField& entry : kTitleBlockFields) {
             const auto text = sheet->find(entry.key);
             if (text == sheet->end()) continue;
             if (!text->is_string()) return Failure("计算书信息" + Quoted(entry.key) + "应为字符串");
-            design.m_sheet.*entry.field = text->get<std::string>();
+            design.m_sheet.*entry.text = text->get<std::string>();
         }
     }
     design.KeepUnknownMembers(bytes);
@@ -187,8 +173,8 @@ std::string DesignFile::Serialize() const {
     for (M member : kInputsInOrder)
         inputs.push_back({JsonString(InfoOf(member).key), JsonString(m_inputs[Index(member)])});
     KeptMembers sheet;
-    for (const SheetKey& entry : kSheetKeys)
-        sheet.push_back({JsonString(entry.key), JsonString(m_sheet.*entry.field)});
+    for (const TitleBlockField& entry : kTitleBlockFields)
+        sheet.push_back({JsonString(entry.key), JsonString(m_sheet.*entry.text)});
     KeptMembers top = {{JsonString("format"), JsonString(kFormat)},
                        {JsonString("version"), std::to_string(kVersion)}};
     // What this version does not know goes back where it was, as it was.

@@ -15,6 +15,7 @@
 #define IDC_SHEET_CHECKED_BY 1044
 #define IDC_SHEET_WORKING_SCREENS 1045
 #define IDC_SHEET_STANDBY_SCREENS 1046
+#define IDC_SHEET_CLEANING 1047
 // 参数分析: the input swept and its span, the study's command, its chart, its line of text and its export.
 #define IDD_STUDY 105
 #define IDC_STUDY_INPUT 1051

@@ -1,7 +1,8 @@
 #pragma once
 
-// 计算书信息: the four texts of the calculation sheet's title block and the counts of screens at work and on
-// standby, edited in a small modal dialog that takes a count only as a whole number in its range.
+// 计算书信息: the four texts of the calculation sheet's title block, the counts of screens at work and on
+// standby and the cleaning method (自动, 机械清除 or 人工清除), edited in a small modal dialog that takes a count
+// only as a whole number in its range.
 
 #include "Dialog.h"
 #include "SheetTitleBlock.h"
@@ -13,6 +14,7 @@ class CSheetInfoDlg final : public CDialog {
     const SheetTitleBlock& TitleBlock() const { return m_titleBlock; }
 
   protected:
+    bool OnInitDialog() override;
     void DoDataExchange(DataExchange& exchange) override;
 
   private:

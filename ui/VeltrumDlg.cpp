@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ChamberDrawing.h"
+#include "CleaningChoiceText.h"
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
 #include "DrawingExport.h"
@@ -104,7 +105,8 @@ bool CMainDlg::Calculate() {
     CalculateDesign(m_design);
     UpdateData(false);
     m_document.Calculated(typed);
-    m_findingCues.Show(*this, CheckDesign(m_design));
+    m_calculated = true;
+    ShowCues();
     m_drawingWindow.Follow(m_design);
     return true;
 }
@@ -139,7 +141,14 @@ bool CMainDlg::OnQueryEndSession() {
 
 void CMainDlg::OnSheetInfo() {
     CSheetInfoDlg info(this, m_document.Sheet());
-    if (info.DoModal() == IDOK) m_document.SetSheet(info.TitleBlock());
+    if (info.DoModal() != IDOK) return;
+    m_document.SetSheet(info.TitleBlock());
+    // The screens at work and the cleaning method decide what the checks ask of the last calculation.
+    if (m_calculated) ShowCues();
+}
+
+void CMainDlg::ShowCues() {
+    m_findingCues.Show(*this, CheckDesign(CheckedWithTitleBlock(m_design, m_document.Sheet())));
 }
 
 std::optional<CalculationSheetContents> CMainDlg::MakeSheet() {
@@ -190,6 +199,7 @@ void CMainDlg::OnDropFiles(const std::vector<std::string>& files) {
 void CMainDlg::ShowDefaults() {
     m_design = ScreenDesign();
     UpdateData(false);
+    m_calculated = false;
     m_findingCues.Show(*this, {});
     m_drawingWindow.Follow(m_design);
 }

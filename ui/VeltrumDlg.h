@@ -49,6 +49,8 @@ class CMainDlg final : public CDialog {
     void OnCalculate();
     // Reads the fields and calculates; false, with the field reported, when one holds no number.
     bool Calculate();
+    // The design checks of the last calculation on the fields, with the title block's screens and method.
+    void ShowCues();
     void OnViewDrawing();
     void OnViewStudy();
     void OnExportDrawing();
@@ -72,6 +74,7 @@ class CMainDlg final : public CDialog {
     ScreenDesign m_design;
     Icon m_hIcon;               // the 32 x 32 icon, for the window and for painting it while minimized
     FindingCues m_findingCues;  // what the fields show of the last calculation's design checks
+    bool m_calculated = false;  // whether the record holds a calculation of the fields, since new or open
     DesignDocument m_document{*this, {[this] { ShowDefaults(); }, [this] { OnCalculate(); }}};
     std::optional<std::string> m_startFile;
     CDrawingDlg m_drawingWindow{this};

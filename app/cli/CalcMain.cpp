@@ -1,5 +1,6 @@
 // veltrum-calc: Veltrum's calculation on the command line. Reads a design (the defaults, a design file, then
 // each --set) or a CSV of designs, calculates them exactly as the window does and prints the results.
+#include "CleaningChoiceText.h"
 #include "CalcMain.h"
 
 #include <filesystem>
@@ -102,7 +103,7 @@ int CalculateOne(const CalcCommandLine& line) {
     if (const int* status = std::get_if<int>(&read)) return *status;
     auto& [design, texts] = std::get<ReadDesign>(read);
     CalculateDesign(design);
-    const std::vector<Finding> findings = CheckDesign(design);
+    const std::vector<Finding> findings = CheckDesign(CheckedWithTitleBlock(design, texts.Sheet()));
     // Every file made in memory and found good before any is written, so that an error leaves none behind.
     OutputFiles files;
     if (line.sheet) {
