@@ -101,15 +101,15 @@ class EmfRecords {
     std::uint32_t count = 0;
 
     void Begin(std::uint32_t type) {
-        start_ = bytes.size();
+        m_start = bytes.size();
         Put32(bytes, type);
         Put32(bytes, 0);
     }
     void End() {
         while (bytes.size() % 4 != 0) bytes += '\0';
-        const auto size = static_cast<std::uint32_t>(bytes.size() - start_);
+        const auto size = static_cast<std::uint32_t>(bytes.size() - m_start);
         for (int i = 0; i < 4; ++i)
-            bytes[start_ + 4 + static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
+            bytes[m_start + 4 + static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
         ++count;
     }
     void Simple(std::uint32_t type, std::uint32_t value) {
@@ -119,7 +119,7 @@ class EmfRecords {
     }
 
   private:
-    std::size_t start_ = 0;
+    std::size_t m_start = 0;
 };
 
 // Where a point of the structure lands on the paper, mm from the picture's top left.

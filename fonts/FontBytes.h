@@ -20,11 +20,11 @@ class FontBytes {
   public:
     FontBytes() = default;
     // `what` names the bytes in a fault's reason: "hmtx 表".
-    FontBytes(std::string_view bytes, std::string what) : bytes_(bytes), what_(std::move(what)) {}
+    FontBytes(std::string_view bytes, std::string what) : m_bytes(bytes), m_what(std::move(what)) {}
 
-    std::size_t Size() const { return bytes_.size(); }
-    std::string_view View() const { return bytes_; }
-    const std::string& What() const { return what_; }
+    std::size_t Size() const { return m_bytes.size(); }
+    std::string_view View() const { return m_bytes; }
+    const std::string& What() const { return m_what; }
 
     std::uint8_t U8(std::size_t offset) const;
     std::uint16_t U16(std::size_t offset) const;
@@ -36,6 +36,6 @@ class FontBytes {
   private:
     void Need(std::size_t offset, std::size_t length) const;
 
-    std::string_view bytes_;
-    std::string what_;
+    std::string_view m_bytes;
+    std::string m_what;
 };

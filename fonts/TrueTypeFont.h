@@ -36,18 +36,18 @@ class TrueTypeFont : public FontMetrics {
     // Font units.
     std::uint16_t AdvanceUnits(GlyphId glyph) const;
     std::int16_t LeftBearingUnits(GlyphId glyph) const;
-    std::uint16_t UnitsPerEm() const { return unitsPerEm_; }
-    std::uint16_t GlyphCount() const { return static_cast<std::uint16_t>(advances_.size()); }
-    std::int16_t AscentUnits() const { return ascent_; }
-    std::int16_t DescentUnits() const { return descent_; }  // negative, below the baseline
-    std::int16_t CapHeightUnits() const { return capHeight_; }
-    FontBox Box() const { return box_; }
-    bool Italic() const { return italic_; }
+    std::uint16_t UnitsPerEm() const { return m_unitsPerEm; }
+    std::uint16_t GlyphCount() const { return static_cast<std::uint16_t>(m_advances.size()); }
+    std::int16_t AscentUnits() const { return m_ascent; }
+    std::int16_t DescentUnits() const { return m_descent; }  // negative, below the baseline
+    std::int16_t CapHeightUnits() const { return m_capHeight; }
+    FontBox Box() const { return m_box; }
+    bool Italic() const { return m_italic; }
     // The PostScript name from the name table, for a PDF's BaseFont; "" when it has none.
-    const std::string& PostScriptName() const { return postScriptName_; }
+    const std::string& PostScriptName() const { return m_postScriptName; }
     // The family name (name 1) in UTF-8, the English one where the font has several, as a system selects the
     // font by; "" when it has none.
-    const std::string& FamilyName() const { return familyName_; }
+    const std::string& FamilyName() const { return m_familyName; }
 
     // The glyph's outline bytes as glyf holds them (empty for a glyph without outline).
     std::string_view GlyphData(GlyphId glyph) const;
@@ -73,29 +73,29 @@ class TrueTypeFont : public FontMetrics {
         char32_t first;
         char32_t last;
         std::int64_t delta;       // added to the code point (format 12, format 4 without array)
-        std::int64_t arrayStart;  // index in glyphArray_ of `first`'s glyph, or -1
+        std::int64_t arrayStart;  // index in m_glyphArray of `first`'s glyph, or -1
         bool wrapsAt16Bits;       // format 4 adds its delta modulo 65536
     };
 
   private:
     TrueTypeFont() = default;
 
-    std::shared_ptr<const std::string> file_;
-    std::map<std::string, std::string_view, std::less<>> tables_;
-    std::uint16_t unitsPerEm_ = 0;
-    std::int16_t ascent_ = 0;
-    std::int16_t descent_ = 0;
-    std::int16_t capHeight_ = 0;
-    FontBox box_;
-    bool italic_ = false;
-    std::string postScriptName_;
-    std::string familyName_;
-    std::vector<std::uint16_t> advances_;
-    std::vector<std::int16_t> leftBearings_;
-    std::vector<std::string_view> glyphs_;
-    std::map<GlyphId, std::vector<Component>> composites_;
-    std::vector<CmapRange> cmap_;  // sorted by `first`, not overlapping
-    std::vector<std::uint16_t> glyphArray_;
+    std::shared_ptr<const std::string> m_file;
+    std::map<std::string, std::string_view, std::less<>> m_tables;
+    std::uint16_t m_unitsPerEm = 0;
+    std::int16_t m_ascent = 0;
+    std::int16_t m_descent = 0;
+    std::int16_t m_capHeight = 0;
+    FontBox m_box;
+    bool m_italic = false;
+    std::string m_postScriptName;
+    std::string m_familyName;
+    std::vector<std::uint16_t> m_advances;
+    std::vector<std::int16_t> m_leftBearings;
+    std::vector<std::string_view> m_glyphs;
+    std::map<GlyphId, std::vector<Component>> m_composites;
+    std::vector<CmapRange> m_cmap;  // sorted by `first`, not overlapping
+    std::vector<std::uint16_t> m_glyphArray;
 
     friend class TrueTypeReader;
 };

@@ -39,10 +39,10 @@ constexpr std::uint16_t kHaveTwoByTwo = 0x0080;
 
 class TrueTypeReader {
   public:
-    TrueTypeReader(std::shared_ptr<const std::string> file) : file_(std::move(file)), bytes_(*file_, "文件") {}
+    TrueTypeReader(std::shared_ptr<const std::string> file) : m_file(std::move(file)), m_bytes(*m_file, "文件") {}
 
     TrueTypeFont Read(unsigned faceIndex) {
-        font_.file_ = file_;
+        m_font.m_file = m_file;
         ReadDirectory(FaceOffset(faceIndex));
         ReadHead();
         ReadMetrics();
@@ -50,38 +50,38 @@ class TrueTypeReader {
         ReadCmap();
         ReadOs2();
         ReadName();
-        return std::move(font_);
+        return std::move(m_font);
     }
 
   private:
     std::size_t FaceOffset(unsigned faceIndex) const {
-        if (bytes_.U32(0) != Tag("ttcf")) {
+        if (m_bytes.U32(0) != Tag("ttcf")) {
             if (faceIndex != 0) {
                 throw FontFault("该文件只含一个字体，不是含第 " + std::to_string(faceIndex) + " 号字体的字体集");
             }
             return 0;
         }
-        const std::uint32_t faces = bytes_.U32(8);
+        const std::uint32_t faces = m_bytes.U32(8);
         if (faceIndex >= faces) {
             throw FontFault("字体集只含 " + std::to_string(faces) + " 个字体，没有第 " +
                             std::to_string(faceIndex) + " 号");
         }
-        return bytes_.U32(12 + 4 * static_cast<std::size_t>(faceIndex));
+        return m_bytes.U32(12 + 4 * static_cast<std::size_t>(faceIndex));
     }
 
     void ReadDirectory(std::size_t offset) {
-        const std::uint32_t version = bytes_.U32(offset);
-        const std::uint16_t count = bytes_.U16(offset + 4);
+        const std::uint32_t version = m_bytes.U32(offset);
+        const std::uint16_t count = m_bytes.U16(offset + 4);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t record = offset + 12 + 16 * i;
-            const std::string tag = TagText(bytes_.U32(record));
-            const std::uint32_t start = bytes_.U32(record + 8);
-            const std::uint32_t length = bytes_.U32(record + 12);
-            const FontBytes table = bytes_.Slice(start, length, tag + " 表");
-            font_.tables_.emplace(tag, table.View());
+            const std::string tag = TagText(m_bytes.U32(record));
+            const std::uint32_t start = m_bytes.U32(record + 8);
+            const std::uint32_t length = m_bytes.U32(record + 12);
+            const FontBytes table = m_bytes.Slice(start, length, tag + " 表");
+            m_font.m_tables.emplace(tag, table.View());
         }
-        const bool cff = font_.tables_.contains("CFF ") || font_.tables_.contains("CFF2");
-        if (version == Tag("OTTO") || (cff && !font_.tables_.contains("glyf"))) {
+        const bool cff = m_font.m_tables.contains("CFF ") || m_font.m_tables.contains("CFF2");
+        if (version == Tag("OTTO") || (cff && !m_font.m_tables.contains("glyf"))) {
             throw FontFault(
                 "该字体的轮廓是 CFF（PostScript）格式，PDF 的 CID TrueType 字体需要 TrueType（glyf）轮廓");
         }
@@ -91,49 +91,49 @@ class TrueTypeReader {
     }
 
     FontBytes Table(const char* tag) const {
-        const auto found = font_.tables_.find(std::string_view(tag));
-        if (found == font_.tables_.end()) throw FontFault(std::string("字体没有 ") + tag + " 表");
+        const auto found = m_font.m_tables.find(std::string_view(tag));
+        if (found == m_font.m_tables.end()) throw FontFault(std::string("字体没有 ") + tag + " 表");
         return FontBytes(found->second, std::string(tag) + " 表");
     }
 
     void ReadHead() {
         const FontBytes head = Table("head");
         if (head.U32(12) != 0x5F0F3CF5) throw FontFault("head 表的标识数不对");
-        font_.unitsPerEm_ = head.U16(18);
-        if (font_.unitsPerEm_ < 16 || font_.unitsPerEm_ > 16384) {
-            throw FontFault("head 表给出每 em " + std::to_string(font_.unitsPerEm_) +
+        m_font.m_unitsPerEm = head.U16(18);
+        if (m_font.m_unitsPerEm < 16 || m_font.m_unitsPerEm > 16384) {
+            throw FontFault("head 表给出每 em " + std::to_string(m_font.m_unitsPerEm) +
                             " 个单位，不在 16 到 16384 之间");
         }
-        font_.box_ = {head.I16(36), head.I16(38), head.I16(40), head.I16(42)};
-        font_.italic_ = (head.U16(44) & 0x2) != 0;
+        m_font.m_box = {head.I16(36), head.I16(38), head.I16(40), head.I16(42)};
+        m_font.m_italic = (head.U16(44) & 0x2) != 0;
         const std::int16_t locFormat = head.I16(50);
         if (locFormat != 0 && locFormat != 1) {
             throw FontFault("head 表给出的 loca 格式 " + std::to_string(locFormat) + " 既不是 0 也不是 1");
         }
-        longLoca_ = locFormat == 1;
+        m_longLoca = locFormat == 1;
         head.U16(52);  // glyphDataFormat: the whole table must be there
     }
 
     void ReadMetrics() {
         const FontBytes maxp = Table("maxp");
-        glyphCount_ = maxp.U16(4);
-        if (glyphCount_ == 0) throw FontFault("maxp 表给出的字形数为 0");
+        m_glyphCount = maxp.U16(4);
+        if (m_glyphCount == 0) throw FontFault("maxp 表给出的字形数为 0");
         const FontBytes hhea = Table("hhea");
-        font_.ascent_ = hhea.I16(4);
-        font_.descent_ = hhea.I16(6);
+        m_font.m_ascent = hhea.I16(4);
+        m_font.m_descent = hhea.I16(6);
         const std::size_t metrics = hhea.U16(34);
-        if (metrics == 0 || metrics > glyphCount_) {
-            throw FontFault("hhea 表为 " + std::to_string(glyphCount_) + " 个字形给出 " + std::to_string(metrics) +
-                            " 个宽度");
+        if (metrics == 0 || metrics > m_glyphCount) {
+            throw FontFault("hhea 表为 " + std::to_string(m_glyphCount) + " 个字形给出 " +
+                            std::to_string(metrics) + " 个宽度");
         }
         const FontBytes hmtx = Table("hmtx");
-        hmtx.Slice(0, 4 * metrics + 2 * (glyphCount_ - metrics), "hmtx 表");
-        font_.advances_.resize(glyphCount_);
-        font_.leftBearings_.resize(glyphCount_);
-        for (std::size_t glyph = 0; glyph < glyphCount_; ++glyph) {
+        hmtx.Slice(0, 4 * metrics + 2 * (m_glyphCount - metrics), "hmtx 表");
+        m_font.m_advances.resize(m_glyphCount);
+        m_font.m_leftBearings.resize(m_glyphCount);
+        for (std::size_t glyph = 0; glyph < m_glyphCount; ++glyph) {
             const std::size_t metric = std::min(glyph, metrics - 1);
-            font_.advances_[glyph] = hmtx.U16(4 * metric);
-            font_.leftBearings_[glyph] =
+            m_font.m_advances[glyph] = hmtx.U16(4 * metric);
+            m_font.m_leftBearings[glyph] =
                 glyph < metrics ? hmtx.I16(4 * glyph + 2) : hmtx.I16(4 * metrics + 2 * (glyph - metrics));
         }
     }
@@ -142,11 +142,11 @@ class TrueTypeReader {
         const FontBytes loca = Table("loca");
         const FontBytes glyf = Table("glyf");
         const auto offset = [&](std::size_t glyph) -> std::size_t {
-            return longLoca_ ? loca.U32(4 * glyph) : 2 * static_cast<std::size_t>(loca.U16(2 * glyph));
+            return m_longLoca ? loca.U32(4 * glyph) : 2 * static_cast<std::size_t>(loca.U16(2 * glyph));
         };
-        font_.glyphs_.resize(glyphCount_);
+        m_font.m_glyphs.resize(m_glyphCount);
         std::size_t start = offset(0);
-        for (std::size_t glyph = 0; glyph < glyphCount_; ++glyph) {
+        for (std::size_t glyph = 0; glyph < m_glyphCount; ++glyph) {
             const std::size_t end = offset(glyph + 1);
             if (end < start) throw FontFault("loca 表在第 " + std::to_string(glyph) + " 号字形处倒退");
             if (end > glyf.Size()) {
@@ -162,14 +162,14 @@ class TrueTypeReader {
 
     void ReadGlyph(GlyphId glyph, const FontBytes& data) {
         data.Slice(0, 10, data.What());  // the glyph header: contours and bounding box
-        font_.glyphs_[glyph] = data.View();
+        m_font.m_glyphs[glyph] = data.View();
         if (data.I16(0) >= 0) return;
         std::vector<TrueTypeFont::Component> components;
         std::size_t at = 10;
         for (std::uint16_t flags = kMoreComponents; flags & kMoreComponents;) {
             flags = data.U16(at);
             const GlyphId component = data.U16(at + 2);
-            if (component >= glyphCount_) {
+            if (component >= m_glyphCount) {
                 throw FontFault(data.What() + "由第 " + std::to_string(component) +
                                 " 号字形组成，而字体中没有该字形");
             }
@@ -180,7 +180,7 @@ class TrueTypeReader {
             if (flags & kHaveTwoByTwo) at += 8;
             data.Slice(0, at, data.What());
         }
-        font_.composites_.emplace(glyph, std::move(components));
+        m_font.m_composites.emplace(glyph, std::move(components));
     }
 
     void ReadCmap() {
@@ -214,10 +214,10 @@ class TrueTypeReader {
 
     void AddRange(const TrueTypeFont::CmapRange& range, const std::string& what) {
         if (range.first > range.last || range.last > kLastCodePoint ||
-            (!font_.cmap_.empty() && range.first <= font_.cmap_.back().last)) {
+            (!m_font.m_cmap.empty() && range.first <= m_font.m_cmap.back().last)) {
             throw FontFault(what + "顺序错乱或超出最后一个码位");
         }
-        font_.cmap_.push_back(range);
+        m_font.m_cmap.push_back(range);
     }
 
     void ReadFormat4(const FontBytes& table) {
@@ -229,7 +229,7 @@ class TrueTypeReader {
         const std::size_t ends = 14, starts = 16 + segmentsTwice, deltas = starts + segmentsTwice,
                           rangeOffsets = deltas + segmentsTwice, array = rangeOffsets + segmentsTwice;
         table.Slice(0, array, table.What());
-        for (std::size_t i = array; i + 2 <= table.Size(); i += 2) font_.glyphArray_.push_back(table.U16(i));
+        for (std::size_t i = array; i + 2 <= table.Size(); i += 2) m_font.m_glyphArray.push_back(table.U16(i));
         for (std::size_t i = 0; i < segments; ++i) {
             const char32_t first = table.U16(starts + 2 * i), last = table.U16(ends + 2 * i);
             const std::int64_t delta = table.U16(deltas + 2 * i);
@@ -241,7 +241,7 @@ class TrueTypeReader {
             if (rangeOffset != 0) {
                 arrayStart = static_cast<std::int64_t>(rangeOffset / 2 + i) - static_cast<std::int64_t>(segments);
                 if (rangeOffset % 2 != 0 || arrayStart < 0 ||
-                    static_cast<std::size_t>(arrayStart) + (last - first) >= font_.glyphArray_.size()) {
+                    static_cast<std::size_t>(arrayStart) + (last - first) >= m_font.m_glyphArray.size()) {
                     throw FontFault(what + "指向其字形数组之外");
                 }
             }
@@ -261,23 +261,23 @@ class TrueTypeReader {
     }
 
     void ReadOs2() {
-        font_.capHeight_ = font_.ascent_;
-        const auto found = font_.tables_.find(std::string_view("OS/2"));
-        if (found == font_.tables_.end()) return;
+        m_font.m_capHeight = m_font.m_ascent;
+        const auto found = m_font.m_tables.find(std::string_view("OS/2"));
+        if (found == m_font.m_tables.end()) return;
         const FontBytes os2(found->second, "OS/2 表");
-        if (font_.ascent_ == 0 && font_.descent_ == 0 && os2.Size() >= 72) {
-            font_.ascent_ = os2.I16(68);
-            font_.descent_ = os2.I16(70);
-            font_.capHeight_ = font_.ascent_;
+        if (m_font.m_ascent == 0 && m_font.m_descent == 0 && os2.Size() >= 72) {
+            m_font.m_ascent = os2.I16(68);
+            m_font.m_descent = os2.I16(70);
+            m_font.m_capHeight = m_font.m_ascent;
         }
-        if (os2.Size() >= 90 && os2.U16(0) >= 2 && os2.I16(88) > 0) font_.capHeight_ = os2.I16(88);
+        if (os2.Size() >= 90 && os2.U16(0) >= 2 && os2.I16(88) > 0) m_font.m_capHeight = os2.I16(88);
     }
 
     // The PostScript name (name 6) in Windows' UTF-16 or the Macintosh's Roman, kept to the letters a PDF
     // name may hold plainly; the family name (name 1) in Windows' UTF-16, the US English one before others.
     void ReadName() {
-        const auto found = font_.tables_.find(std::string_view("name"));
-        if (found == font_.tables_.end()) return;
+        const auto found = m_font.m_tables.find(std::string_view("name"));
+        if (found == m_font.m_tables.end()) return;
         const FontBytes name(found->second, "name 表");
         const std::size_t count = name.U16(2), strings = name.U16(4);
         bool englishFamily = false;
@@ -287,10 +287,10 @@ class TrueTypeReader {
             const std::uint16_t id = name.U16(record + 6);
             if (platform != 3 && platform != 1) continue;
             const FontBytes text = name.Slice(strings + name.U16(record + 10), name.U16(record + 8), "字体的名称");
-            if (id == 6 && font_.postScriptName_.empty())
-                font_.postScriptName_ = PostScriptLetters(text, platform);
+            if (id == 6 && m_font.m_postScriptName.empty())
+                m_font.m_postScriptName = PostScriptLetters(text, platform);
             if (id == 1 && platform == 3 && !englishFamily) {
-                font_.familyName_ = Utf16ToUtf8(text);
+                m_font.m_familyName = Utf16ToUtf8(text);
                 englishFamily = language == 0x409;
             }
         }
@@ -340,11 +340,11 @@ class TrueTypeReader {
         return out;
     }
 
-    std::shared_ptr<const std::string> file_;
-    FontBytes bytes_;
-    TrueTypeFont font_;
-    std::size_t glyphCount_ = 0;
-    bool longLoca_ = false;
+    std::shared_ptr<const std::string> m_file;
+    FontBytes m_bytes;
+    TrueTypeFont m_font;
+    std::size_t m_glyphCount = 0;
+    bool m_longLoca = false;
 };
 
 std::variant<TrueTypeFont, FontError> TrueTypeFont::Read(std::shared_ptr<const std::string> file,

@@ -34,15 +34,15 @@ std::string Hex4(unsigned value) {
 
 class ContentWriter {
   public:
-    ContentWriter(double pageHeight, const PdfPageFonts& fonts) : height_(pageHeight), fonts_(fonts) {}
+    ContentWriter(double pageHeight, const PdfPageFonts& fonts) : m_height(pageHeight), m_fonts(fonts) {}
 
     void operator()(const PagePath& path) {
         const bool stroked = path.lineWidth > 0;
         const bool filled = path.fill.has_value() && path.points.size() >= 3;
         if (path.points.size() < 2 || (!stroked && !filled)) return;
         if (stroked) {
-            Set(lineWidth_, Length(path.lineWidth), " w\n");
-            Set(stroke_, Colour(path.stroke), " RG\n");
+            Set(m_lineWidth, Length(path.lineWidth), " w\n");
+            Set(m_stroke, Colour(path.stroke), " RG\n");
             // A pattern with a negative length, or of nothing but zeros, is no pattern that PDF allows: solid.
             const bool dashed =
                 std::any_of(path.dashes.begin(), path.dashes.end(), [](double d) { return d > 0; }) &&
@@ -51,28 +51,28 @@ class ContentWriter {
             for (std::size_t i = 0; dashed && i < path.dashes.size(); ++i) {
                 dashes += (i ? " " : "") + Length(path.dashes[i]);
             }
-            Set(dashes_, dashes + "]0", " d\n");
+            Set(m_dashes, dashes + "]0", " d\n");
         }
-        if (filled) Set(fill_, Colour(*path.fill), " rg\n");
+        if (filled) Set(m_fill, Colour(*path.fill), " rg\n");
         for (std::size_t i = 0; i < path.points.size(); ++i) {
-            out_ += Point(path.points[i]) + (i == 0 ? " m\n" : " l\n");
+            m_out += Point(path.points[i]) + (i == 0 ? " m\n" : " l\n");
         }
-        if (path.closed) out_ += "h\n";
-        out_ += stroked && filled ? "B\n" : filled ? "f\n" : "S\n";
+        if (path.closed) m_out += "h\n";
+        m_out += stroked && filled ? "B\n" : filled ? "f\n" : "S\n";
     }
 
     void operator()(const PageText& text) {
         if (text.text.empty() || !(text.size > 0) || !std::isfinite(text.size)) return;
-        const PdfFont& font = fonts_.Of(text.font);
-        Set(fill_, Colour(text.colour), " rg\n");
-        out_ += "BT\n/" + font.ResourceName() + " " + Length(text.size) + " Tf\n" + Matrix(text) + " Tm\n[";
+        const PdfFont& font = m_fonts.Of(text.font);
+        Set(m_fill, Colour(text.colour), " rg\n");
+        m_out += "BT\n/" + font.ResourceName() + " " + Length(text.size) + " Tf\n" + Matrix(text) + " Tm\n[";
         // The reader's pen, from the origin in points, against the model's.
         double reader = 0, model = 0;
         bool inString = false;
         for (std::size_t i = 0; i < text.text.size(); ++i) {
             const unsigned cid = font.Cid(text.text[i]);
-            if (!inString) out_ += "<";
-            out_ += Hex4(cid);
+            if (!inString) m_out += "<";
+            m_out += Hex4(cid);
             inString = true;
             if (i + 1 == text.text.size()) break;
             reader += font.Width(cid) * text.size / 1000;
@@ -80,18 +80,18 @@ class ContentWriter {
             const double adjustment =
                 std::round((reader - model) * 1000 / text.size * kAdjustmentSteps) / kAdjustmentSteps;
             if (adjustment != 0) {
-                out_ += ">" + FixedDecimals(adjustment, 1);
+                m_out += ">" + FixedDecimals(adjustment, 1);
                 inString = false;
                 reader -= adjustment * text.size / 1000;
             }
         }
-        out_ += ">]TJ\nET\n";
+        m_out += ">]TJ\nET\n";
     }
 
-    std::string Take() { return std::move(out_); }
+    std::string Take() { return std::move(m_out); }
 
   private:
-    std::string Point(const PagePoint& point) const { return Length(point.x) + " " + Length(height_ - point.y); }
+    std::string Point(const PagePoint& point) const { return Length(point.x) + " " + Length(m_height - point.y); }
 
     // The text's own coordinates: turned counterclockwise about its origin.
     std::string Matrix(const PageText& text) const {
@@ -105,13 +105,13 @@ class ContentWriter {
     void Set(std::optional<std::string>& current, const std::string& operands, const char* op) {
         if (current == operands) return;
         current = operands;
-        out_ += operands + op;
+        m_out += operands + op;
     }
 
-    double height_;
-    const PdfPageFonts& fonts_;
-    std::string out_;
-    std::optional<std::string> lineWidth_, stroke_, dashes_, fill_;
+    double m_height;
+    const PdfPageFonts& m_fonts;
+    std::string m_out;
+    std::optional<std::string> m_lineWidth, m_stroke, m_dashes, m_fill;
 };
 
 }  // namespace

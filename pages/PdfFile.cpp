@@ -45,12 +45,12 @@ std::string Reference(int object) {
 }
 
 int PdfFile::Reserve() {
-    bodies_.emplace_back();
-    return static_cast<int>(bodies_.size());
+    m_bodies.emplace_back();
+    return static_cast<int>(m_bodies.size());
 }
 
 void PdfFile::Set(int object, std::string body) {
-    bodies_.at(static_cast<std::size_t>(object - 1)) = std::move(body);
+    m_bodies.at(static_cast<std::size_t>(object - 1)) = std::move(body);
 }
 
 void PdfFile::SetStream(int object, std::string_view entries, std::string_view bytes,
@@ -68,17 +68,17 @@ std::string PdfFile::Finish(int catalog, int info) const {
     // The header's second line marks the file as binary for programs that guess.
     std::string out = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
     std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    for (std::size_t i = 0; i < m_bodies.size(); ++i) {
         offsets.push_back(out.size());
         out += std::to_string(i + 1) + " 0 obj\n";
-        out += bodies_[i];
+        out += m_bodies[i];
         out += "\nendobj\n";
     }
     const std::string identifier = Identifier(out);
     const std::size_t table = out.size();
-    out += "xref\n0 " + std::to_string(bodies_.size() + 1) + "\n0000000000 65535 f \n";
+    out += "xref\n0 " + std::to_string(m_bodies.size() + 1) + "\n0000000000 65535 f \n";
     for (const std::size_t offset : offsets) out += Padded(offset, 10) + " 00000 n \n";
-    out += "trailer\n<</Size " + std::to_string(bodies_.size() + 1) + "/Root " + Reference(catalog) + "/Info " +
+    out += "trailer\n<</Size " + std::to_string(m_bodies.size() + 1) + "/Root " + Reference(catalog) + "/Info " +
            Reference(info) + "/ID[" + identifier + identifier + "]>>\nstartxref\n" + std::to_string(table) +
            "\n%%EOF\n";
     return out;

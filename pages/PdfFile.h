@@ -21,7 +21,7 @@ class PdfFile {
     std::string Finish(int catalog, int info) const;
 
   private:
-    std::vector<std::string> bodies_;
+    std::vector<std::string> m_bodies;
 };
 
 // "12 0 R"

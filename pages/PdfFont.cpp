@@ -25,34 +25,34 @@ constexpr std::size_t kBfcharBlock = 100;
 }  // namespace
 
 PdfFont::PdfFont(const TrueTypeFont& font, std::string resourceName)
-    : font_(font), resourceName_(std::move(resourceName)) {}
+    : m_font(font), m_resourceName(std::move(resourceName)) {}
 
 void PdfFont::Use(char32_t codePoint) {
-    firstCodes_.emplace(font_.GlyphOf(codePoint), codePoint);
+    m_firstCodes.emplace(m_font.GlyphOf(codePoint), codePoint);
 }
 
 void PdfFont::Subset() {
     std::vector<GlyphId> used;
-    for (const auto& [glyph, code] : firstCodes_) used.push_back(glyph);
-    subset_ = SubsetFont(font_, used);
+    for (const auto& [glyph, code] : m_firstCodes) used.push_back(glyph);
+    m_subset = SubsetFont(m_font, used);
 }
 
 unsigned PdfFont::Cid(char32_t codePoint) const {
-    return subset_->NewGlyph(font_.GlyphOf(codePoint));
+    return m_subset->NewGlyph(m_font.GlyphOf(codePoint));
 }
 
 int PdfFont::Width(unsigned cid) const {
-    const GlyphId original = subset_->glyphs.at(cid);
-    return static_cast<int>(std::lround(font_.AdvanceUnits(original) * 1000.0 / font_.UnitsPerEm()));
+    const GlyphId original = m_subset->glyphs.at(cid);
+    return static_cast<int>(std::lround(m_font.AdvanceUnits(original) * 1000.0 / m_font.UnitsPerEm()));
 }
 
 // Six capital letters from the glyph set, so that two subsets of one font get different names and the same
 // subset always the same.
 std::string PdfFont::SubsetTag() const {
     std::uint64_t hash = 0xCBF29CE484222325u;
-    for (const char letter : font_.PostScriptName())
+    for (const char letter : m_font.PostScriptName())
         hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001B3u;
-    for (const GlyphId glyph : subset_->glyphs) {
+    for (const GlyphId glyph : m_subset->glyphs) {
         hash = (hash ^ (glyph & 0xFFu)) * 0x100000001B3u;
         hash = (hash ^ (glyph >> 8u)) * 0x100000001B3u;
     }
@@ -63,7 +63,7 @@ std::string PdfFont::SubsetTag() const {
 
 // The most common width as /DW, and runs of consecutive CIDs of other widths in /W.
 std::string PdfFont::WidthsEntries() const {
-    const unsigned count = static_cast<unsigned>(subset_->glyphs.size());
+    const unsigned count = static_cast<unsigned>(m_subset->glyphs.size());
     std::map<int, unsigned> tally;
     for (unsigned cid = 0; cid < count; ++cid) ++tally[Width(cid)];
     int common = 1000;
@@ -88,8 +88,8 @@ std::string PdfFont::WidthsEntries() const {
 
 std::string PdfFont::ToUnicodeMap() const {
     std::vector<std::string> pairs;
-    for (const auto& [glyph, code] : firstCodes_) {
-        if (glyph != 0) pairs.push_back("<" + Hex4(subset_->NewGlyph(glyph)) + "><" + Utf16Hex(code) + ">\n");
+    for (const auto& [glyph, code] : m_firstCodes) {
+        if (glyph != 0) pairs.push_back("<" + Hex4(m_subset->NewGlyph(glyph)) + "><" + Utf16Hex(code) + ">\n");
     }
     std::string map =
         "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
@@ -109,11 +109,11 @@ int PdfFont::Write(PdfFile& file) const {
     const int type0 = file.Reserve(), cidFont = file.Reserve(), descriptor = file.Reserve(),
               fontFile = file.Reserve(), toUnicode = file.Reserve();
     const std::string name =
-        "/" + SubsetTag() + (font_.PostScriptName().empty() ? "Font" : font_.PostScriptName());
+        "/" + SubsetTag() + (m_font.PostScriptName().empty() ? "Font" : m_font.PostScriptName());
     const auto scaled = [&](int units) {
-        return std::to_string(std::lround(units * 1000.0 / font_.UnitsPerEm()));
+        return std::to_string(std::lround(units * 1000.0 / m_font.UnitsPerEm()));
     };
-    const FontBox box = font_.Box();
+    const FontBox box = m_font.Box();
     file.Set(type0, "<</Type/Font/Subtype/Type0/BaseFont" + name + "/Encoding/Identity-H/DescendantFonts[" +
                         Reference(cidFont) + "]/ToUnicode " + Reference(toUnicode) + ">>");
     file.Set(cidFont, "<</Type/Font/Subtype/CIDFontType2/BaseFont" + name +
@@ -122,10 +122,10 @@ int PdfFont::Write(PdfFile& file) const {
     // Flags 4: symbolic, as a font shown by glyph numbers is. StemV is required; nothing reads it here.
     file.Set(descriptor, "<</Type/FontDescriptor/FontName" + name + "/Flags 4/FontBBox[" + scaled(box.xMin) + " " +
                              scaled(box.yMin) + " " + scaled(box.xMax) + " " + scaled(box.yMax) +
-                             "]/ItalicAngle 0/Ascent " + scaled(font_.AscentUnits()) + "/Descent " +
-                             scaled(font_.DescentUnits()) + "/CapHeight " + scaled(font_.CapHeightUnits()) +
+                             "]/ItalicAngle 0/Ascent " + scaled(m_font.AscentUnits()) + "/Descent " +
+                             scaled(m_font.DescentUnits()) + "/CapHeight " + scaled(m_font.CapHeightUnits()) +
                              "/StemV 80/FontFile2 " + Reference(fontFile) + ">>");
-    file.SetStream(fontFile, "", subset_->file, "/Length1");
+    file.SetStream(fontFile, "", m_subset->file, "/Length1");
     file.SetStream(toUnicode, "", ToUnicodeMap());
     return type0;
 }

@@ -18,11 +18,11 @@ class PdfFont {
     PdfFont(const TrueTypeFont& font, std::string resourceName);
 
     void Use(char32_t codePoint);
-    bool Used() const { return !firstCodes_.empty(); }
+    bool Used() const { return !m_firstCodes.empty(); }
     // Cuts the font down to the characters used; Cid and Width need it.
     void Subset();
 
-    const std::string& ResourceName() const { return resourceName_; }
+    const std::string& ResourceName() const { return m_resourceName; }
     unsigned Cid(char32_t codePoint) const;
     // The width the W array gives a CID, in thousandths of the size.
     int Width(unsigned cid) const;
@@ -35,8 +35,8 @@ class PdfFont {
     std::string WidthsEntries() const;
     std::string ToUnicodeMap() const;
 
-    const TrueTypeFont& font_;
-    std::string resourceName_;
-    std::map<GlyphId, char32_t> firstCodes_;  // the original glyph of each used character, with the first one
-    std::optional<FontSubset> subset_;
+    const TrueTypeFont& m_font;
+    std::string m_resourceName;
+    std::map<GlyphId, char32_t> m_firstCodes;  // the original glyph of each used character, with the first one
+    std::optional<FontSubset> m_subset;
 };

@@ -5,13 +5,13 @@
 #include "FlowDocument.h"
 #include "MarkupEscape.h"
 #include "SheetPages.h"
+#include "SheetStyles.h"
 #include "TextColumns.h"
 
 namespace {
 
 constexpr double kHeaderFooterEdge = 10;  // mm
-// A column of fixed-width text at the body's 10.5 pt, half an em, and a cell's padding with its borders, pt.
-constexpr double kColumnWidth = 10.5 / 2;
+// A cell's padding with its borders, pt.
 constexpr double kCellPadding = 9;
 
 double Millimetres(double points) {
@@ -45,11 +45,13 @@ std::vector<double> ColumnShares(const SheetTable& table) {
     std::size_t columns = table.header.size();
     for (const auto& row : table.rows) columns = std::max(columns, row.size());
     // Each column's width when no cell breaks, and its least, where its widest unbreakable piece just fits.
+    // A column of fixed-width text is half an em of the cells' size.
+    const double columnWidth = SheetStyleOf(SheetStyleKind::Cell).size / 2;
     std::vector<double> natural(columns, kCellPadding), least(columns, kCellPadding);
     const auto measure = [&](const std::vector<std::string>& row) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            natural[c] = std::max(natural[c], TextColumns(row[c]) * kColumnWidth + kCellPadding);
-            least[c] = std::max(least[c], WidestUnbreakableColumns(row[c]) * kColumnWidth + kCellPadding);
+            natural[c] = std::max(natural[c], TextColumns(row[c]) * columnWidth + kCellPadding);
+            least[c] = std::max(least[c], WidestUnbreakableColumns(row[c]) * columnWidth + kCellPadding);
         }
     };
     measure(table.header);

@@ -51,7 +51,7 @@ struct FooterPieces {
 FooterPieces SheetFooterPieces();
 
 // Each column's share of the table's width, measured in columns of text (a CJK character counting two) at the
-// body's size: every column as wide as its widest cell when the table has room, and otherwise never narrower
+// cells' size: every column as wide as its widest cell when the table has room, and otherwise never narrower
 // than its widest piece that cannot break, so that "0.769 m/s" or "0.6—1.0" is not split.
 std::vector<double> ColumnShares(const SheetTable& table);
 

@@ -13,7 +13,11 @@ struct SheetTable {
     std::vector<std::string> header;
     std::vector<CellAlign> align;  // one per column
     std::vector<std::vector<std::string>> rows;
-    bool headerColumn = false;  // the first column names each row, as in a title block
+    // Each row in pairs of a name and the value it names, as in a title block: the first, third, fifth ...
+    // column (every other one, from the first) holds names, set as header cells on grey (th in the HTML, the
+    // Hei face in the PDF's pages, the Word document and the OpenDocument text); the plain text sets them as
+    // any other cell.
+    bool headerColumn = false;
 };
 
 struct SheetPicture {

@@ -1,9 +1,12 @@
 #include "SheetDocx.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "DocumentTime.h"
 #include "SheetPages.h"
+#include "SheetStyles.h"
 #include "ZipArchive.h"
 
 namespace {
@@ -12,10 +15,6 @@ constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\
 constexpr const char* kMain = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr const char* kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kPictureName = "word/media/drawing.emf";
-
-// The fonts, by the names a Chinese Windows gives them.
-constexpr const char* kSong = "宋体";
-constexpr const char* kHei = "黑体";
 
 // The package's parts in the archive's order, with their content types.
 struct DocxPart {
@@ -46,6 +45,15 @@ constexpr DocxRelationship kDocumentRelationships[] = {
 
 long Twips(double millimetres) {
     return std::lround(millimetres / 25.4 * 1440);
+}
+
+// Word's lengths from points: twentieths of a point (spaces and indents) and halves (font sizes).
+long Twentieths(double points) {
+    return std::lround(points * 20);
+}
+
+long Halves(double points) {
+    return std::lround(points * 2);
 }
 
 long Emus(double millimetres) {
@@ -180,64 +188,108 @@ std::string DocumentXml(const SheetDocument& sheet, const OfficeSheetFacts& fact
     return xml + "</w:body></w:document>";
 }
 
-std::string Fonts(const char* face) {
-    const std::string f = face;
+std::string Fonts(SheetFace face) {
+    const std::string f = SheetFaceName(face);
     return "<w:rFonts w:ascii=\"" + f + "\" w:hAnsi=\"" + f + "\" w:eastAsia=\"" + f + "\" w:cs=\"" + f + "\"/>";
 }
 
-// One paragraph style: its id and name, what it is based on, its paragraph and run properties.
+std::string Size(double points) {
+    const std::string size = std::to_string(Halves(points));
+    return "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
+}
+
+// Where a paragraph style's space comes from.
+enum class DocxSpacing : std::uint8_t {
+    OfItsKind,  // its kind's, where it differs from the style it is based on
+    // Normal's, 3 pt after, which Word's caption, header and footer have always had where the PDF's and the
+    // OpenDocument text's have none.
+    OfNormal,
+    // None, and a line as high as the table's space after: the empty paragraph that parts a table from the next
+    // (the table's space before is the space after the paragraph before it).
+    AfterTable,
+};
+
+// One paragraph style: its id and name, what it is based on, the kind of block it sets, its outline level.
 struct DocxStyle {
     const char* id;
     const char* name;
-    const char* basedOn;
-    const char* paragraph;
-    bool hei;
-    int halfPoints;  // 0: the body's size
+    const char* basedOn;  // none: Normal, on the document's defaults
+    SheetStyleKind kind;
+    int outlineLevel;  // -1: not a heading
+    DocxSpacing spacing;
 };
 
+constexpr DocxStyle kStyles[] = {
+    {"Normal", "Normal", nullptr, SheetStyleKind::Body, -1, DocxSpacing::OfItsKind},
+    {"Title", "Title", "Normal", SheetStyleKind::Title, -1, DocxSpacing::OfItsKind},
+    {"Heading1", "heading 1", "Normal", SheetStyleKind::Heading, 0, DocxSpacing::OfItsKind},
+    {"Heading2", "heading 2", "Normal", SheetStyleKind::StepTitle, 1, DocxSpacing::OfItsKind},
+    {"Formula", "Formula", "Normal", SheetStyleKind::StepLine, -1, DocxSpacing::OfItsKind},
+    {"Picture", "Picture", "Normal", SheetStyleKind::Picture, -1, DocxSpacing::OfItsKind},
+    {"Caption", "caption", "Normal", SheetStyleKind::Caption, -1, DocxSpacing::OfNormal},
+    {"TableText", "Table Text", "Normal", SheetStyleKind::Cell, -1, DocxSpacing::OfItsKind},
+    {"TableHeading", "Table Heading", "TableText", SheetStyleKind::NameCell, -1, DocxSpacing::OfItsKind},
+    {"TableAfter", "Table After", "Normal", SheetStyleKind::Table, -1, DocxSpacing::AfterTable},
+    {"Header", "header", "Normal", SheetStyleKind::RunningHeader, -1, DocxSpacing::OfNormal},
+    {"Footer", "footer", "Normal", SheetStyleKind::RunningFooter, -1, DocxSpacing::OfNormal},
+};
+
+// The style a style is based on, as far as it matters here; Normal's base, the document's defaults, has the
+// body's face and size and no space.
+SheetStyle BaseOf(const DocxStyle& style) {
+    if (style.basedOn) {
+        for (const DocxStyle& base : kStyles) {
+            if (std::string_view(base.id) == style.basedOn) return SheetStyleOf(base.kind);
+        }
+    }
+    SheetStyle defaults = SheetStyleOf(SheetStyleKind::Body);
+    defaults.before = defaults.after = defaults.indent = 0;
+    return defaults;
+}
+
+std::string ParagraphProperties(const DocxStyle& docx, const SheetStyle& base) {
+    const SheetStyle& style = SheetStyleOf(docx.kind);
+    std::string xml;
+    if (style.keepWithNext) xml += "<w:keepNext/>";
+    if (docx.kind == SheetStyleKind::RunningHeader) {
+        // 工程名称 at the left, the title at a tab at the right margin, a rule under them.
+        xml += "<w:tabs><w:tab w:val=\"right\" w:pos=\"" + std::to_string(Twips(SheetOfficePage().textWidth)) +
+               "\"/></w:tabs><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" "
+               "w:color=\"000000\"/></w:pBdr>";
+    }
+    if (style.centred) xml += "<w:jc w:val=\"center\"/>";
+    std::string spacing;
+    if (docx.spacing == DocxSpacing::OfItsKind) {
+        if (style.before != base.before)
+            spacing += " w:before=\"" + std::to_string(Twentieths(style.before)) + "\"";
+        if (style.after != base.after) spacing += " w:after=\"" + std::to_string(Twentieths(style.after)) + "\"";
+    } else if (docx.spacing == DocxSpacing::AfterTable) {
+        spacing = " w:after=\"0\" w:line=\"" + std::to_string(Twentieths(style.after)) + "\" w:lineRule=\"exact\"";
+    }
+    if (!spacing.empty()) xml += "<w:spacing" + spacing + "/>";
+    if (style.indent != base.indent) xml += "<w:ind w:left=\"" + std::to_string(Twentieths(style.indent)) + "\"/>";
+    if (docx.outlineLevel >= 0) xml += "<w:outlineLvl w:val=\"" + std::to_string(docx.outlineLevel) + "\"/>";
+    return xml;
+}
+
 std::string StylesXml() {
-    const long textWidth = Twips(SheetOfficePage().textWidth);
-    const std::string rightTab =
-        "<w:tabs><w:tab w:val=\"right\" w:pos=\"" + std::to_string(textWidth) + "\"/></w:tabs>";
-    const std::string rule =
-        "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" w:color=\"000000\"/></w:pBdr>";
-    // Spacing in twentieths of a point, as the PDF's pages space their blocks.
-    const DocxStyle styles[] = {
-        {"Normal", "Normal", nullptr, "<w:spacing w:after=\"60\"/>", false, 0},
-        {"Title", "Title", "Normal", "<w:jc w:val=\"center\"/><w:spacing w:after=\"200\"/>", true, 36},
-        {"Heading1", "heading 1", "Normal",
-         "<w:keepNext/><w:spacing w:before=\"240\" w:after=\"80\"/><w:outlineLvl w:val=\"0\"/>", true, 26},
-        {"Heading2", "heading 2", "Normal",
-         "<w:keepNext/><w:spacing w:before=\"100\" w:after=\"20\"/><w:outlineLvl w:val=\"1\"/>", true, 0},
-        {"Formula", "Formula", "Normal", "<w:spacing w:after=\"20\"/><w:ind w:left=\"420\"/>", false, 0},
-        {"Picture", "Picture", "Normal",
-         "<w:keepNext/><w:jc w:val=\"center\"/><w:spacing w:before=\"80\" w:after=\"80\"/>", false, 0},
-        {"Caption", "caption", "Normal", "<w:jc w:val=\"center\"/>", false, 0},
-        {"TableText", "Table Text", "Normal", "<w:spacing w:after=\"0\"/>", false, 0},
-        {"TableHeading", "Table Heading", "TableText", "", true, 0},
-        {"TableAfter", "Table After", "Normal", "<w:spacing w:after=\"0\" w:line=\"120\" w:lineRule=\"exact\"/>",
-         false, 0},
-        {"Header", "header", "Normal", nullptr, false, 0},
-        {"Footer", "footer", "Normal", "<w:jc w:val=\"center\"/>", false, 0},
-    };
+    const SheetStyle& body = SheetStyleOf(SheetStyleKind::Body);
     std::string xml = kXmlDeclaration;
-    xml += "<w:styles xmlns:w=\"" + std::string(kMain) + "\"><w:docDefaults><w:rPrDefault><w:rPr>" + Fonts(kSong) +
-           "<w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
+    xml += "<w:styles xmlns:w=\"" + std::string(kMain) + "\"><w:docDefaults><w:rPrDefault><w:rPr>" +
+           Fonts(body.face) + Size(body.size) +
+           "<w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
            "</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" "
            "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>";
-    for (const DocxStyle& s : styles) {
+    for (const DocxStyle& s : kStyles) {
+        const SheetStyle base = BaseOf(s);
+        const SheetStyle& style = SheetStyleOf(s.kind);
         xml += "<w:style w:type=\"paragraph\" w:styleId=\"" + std::string(s.id) + "\"";
         if (!s.basedOn) xml += " w:default=\"1\"";
         xml += "><w:name w:val=\"" + std::string(s.name) + "\"/>";
         if (s.basedOn) xml += "<w:basedOn w:val=\"" + std::string(s.basedOn) + "\"/><w:next w:val=\"Normal\"/>";
-        xml += "<w:qFormat/><w:pPr>";
-        xml += s.paragraph ? s.paragraph : rightTab + rule;
-        xml += "</w:pPr><w:rPr>";
-        if (s.hei) xml += Fonts(kHei);
-        if (s.halfPoints > 0) {
-            const std::string size = std::to_string(s.halfPoints);
-            xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
-        }
+        xml += "<w:qFormat/><w:pPr>" + ParagraphProperties(s, base) + "</w:pPr><w:rPr>";
+        if (style.face != base.face) xml += Fonts(style.face);
+        if (style.size != base.size) xml += Size(style.size);
         xml += "</w:rPr></w:style>";
     }
     // The tables' borders: single lines of half a point round and between every cell.

@@ -4,6 +4,7 @@
 
 #include "DocumentTime.h"
 #include "SheetPages.h"
+#include "SheetStyles.h"
 #include "ZipArchive.h"
 
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr const char* kMimeType = "application/vnd.oasis.opendocument.text";
 constexpr const char* kPictureName = "Pictures/drawing.svg";
-constexpr const char* kSong = "宋体";
-constexpr const char* kHei = "黑体";
 
 // The namespaces every part declares.
 constexpr const char* kNamespaces =
@@ -35,8 +34,13 @@ std::string Fixed(double value, int decimals) {
     return error == std::errc() ? std::string(text, end) : "0";
 }
 
-std::string Length(double millimetres) {
-    return Fixed(millimetres, 2) + "mm";
+std::string Length(double millimetres, int decimals = 2) {
+    return Fixed(millimetres, decimals) + "mm";
+}
+
+// A space or an indent of the style table, pt, as a length.
+std::string SpaceLength(double points, int decimals = 2) {
+    return Length(points / kPointsPerMillimetre, decimals);
 }
 
 std::string Paragraph(const char* style, const std::string& text) {
@@ -63,10 +67,12 @@ std::string Cell(const std::string& text, bool names, CellAlign align) {
 std::string Table(const SheetTable& table, int number, std::string& automaticStyles) {
     const std::string name = "Table" + std::to_string(number);
     const double textWidth = SheetOfficePage().textWidth;
-    automaticStyles +=
-        "<style:style style:name=\"" + name + "\" style:family=\"table\"><style:table-properties style:width=\"" +
-        Length(textWidth) +
-        "\" table:align=\"margins\" fo:margin-top=\"1.4mm\" fo:margin-bottom=\"2.1mm\"/></style:style>";
+    // The space round a table, to a tenth of a millimetre.
+    const SheetStyle& space = SheetStyleOf(SheetStyleKind::Table);
+    automaticStyles += "<style:style style:name=\"" + name +
+                       "\" style:family=\"table\"><style:table-properties style:width=\"" + Length(textWidth) +
+                       "\" table:align=\"margins\" fo:margin-top=\"" + SpaceLength(space.before, 1) +
+                       "\" fo:margin-bottom=\"" + SpaceLength(space.after, 1) + "\"/></style:style>";
     const std::vector<double> shares = ColumnShares(table);
     std::string xml = "<table:table table:name=\"" + name + "\" table:style-name=\"" + name + "\">";
     for (std::size_t c = 0; c < shares.size(); ++c) {
@@ -159,80 +165,87 @@ std::string ContentXml(const SheetDocument& sheet, const OfficeSheetFacts& facts
 
 std::string FontFaces() {
     std::string xml = "<office:font-face-decls>";
-    for (const char* face : {kSong, kHei}) {
-        xml += "<style:font-face style:name=\"" + std::string(face) + "\" svg:font-family=\"" + face +
-               "\" style:font-family-generic=\"" + (face == kSong ? "roman" : "swiss") +
+    for (SheetFace face : {SheetFace::Song, SheetFace::Hei}) {
+        const std::string name = SheetFaceName(face);
+        xml += "<style:font-face style:name=\"" + name + "\" svg:font-family=\"" + name +
+               "\" style:font-family-generic=\"" + (face == SheetFace::Song ? "roman" : "swiss") +
                "\" style:font-pitch=\"variable\"/>";
     }
     return xml + "</office:font-face-decls>";
 }
 
 // The text properties of a face and size, for the Western and the Asian script alike.
-std::string TextProperties(const char* face, double points) {
-    const std::string size = Fixed(points, 1) + "pt";
-    const std::string f = face;
+std::string TextProperties(const SheetStyle& style) {
+    const std::string size = Fixed(style.size, 1) + "pt";
+    const std::string f = SheetFaceName(style.face);
     return "<style:text-properties style:font-name=\"" + f + "\" style:font-name-asian=\"" + f +
            "\" style:font-name-complex=\"" + f + "\" fo:font-size=\"" + size + "\" style:font-size-asian=\"" +
            size + "\" style:font-size-complex=\"" + size + "\"/>";
 }
 
-// One paragraph style: its name, display name, parent, paragraph properties, face and size.
+// A style's paragraph properties, as attributes, from its kind's style.
+std::string ParagraphAttributes(const SheetStyle& style) {
+    std::string attributes;
+    if (style.centred) attributes += " fo:text-align=\"center\"";
+    if (style.indent > 0) attributes += " fo:margin-left=\"" + SpaceLength(style.indent) + "\"";
+    if (style.before > 0) attributes += " fo:margin-top=\"" + SpaceLength(style.before) + "\"";
+    if (style.after > 0) attributes += " fo:margin-bottom=\"" + SpaceLength(style.after) + "\"";
+    if (style.keepWithNext) attributes += " fo:keep-with-next=\"always\"";
+    return attributes;
+}
+
+// One paragraph style: its name, display name, parent, the kind of block it sets, its outline level.
 struct OdtStyle {
     const char* name;
     const char* displayName;
     const char* parent;
-    const char* paragraph;
-    const char* face;
-    double points;
-    int outlineLevel;
+    SheetStyleKind kind;
+    int outlineLevel;  // 0: not a heading
+};
+
+// Standard, the others' base, has the body's face and size and no space of its own.
+constexpr OdtStyle kStyles[] = {
+    {"Standard", "Standard", nullptr, SheetStyleKind::Body, 0},
+    {"Text_20_body", "Text body", "Standard", SheetStyleKind::Body, 0},
+    {"Title", "Title", "Standard", SheetStyleKind::Title, 0},
+    {"Heading_20_1", "Heading 1", "Standard", SheetStyleKind::Heading, 1},
+    {"Heading_20_2", "Heading 2", "Standard", SheetStyleKind::StepTitle, 2},
+    {"Formula", "Formula", "Standard", SheetStyleKind::StepLine, 0},
+    {"Picture", "Picture", "Standard", SheetStyleKind::Picture, 0},
+    {"Caption", "Caption", "Standard", SheetStyleKind::Caption, 0},
+    {"Table_20_Contents", "Table Contents", "Standard", SheetStyleKind::Cell, 0},
+    {"Table_20_Heading", "Table Heading", "Table_20_Contents", SheetStyleKind::NameCell, 0},
+    {"Header", "Header", "Standard", SheetStyleKind::RunningHeader, 0},
+    {"Footer", "Footer", "Standard", SheetStyleKind::RunningFooter, 0},
 };
 
 std::string StylesXml(const SheetDocument& sheet, const OfficeSheetFacts& facts) {
     const OfficePage page = SheetOfficePage();
     const std::string rightTab = "<style:tab-stops><style:tab-stop style:position=\"" + Length(page.textWidth) +
                                  "\" style:type=\"right\"/></style:tab-stops>";
-    const OdtStyle styles[] = {
-        {"Standard", "Standard", nullptr, "", kSong, 10.5, 0},
-        {"Text_20_body", "Text body", "Standard", "fo:margin-bottom=\"1.06mm\"", kSong, 10.5, 0},
-        {"Title", "Title", "Standard", "fo:text-align=\"center\" fo:margin-bottom=\"3.53mm\"", kHei, 18, 0},
-        {"Heading_20_1", "Heading 1", "Standard",
-         "fo:margin-top=\"4.23mm\" fo:margin-bottom=\"1.41mm\" fo:keep-with-next=\"always\"", kHei, 13, 1},
-        {"Heading_20_2", "Heading 2", "Standard",
-         "fo:margin-top=\"1.76mm\" fo:margin-bottom=\"0.35mm\" fo:keep-with-next=\"always\"", kHei, 10.5, 2},
-        {"Formula", "Formula", "Standard", "fo:margin-left=\"7.41mm\" fo:margin-bottom=\"0.35mm\"", kSong, 10.5,
-         0},
-        {"Picture", "Picture", "Standard",
-         "fo:text-align=\"center\" fo:margin-top=\"1.41mm\" fo:margin-bottom=\"1.41mm\" "
-         "fo:keep-with-next=\"always\"",
-         kSong, 10.5, 0},
-        {"Caption", "Caption", "Standard", "fo:text-align=\"center\"", kSong, 10.5, 0},
-        {"Table_20_Contents", "Table Contents", "Standard", "", kSong, 10.5, 0},
-        {"Table_20_Heading", "Table Heading", "Table_20_Contents", "", kHei, 10.5, 0},
-        {"Header", "Header", "Standard", nullptr, kSong, 10.5, 0},
-        {"Footer", "Footer", "Standard", "fo:text-align=\"center\"", kSong, 10.5, 0},
-    };
     std::string xml = std::string(kXmlDeclaration) + "<office:document-styles" + kNamespaces + ">" + FontFaces();
     xml +=
         "<office:styles><style:default-style style:family=\"paragraph\"><style:paragraph-properties "
         "style:line-break=\"strict\"/><style:text-properties fo:language=\"zh\" fo:country=\"CN\" "
         "style:language-asian=\"zh\" style:country-asian=\"CN\"/></style:default-style>";
-    for (const OdtStyle& s : styles) {
+    for (const OdtStyle& s : kStyles) {
+        const SheetStyle& style = SheetStyleOf(s.kind);
         xml += "<style:style style:name=\"" + std::string(s.name) + "\" style:display-name=\"" + s.displayName +
                "\" style:family=\"paragraph\"";
         if (s.parent) xml += " style:parent-style-name=\"" + std::string(s.parent) + "\"";
         if (s.outlineLevel > 0)
             xml += " style:default-outline-level=\"" + std::to_string(s.outlineLevel) + "\" style:class=\"text\"";
         xml += ">";
-        if (!s.paragraph) {
-            // The running header: 工程名称 at the left, the title at the right, a rule under them.
-            xml +=
-                "<style:paragraph-properties fo:border-bottom=\"0.5pt solid #000000\" "
-                "fo:padding-bottom=\"0.5mm\">" +
-                rightTab + "</style:paragraph-properties>";
-        } else if (*s.paragraph) {
-            xml += "<style:paragraph-properties " + std::string(s.paragraph) + "/>";
+        const std::string attributes = s.parent ? ParagraphAttributes(style) : "";
+        if (s.kind == SheetStyleKind::RunningHeader) {
+            // 工程名称 at the left, the title at a tab at the right margin, a rule under them.
+            xml += "<style:paragraph-properties" + attributes +
+                   " fo:border-bottom=\"0.5pt solid #000000\" fo:padding-bottom=\"0.5mm\">" + rightTab +
+                   "</style:paragraph-properties>";
+        } else if (!attributes.empty()) {
+            xml += "<style:paragraph-properties" + attributes + "/>";
         }
-        xml += TextProperties(s.face, s.points) + "</style:style>";
+        xml += TextProperties(style) + "</style:style>";
     }
     xml += "</office:styles>";
     // The header and footer stand in the margins, 10 mm from the edge, so that the text has the PDF's margins.

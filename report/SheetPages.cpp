@@ -2,15 +2,13 @@
 
 #include "FlowDocument.h"
 #include "PageLayout.h"
+#include "SheetStyles.h"
 
 namespace {
 
-// Sizes, pt.
-constexpr double kTitleSize = 18;
-constexpr double kHeadingSize = 13;
-constexpr double kBodySize = 10.5;
-// A step's lines stand two characters in from its title.
-constexpr double kStepIndent = 2 * kBodySize;
+PageFont FontOf(SheetFace face) {
+    return face == SheetFace::Hei ? PageFont::Heading : PageFont::Body;
+}
 
 FlowAlign AlignOf(CellAlign align) {
     switch (align) {
@@ -24,18 +22,23 @@ FlowAlign AlignOf(CellAlign align) {
     return FlowAlign::Left;
 }
 
-FlowBlock Text(std::string text, PageFont font, double size, FlowAlign align, double before, double after,
-               bool keepWithNext = false, double indent = 0) {
-    FlowBlock block{FlowParagraph{std::move(text), font, size, align, indent}};
-    block.spaceBefore = before;
-    block.spaceAfter = after;
-    block.keepWithNext = keepWithNext;
+FlowBlock Spaced(FlowBlock block, const SheetStyle& style) {
+    block.spaceBefore = style.before;
+    block.spaceAfter = style.after;
+    block.keepWithNext = style.keepWithNext;
     return block;
 }
 
-// A header cell, and a title block's cell that names the next one, as HTML's th: in the Hei face on grey.
-FlowCell NameCell(const std::string& text, FlowAlign align) {
-    return FlowCell{text, align, PageFont::Heading, true};
+FlowBlock Text(std::string text, SheetStyleKind kind) {
+    const SheetStyle& style = SheetStyleOf(kind);
+    return Spaced(FlowBlock{FlowParagraph{std::move(text), FontOf(style.face), style.size,
+                                          style.centred ? FlowAlign::Centre : FlowAlign::Left, style.indent}},
+                  style);
+}
+
+FlowCell CellOf(const std::string& text, FlowAlign align, SheetStyleKind kind) {
+    // A name cell, as HTML's th, on grey.
+    return FlowCell{text, align, FontOf(SheetStyleOf(kind).face), kind == SheetStyleKind::NameCell};
 }
 
 FlowBlock TableOf(const SheetTable& table) {
@@ -43,20 +46,18 @@ FlowBlock TableOf(const SheetTable& table) {
         return column < table.align.size() ? AlignOf(table.align[column]) : FlowAlign::Left;
     };
     FlowTable flow;
-    flow.size = kBodySize;
-    for (const std::string& name : table.header) flow.header.push_back(NameCell(name, FlowAlign::Centre));
+    flow.size = SheetStyleOf(SheetStyleKind::Cell).size;
+    for (const std::string& name : table.header)
+        flow.header.push_back(CellOf(name, FlowAlign::Centre, SheetStyleKind::NameCell));
     for (const auto& row : table.rows) {
         std::vector<FlowCell> cells;
         for (std::size_t c = 0; c < row.size(); ++c) {
             const bool names = table.headerColumn && c % 2 == 0;
-            cells.push_back(names ? NameCell(row[c], alignOf(c)) : FlowCell{row[c], alignOf(c)});
+            cells.push_back(CellOf(row[c], alignOf(c), names ? SheetStyleKind::NameCell : SheetStyleKind::Cell));
         }
         flow.rows.push_back(std::move(cells));
     }
-    FlowBlock block{std::move(flow)};
-    block.spaceBefore = 4;
-    block.spaceAfter = 6;
-    return block;
+    return Spaced(FlowBlock{std::move(flow)}, SheetStyleOf(SheetStyleKind::Table));
 }
 
 std::string Joined(const std::string& first, const std::string& second) {
@@ -82,23 +83,22 @@ PageDocument LayOutSheet(const SheetDocument& sheet, const SheetTitleBlock& titl
     const double textWidth = flow.frame.width - flow.frame.margins.left - flow.frame.margins.right;
 
     std::vector<FlowBlock>& blocks = flow.blocks;
-    blocks.push_back(Text(sheet.title, PageFont::Heading, kTitleSize, FlowAlign::Centre, 0, 10));
+    blocks.push_back(Text(sheet.title, SheetStyleKind::Title));
     for (const SheetBlock& block : sheet.blocks) {
         switch (block.kind) {
             case SheetBlock::Kind::Heading:
-                blocks.push_back(Text(block.text, PageFont::Heading, kHeadingSize, FlowAlign::Left, 12, 4, true));
+                blocks.push_back(Text(block.text, SheetStyleKind::Heading));
                 break;
             case SheetBlock::Kind::Paragraph:
-                blocks.push_back(Text(block.text, PageFont::Body, kBodySize, FlowAlign::Left, 0, 3));
+                blocks.push_back(Text(block.text, SheetStyleKind::Body));
                 break;
             case SheetBlock::Kind::Table:
                 blocks.push_back(TableOf(block.table));
                 break;
             case SheetBlock::Kind::Step:
-                blocks.push_back(Text(block.text, PageFont::Heading, kBodySize, FlowAlign::Left, 5, 1, true));
+                blocks.push_back(Text(block.text, SheetStyleKind::StepTitle));
                 for (const std::string& line : block.lines) {
-                    blocks.push_back(
-                        Text(line, PageFont::Body, kBodySize, FlowAlign::Left, 0, 1, false, kStepIndent));
+                    blocks.push_back(Text(line, SheetStyleKind::StepLine));
                 }
                 break;
             case SheetBlock::Kind::Picture: {
@@ -110,15 +110,12 @@ PageDocument LayOutSheet(const SheetDocument& sheet, const SheetTitleBlock& titl
                 const double height = drawn ? width * p.heightMillimetres / p.widthMillimetres : 0;
                 if (drawn && picture) items = picture(textWidth, height);
                 if (!items.empty()) {
-                    FlowBlock drawing{FlowPicture{textWidth, height, std::move(items)}};
-                    drawing.spaceBefore = 4;
-                    drawing.spaceAfter = 4;
-                    drawing.keepWithNext = true;
-                    blocks.push_back(std::move(drawing));
+                    blocks.push_back(Spaced(FlowBlock{FlowPicture{textWidth, height, std::move(items)}},
+                                            SheetStyleOf(SheetStyleKind::Picture)));
                 } else {
-                    blocks.push_back(Text(p.missing, PageFont::Body, kBodySize, FlowAlign::Centre, 4, 4, true));
+                    blocks.push_back(Text(p.missing, SheetStyleKind::Picture));
                 }
-                blocks.push_back(Text(p.caption, PageFont::Body, kBodySize, FlowAlign::Centre, 0, 0));
+                blocks.push_back(Text(p.caption, SheetStyleKind::Caption));
                 break;
             }
         }

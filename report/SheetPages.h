@@ -1,7 +1,7 @@
 #pragma once
 
-// The calculation sheet laid out on A4 pages: margins 25 mm left and top, 20 mm right and bottom; the body in
-// the Song face at 10.5 pt, the title and headings in the Hei face; the running header with 工程名称 at the
+// The calculation sheet laid out on A4 pages: margins 25 mm left and top, 20 mm right and bottom; each block
+// in its face, size and spaces from the sheet's styles (SheetStyles.h); the running header with 工程名称 at the
 // left and the sheet's title at the right; "第 N 页 共 M 页" at the foot of every page; the chamber drawing at
 // the text's width. The document's information: its title, 计算 as the author, 工程名称 and 构筑物名称 as the
 // subject and the program as its creator.

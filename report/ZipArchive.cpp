@@ -58,8 +58,8 @@ ZipArchive::ZipArchive(std::int64_t secondsSince1970) {
     UtcTime t = UtcTimeOf(secondsSince1970);
     if (t.year < 1980) t = {1980, 1, 1, 0, 0, 0};
     if (t.year > 2107) t = {2107, 12, 31, 23, 59, 58};  // the last a DOS date holds
-    dosTime_ = static_cast<std::uint16_t>(t.hour << 11 | t.minute << 5 | t.second / 2);
-    dosDate_ = static_cast<std::uint16_t>(static_cast<unsigned>(t.year - 1980) << 9 | t.month << 5 | t.day);
+    m_dosTime = static_cast<std::uint16_t>(t.hour << 11 | t.minute << 5 | t.second / 2);
+    m_dosDate = static_cast<std::uint16_t>(static_cast<unsigned>(t.year - 1980) << 9 | t.month << 5 | t.day);
 }
 
 void ZipArchive::Add(std::string_view name, std::string_view bytes, ZipMethod method) {
@@ -71,35 +71,35 @@ void ZipArchive::Add(std::string_view name, std::string_view bytes, ZipMethod me
     entry.method = method == ZipMethod::Deflated ? kDeflated : kStored;
     const std::string packed = method == ZipMethod::Deflated ? Deflated(bytes) : std::string(bytes);
     entry.compressedSize = Size32(packed.size());
-    entry.offset = Size32(data_.size());
+    entry.offset = Size32(m_data.size());
 
-    Put32(data_, kLocalHeader);
-    Put16(data_, kVersion);
-    Put16(data_, 0);  // flags
-    Put16(data_, entry.method);
-    Put16(data_, dosTime_);
-    Put16(data_, dosDate_);
-    Put32(data_, entry.crc);
-    Put32(data_, entry.compressedSize);
-    Put32(data_, entry.size);
-    Put16(data_, Size32(entry.name.size()));
-    Put16(data_, 0);  // no extra field
-    data_ += entry.name;
-    data_ += packed;
-    entries_.push_back(std::move(entry));
+    Put32(m_data, kLocalHeader);
+    Put16(m_data, kVersion);
+    Put16(m_data, 0);  // flags
+    Put16(m_data, entry.method);
+    Put16(m_data, m_dosTime);
+    Put16(m_data, m_dosDate);
+    Put32(m_data, entry.crc);
+    Put32(m_data, entry.compressedSize);
+    Put32(m_data, entry.size);
+    Put16(m_data, Size32(entry.name.size()));
+    Put16(m_data, 0);  // no extra field
+    m_data += entry.name;
+    m_data += packed;
+    m_entries.push_back(std::move(entry));
 }
 
 std::string ZipArchive::Bytes() const {
-    std::string out = data_;
+    std::string out = m_data;
     const std::uint32_t directoryOffset = Size32(out.size());
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_entries) {
         Put32(out, kCentralHeader);
         Put16(out, kVersion);  // made by: MS-DOS attributes, version 2.0
         Put16(out, kVersion);
         Put16(out, 0);
         Put16(out, entry.method);
-        Put16(out, dosTime_);
-        Put16(out, dosDate_);
+        Put16(out, m_dosTime);
+        Put16(out, m_dosDate);
         Put32(out, entry.crc);
         Put32(out, entry.compressedSize);
         Put32(out, entry.size);
@@ -116,8 +116,8 @@ std::string ZipArchive::Bytes() const {
     Put32(out, kEndOfCentralDirectory);
     Put16(out, 0);
     Put16(out, 0);
-    Put16(out, Size32(entries_.size()));
-    Put16(out, Size32(entries_.size()));
+    Put16(out, Size32(m_entries.size()));
+    Put16(out, Size32(m_entries.size()));
     Put32(out, directorySize);
     Put32(out, directoryOffset);
     Put16(out, 0);  // comment

@@ -32,8 +32,8 @@ class ZipArchive {
         std::uint16_t method;
         std::uint32_t offset;  // of its local header
     };
-    std::uint16_t dosTime_;
-    std::uint16_t dosDate_;
-    std::string data_;  // the local headers and the entries' data
-    std::vector<Entry> entries_;
+    std::uint16_t m_dosTime;
+    std::uint16_t m_dosDate;
+    std::string m_data;  // the local headers and the entries' data
+    std::vector<Entry> m_entries;
 };

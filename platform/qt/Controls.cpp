@@ -21,8 +21,8 @@ void DrawIconImage(QPainter& painter, QPoint topLeft, const Icon& icon) {
     painter.drawImage(topLeft, dense ? images.doubleDensity : images.normal);
 }
 
-PictureControl::PictureControl(QImage image, QImage doubleDensity, QWidget* parent)
-    : QWidget(parent), m_image(std::move(image)), m_doubleDensity(std::move(doubleDensity)) {}
+PictureControl::PictureControl(QImage image, std::function<QImage()> doubleDensity, QWidget* parent)
+    : QWidget(parent), m_image(std::move(image)), m_readDoubleDensity(std::move(doubleDensity)) {}
 
 QRect PictureControl::ImageRect() const {
     const QSize size = m_image.size();
@@ -33,8 +33,9 @@ void PictureControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_image.isNull()) return;
     painter.fillRect(rect(), m_image.pixelColor(0, 0));
-    const bool dense = !m_doubleDensity.isNull() && devicePixelRatioF() > 1.0;
-    painter.drawImage(ImageRect().topLeft(), dense ? m_doubleDensity : m_image);
+    if (devicePixelRatioF() > 1.0 && !m_doubleDensity) m_doubleDensity = m_readDoubleDensity();
+    const bool dense = devicePixelRatioF() > 1.0 && !m_doubleDensity->isNull();
+    painter.drawImage(ImageRect().topLeft(), dense ? *m_doubleDensity : m_image);
 }
 
 IconControl::IconControl(Icon icon, QWidget* parent) : QWidget(parent), m_icon(std::move(icon)) {}

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "FieldCue.h"
 #include "Icon.h"
@@ -13,12 +15,13 @@
 void DrawIconImage(QPainter& painter, QPoint topLeft, const Icon& icon);
 
 // A bitmap shown unscaled and centred in the control's area; the rest of the area is filled with the colour
-// of the image's top-left pixel, so the picture appears to fill the control.
+// of the image's top-left pixel, so the picture appears to fill the control. Its rendering at twice the size,
+// for high-density screens, is asked for when such a screen first shows it.
 class PictureControl final : public QWidget {
     Q_OBJECT
 
   public:
-    PictureControl(QImage image, QImage doubleDensity, QWidget* parent);
+    PictureControl(QImage image, std::function<QImage()> doubleDensity, QWidget* parent);
 
     // Where the image lies in the control, in its own pixels.
     QRect ImageRect() const;
@@ -28,7 +31,8 @@ class PictureControl final : public QWidget {
 
   private:
     QImage m_image;
-    QImage m_doubleDensity;
+    std::function<QImage()> m_readDoubleDensity;
+    std::optional<QImage> m_doubleDensity;  // once a dense screen has shown it; a null image when there is none
 };
 
 // An icon at the standard icon size.

@@ -154,8 +154,9 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& c, std::vector<Label
         case ControlKind::PushButton:
             return CreatePushButton(c);
         case ControlKind::Picture:
-            return new PictureControl(resources.Bitmap(c.imageId), resources.DoubleDensityBitmap(c.imageId),
-                                      m_client);
+            return new PictureControl(
+                resources.Bitmap(c.imageId),
+                [&resources, id = c.imageId] { return resources.DoubleDensityBitmap(id); }, m_client);
         case ControlKind::Icon:
             return new IconControl(resources.LoadIcon(c.imageId, StandardIconSize()), m_client);
         case ControlKind::Canvas: {

@@ -80,9 +80,18 @@ std::variant<ResourceModule, ResourceError> ResourceModule::Load(const QString& 
         return images;
     };
     for (const auto& [id, file] : module.m_script.bitmapFiles) {
-        auto images = loadImages(file, 0);  // at its own size
-        if (auto* error = std::get_if<ResourceError>(&images)) return *error;
-        module.m_bitmaps[id] = std::get<Images>(images);
+        const QString path = directory + QString::fromStdString(file.file);
+        auto image = ReadImage(path);  // at its own size
+        if (auto* why = std::get_if<QString>(&image)) return fail(file, "", *why);
+        BitmapImages& bitmap = module.m_bitmaps[id];
+        bitmap.normal = std::get<QImage>(image);
+        // The rendering at twice the size is read when a screen of that density first shows it; here only
+        // whether it is an image.
+        if (QFile::exists(DoubleDensityName(path))) {
+            if (!QImageReader(DoubleDensityName(path)).canRead())
+                return fail(file, " at twice the size", QStringLiteral("cannot read the image"));
+            bitmap.doubleDensityPath = DoubleDensityName(path);
+        }
     }
     for (const auto& [id, file] : module.m_script.iconFiles) {
         for (int size : {16, StandardIconSize()}) {
@@ -91,10 +100,11 @@ std::variant<ResourceModule, ResourceError> ResourceModule::Load(const QString& 
             module.m_icons[id][size] = std::get<Images>(images);
         }
     }
+    // The documents are read when they are asked for (the help, on F1); here only whether they are there.
     for (const auto& [id, file] : module.m_script.htmlFiles) {
-        const std::optional<QByteArray> html = ReadFile(directory + QString::fromStdString(file.file));
-        if (!html) return fail(file, "", QStringLiteral("cannot read the HTML document"));
-        module.m_html[id] = html->toStdString();
+        const QString path = directory + QString::fromStdString(file.file);
+        if (!QFileInfo(path).isFile()) return fail(file, "", QStringLiteral("cannot read the HTML document"));
+        module.m_html[id] = path;
     }
     return module;
 }
@@ -152,7 +162,20 @@ QImage ResourceModule::Bitmap(int id) const {
 
 QImage ResourceModule::DoubleDensityBitmap(int id) const {
     const auto found = m_bitmaps.find(id);
-    return found == m_bitmaps.end() ? QImage() : found->second.doubleDensity;
+    if (found == m_bitmaps.end()) return QImage();
+    const BitmapImages& bitmap = found->second;
+    if (!bitmap.doubleDensity) {
+        QImage image;
+        if (!bitmap.doubleDensityPath.isEmpty()) {
+            auto read = ReadImage(bitmap.doubleDensityPath);
+            if (auto* readImage = std::get_if<QImage>(&read)) {
+                image = std::move(*readImage);
+                image.setDevicePixelRatio(2);
+            }
+        }
+        bitmap.doubleDensity = std::move(image);
+    }
+    return *bitmap.doubleDensity;
 }
 
 Icon ResourceModule::LoadIcon(int id, int size) const {
@@ -168,7 +191,9 @@ Icon ResourceModule::LoadIcon(int id, int size) const {
 std::optional<std::string> ResourceModule::Html(int id) const {
     const auto found = m_html.find(id);
     if (found == m_html.end()) return std::nullopt;
-    return found->second;
+    const std::optional<QByteArray> html = ReadFile(found->second);
+    if (!html) return std::nullopt;
+    return html->toStdString();
 }
 
 QString PlatformText(int stringId) {

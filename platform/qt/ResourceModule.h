@@ -18,7 +18,9 @@
 
 class ResourceModule {
   public:
-    // Reads the script at `scriptPath` and every image it names; the first error, if any, instead.
+    // Reads the script at `scriptPath` and every image it names; the first error, if any, instead. Of a
+    // bitmap's rendering at twice the size, and of an HTML document, only whether it can be read: each is read
+    // when it is first asked for.
     static std::variant<ResourceModule, ResourceError> Load(const QString& scriptPath);
 
     // The two modules of the process, loaded on first use. Loading them once, early, through
@@ -31,7 +33,7 @@ class ResourceModule {
     const DialogTemplate* Dialog(int id) const { return m_script.Dialog(id); }
     std::string String(int id) const;
     QImage Bitmap(int id) const;
-    QImage DoubleDensityBitmap(int id) const;  // null when there is none
+    QImage DoubleDensityBitmap(int id) const;  // null when there is none; read on the first call
     Icon LoadIcon(int id, int size) const;
     // An HTML document of the resources, UTF-8; nothing when there is none.
     std::optional<std::string> Html(int id) const;
@@ -42,10 +44,16 @@ class ResourceModule {
         QImage doubleDensity;
     };
 
+    struct BitmapImages {
+        QImage normal;
+        QString doubleDensityPath;                    // empty when there is none
+        mutable std::optional<QImage> doubleDensity;  // once it has been asked for
+    };
+
     ResourceScript m_script;
-    std::map<int, Images> m_bitmaps;
+    std::map<int, BitmapImages> m_bitmaps;
     std::map<int, std::map<int, Images>> m_icons;  // by id, then by size in pixels
-    std::map<int, std::string> m_html;
+    std::map<int, QString> m_html;                 // the documents' paths
 };
 
 // A platform text by its id in the platform's string table.

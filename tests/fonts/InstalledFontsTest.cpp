@@ -39,29 +39,29 @@ const std::vector<std::pair<char32_t, char32_t>> kRanges{{0x20, 0x7E},      {0xA
 class FreeTypeFace {
   public:
     FreeTypeFace(const std::string& bytes, unsigned face) {
-        FT_Init_FreeType(&library_);
-        if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                               static_cast<FT_Long>(bytes.size()), static_cast<FT_Long>(face), &face_) != 0) {
-            face_ = nullptr;
+        FT_Init_FreeType(&m_library);
+        if (FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                               static_cast<FT_Long>(bytes.size()), static_cast<FT_Long>(face), &m_face) != 0) {
+            m_face = nullptr;
         }
     }
     ~FreeTypeFace() {
-        if (face_) FT_Done_Face(face_);
-        FT_Done_FreeType(library_);
+        if (m_face) FT_Done_Face(m_face);
+        FT_Done_FreeType(m_library);
     }
     FreeTypeFace(const FreeTypeFace&) = delete;
     FreeTypeFace& operator=(const FreeTypeFace&) = delete;
-    FT_Face operator->() const { return face_; }
-    FT_Face Get() const { return face_; }
+    FT_Face operator->() const { return m_face; }
+    FT_Face Get() const { return m_face; }
 
     FT_GlyphSlot Load(unsigned glyph, FT_Int32 flags) {
-        return FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | flags) == 0 ? face_->glyph
-                                                                                               : nullptr;
+        return FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | flags) == 0 ? m_face->glyph
+                                                                                                : nullptr;
     }
 
   private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
+    FT_Library m_library = nullptr;
+    FT_Face m_face = nullptr;
 };
 
 std::string FileBytes(const char* path) {
