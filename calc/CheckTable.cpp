@@ -87,12 +87,9 @@ constexpr CheckRow GapRow(Id id, FindingLevel level, StatedRange band) {
 // A gap in no class of §7.3.2: between the superfine and the fine screens, or the fine and the coarse.
 constexpr CheckRow GapOfNoClass(Id id, StatedRange band) {
     CheckRow row = GapRow(id, kWarning, band);
-    row.rule =
-        "不属于任何一类格栅：超细格栅不宜大于 {superfine_most}，细格栅宜为 {fine}，粗格栅宜为 "
-        "{coarse}（特殊情况下最大 "
-        "{special_most}）";
+    row.rule = "不在 {source_name}推荐的间隙范围内（细格栅宜 {fine}，粗格栅机械清除宜 {coarse_mechanical}）";
     row.source = kCode732;
-    row.requirement = "超细格栅不大于 {superfine_most}，细格栅 {fine}，粗格栅 {any_coarse}";
+    row.requirement = "细格栅 {fine}，粗格栅机械清除 {coarse_mechanical}、人工清除 {coarse_by_hand}";
     return row;
 }
 
@@ -298,9 +295,9 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
     }(),
     ScreeningsRateRow(
         Id::FineScreenScreeningsRate, Applies::FineGap, AtLeast(rule::kCoarseGapScreenings.high),
-        "小于栅条间隙 {coarse_mechanical} 时的 {coarse_screenings} 的上限 {high}：细格栅截留的栅渣更多，"
+        "小于栅条间隙 {coarse_mechanical} 时的 {coarse_screenings} 的上限 {low}：细格栅截留的栅渣更多，"
         "宜按实测资料取值",
-        "不小于 {high}（细格栅宜按实测）"),
+        "不小于 {low}（细格栅宜按实测）"),
     ScreeningsRateRow(Id::CoarseScreenScreeningsRate, Applies::CoarseGap, AtLeast(rule::kCoarseGapScreenings.low),
                       "小于栅条间隙 {coarse_mechanical} 时的 {coarse_screenings}", "{coarse_screenings}"),
     ScreeningsRateRow(Id::WideGapScreeningsRate, Applies::WideGap, AtLeast(rule::kWideGapScreenings.low),

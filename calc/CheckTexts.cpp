@@ -36,11 +36,7 @@ struct RuleText {
 };
 constexpr std::array kRuleTexts = {
     RuleText{"by_hand_most", &rule::kMostScreeningsByHand, nullptr},
-    RuleText{"superfine_most", &rule::kMostSuperfineGap, nullptr},
     RuleText{"fine", nullptr, &rule::kFineGap},
-    RuleText{"coarse", nullptr, &rule::kCoarseGap},
-    RuleText{"any_coarse", nullptr, &rule::kAnyCoarseGap},
-    RuleText{"special_most", &rule::kMostSpecialCoarseGap, nullptr},
     RuleText{"usual_head_loss", nullptr, &rule::kUsualHeadLoss},
     RuleText{"coarse_mechanical", nullptr, &rule::kMechanicalCoarseGap},
     RuleText{"coarse_by_hand", nullptr, &rule::kHandCoarseGap},

@@ -96,7 +96,7 @@ enum class CheckVerdict : std::uint8_t {
 
 // How the works arranges the screens of the design: how many, and how the engineer chose to clean them.
 struct ScreenArrangement {
-    ScreenCount screens;
+    ScreenCount screens = {};
     CleaningChoice cleaning = CleaningChoice::Auto;
 };
 

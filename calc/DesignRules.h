@@ -29,7 +29,6 @@ inline constexpr StatedRange kMechanicalCoarseGap = Between(kLeastCoarseGap, kCo
 inline constexpr StatedRange kHandCoarseGap = Between(kCoarseGapOfBothMethods, kMostCoarseGap);
 inline constexpr StatedRange kCoarseGap = Between(kLeastCoarseGap, kMostCoarseGap);
 inline constexpr StatedRange kSpecialCoarseGap = {kMostCoarseGap, kMostSpecialCoarseGap, true, false};
-inline constexpr StatedRange kAnyCoarseGap = Between(kLeastCoarseGap, kMostSpecialCoarseGap);
 
 // §7.3.5: the working platform stands this much above the highest design water level in front of the screen.
 inline constexpr StatedNumber kPlatformAboveWater = Stated("0.5", kMetres);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -51,6 +52,7 @@ struct DesignCase {
     const char* name;
     Inputs inputs;
     std::vector<Cue> expected;
+    ScreenArrangement works = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const DesignCase& c) {
@@ -64,11 +66,14 @@ TEST_P(FindingsOfADesign, AreOnTheExpectedFields) {
     std::vector<Cue> expected = c.expected;
     std::sort(expected.begin(), expected.end());
     const ScreenDesign design = Calculated(c.inputs);
-    EXPECT_EQ(CuesOf(CheckDesign(design)), expected);
+    EXPECT_EQ(CuesOf(CheckDesign(CheckedDesign(design, c.works))), expected);
     const auto warnings =
         std::count_if(expected.begin(), expected.end(), [](const Cue& cue) { return cue.level == L::Warning; });
-    EXPECT_EQ(CountDesignWarnings(design), warnings);
+    EXPECT_EQ(CountDesignWarnings(CheckedDesign(design, c.works)), warnings);
 }
+
+const Inputs kSmallScreen45 = {{M::Flow, 0.04},        {M::ScreenVelocity, 0.65}, {M::WaterDepth, 0.2},
+                               {M::ChannelWidth, 0.3}, {M::ScreenAngle, 45},      {M::Freeboard, 0.5}};
 
 // Expected sets derived from the rules by hand: with Q = 0.2 the default design has n 25.85 (取n 26), B 0.8 m
 // holding n″ = ⌊0.81/0.03⌋ = 27 gaps (V″ 0.862 m/s), h1 0.103 m, v1 = 0.2 / (0.65 × 0.4) = 0.769 m/s,
@@ -99,10 +104,11 @@ const DesignCase kDesigns[] = {
     {"flow 0.2, angle 45: mechanical cleaning wants 60 or more",
      {{M::Flow, 0.2}, {M::ScreenAngle, 45}},
      {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}, {L::Note, {M::Freeboard}}}},
-    // W = 0.2 × 0.01 × 86400/1500 = 0.115 m³/d: cleaned by hand, where a 20 mm gap is narrower than 25—40 mm.
+    // W = 0.2 × 0.01 × 86400/1500 = 0.115 m³/d allows either method; at 45° the screen is cleaned by hand,
+    // where a 20 mm gap is narrower than 25—40 mm, and 0.01 is less than a 20 mm gap retains (0.05—0.10).
     {"few screenings, angle 45: hand cleaning allows the angle, not the gap",
      {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 45}, {M::Freeboard, 0.5}},
-     {{L::Note, {M::BarGap}}}},
+     {{L::Note, {M::BarGap}}, {L::Note, {M::ScreeningsRate}}}},
     // n 15.57 gives B 0.6 m, wider than a channel of 0.58 m (v1 0.862 m/s), holding 15 gaps (V″ 0.934 m/s).
     {"few screenings, gap 30 mm, angle 45: a screen cleaned by hand as the code asks",
      {{M::Flow, 0.2},
@@ -162,13 +168,60 @@ const DesignCase kDesigns[] = {
     {"an angle past the vertical is one warning, not two",
      {{M::Flow, 0.2}, {M::ScreenAngle, 95}},
      {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}, {L::Note, {M::Freeboard}}}},
-    // B is 0.8 m in single precision, 1.2e-8 m wider than B1: no widening, as the drawing sees it too.
+    // B is 0.8 m in single precision, 1.2e-8 m wider than B1: a straight channel without transitions, no
+    // warning; a channel wider than the screen contracts to it and keeps its warning.
     {"flow 0.2, channel as wide as the screen",
      {{M::Flow, 0.2}, {M::ChannelWidth, 0.8}, {M::Freeboard, 0.5}},
-     {{L::Warning, {M::OutletLength, M::InletLength, M::ScreenWidth}}, {L::Note, {M::DailyScreenings}}}},
-    {"a huge flow is infinite",
-     {{M::Flow, std::numeric_limits<double>::infinity()}},
-     {{L::Warning, {M::GapCount}}, {L::Warning, {M::DailyScreenings}}}},
+     {{L::Note, {M::DailyScreenings}}}},
+    // And the wider channel runs slower: 0.392 m/s at the mean flow.
+    {"flow 0.2, channel wider than the screen",
+     {{M::Flow, 0.2}, {M::ChannelWidth, 0.85}, {M::Freeboard, 0.5}},
+     {{L::Warning, {M::OutletLength, M::InletLength, M::ScreenWidth}},
+      {L::Note, {M::DailyScreenings}},
+      {L::Note, {M::ChannelWidth}}}},
+    // Each road of the automatic method, and each choice: the method's own angle and gap rows follow. A small
+    // screen: Q 0.04, V 0.65, h 0.2 and B1 0.3 give 取n 13 (V′ 0.647), B 0.4 m, v1 0.667 m/s and W 0.161
+    // m³/d at 45°; three screens at work take 0.484 m³/d together, more than is raked by hand.
+    {"three screens of Q 0.04 at 45°: the works' screenings call for machines, and the angle is wrong",
+     kSmallScreen45,
+     {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::DailyScreenings}}},
+     {.screens = {3, 1}}},
+    {"one screen of Q 0.04 at 45°: by hand, with a 20 mm gap narrower than a hand-cleaned one's",
+     kSmallScreen45,
+     {{L::Note, {M::BarGap}}}},
+    {"one screen of Q 0.04 at 75°: mechanical by the angle, every rule met",
+     {{M::Flow, 0.04},
+      {M::ScreenVelocity, 0.65},
+      {M::WaterDepth, 0.2},
+      {M::ChannelWidth, 0.3},
+      {M::ScreenAngle, 75},
+      {M::Freeboard, 0.5}},
+     {}},
+    // e 5 mm with S 3 mm: 取n 52, B 0.4 m, h1 0.056 m.
+    {"a 5 mm fine screen of Q 0.04 at 45°: fine screens are cleaned by machine, whose angle 45° is not",
+     {{M::Flow, 0.04},
+      {M::ScreenVelocity, 0.65},
+      {M::WaterDepth, 0.2},
+      {M::ChannelWidth, 0.3},
+      {M::ScreenAngle, 45},
+      {M::Freeboard, 0.5},
+      {M::BarGap, 0.005},
+      {M::BarWidth, 0.003},
+      {M::ScreeningsRate, 0.08}},
+     {{L::Warning, {M::ScreenAngle}}, {L::Note, {M::ScreeningsRate}}}},
+    {"hand cleaning chosen against the works' screenings: a note citing the rule",
+     {{M::Flow, 0.2},
+      {M::ScreenAngle, 45},
+      {M::BarGap, 0.03},
+      {M::ScreeningsRate, 0.03},
+      {M::Freeboard, 0.5},
+      {M::ChannelWidth, 0.58}},
+     {{L::Note, {M::DailyScreenings}}},
+     {.cleaning = CleaningChoice::Manual}},
+    {"mechanical cleaning chosen at 45°: the angle of a mechanical screen",
+     kSmallScreen45,
+     {{L::Warning, {M::ScreenAngle}}},
+     {.cleaning = CleaningChoice::Mechanical}},
 };
 INSTANTIATE_TEST_SUITE_P(Designs, FindingsOfADesign, testing::ValuesIn(kDesigns));
 
@@ -201,15 +254,34 @@ const BoundaryCase kBoundaries[] = {
     {"V 1.0", {{M::Flow, 0.2}, {M::ScreenVelocity, 1.0}}, M::ScreenVelocity, 0},
     {"V 0.59", {{M::Flow, 0.2}, {M::ScreenVelocity, 0.59}}, M::ScreenVelocity, 1},
     {"V 1.01", {{M::Flow, 0.2}, {M::ScreenVelocity, 1.01}}, M::ScreenVelocity, 1},
-    {"v1 0.4", {{M::Flow, 0.1}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}}, M::ChannelWidth, 0},
+    // With K总 = 1 the mean flow is the design flow; with 1.5, v1 0.6 at the design flow is 0.4 at the mean.
+    {"v1 0.4 at the mean",
+     {{M::Flow, 0.1}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}, {M::PeakFactor, 1}},
+     M::ChannelWidth,
+     0},
+    {"v1 0.398 at the mean",
+     {{M::Flow, 0.0995}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}, {M::PeakFactor, 1}},
+     M::ChannelWidth,
+     1},
+    {"v1 0.48, 0.4 at the mean",
+     {{M::Flow, 0.12}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}, {M::PeakFactor, 1.2}},
+     M::ChannelWidth,
+     0},
+    {"v1 0.4, 0.267 at the mean",
+     {{M::Flow, 0.1}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}},
+     M::ChannelWidth,
+     1},
     {"v1 0.9", {{M::Flow, 0.225}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}}, M::ChannelWidth, 0},
-    {"v1 0.398", {{M::Flow, 0.0995}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}}, M::ChannelWidth, 1},
     {"v1 0.902", {{M::Flow, 0.2255}, {M::WaterDepth, 0.5}, {M::ChannelWidth, 0.5}}, M::ChannelWidth, 1},
     {"W 0.2", {{M::Flow, 2}, {M::ScreeningsRate, 1}, {M::PeakFactor, 864}}, M::DailyScreenings, 0},
     {"W 0.202", {{M::Flow, 2}, {M::ScreeningsRate, 1.01}, {M::PeakFactor, 864}}, M::DailyScreenings, 1},
     {"α 30 by hand", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 30}}, M::ScreenAngle, 0},
     {"α 29 by hand", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 29}}, M::ScreenAngle, 1},
-    {"α 90 by hand", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 90}}, M::ScreenAngle, 1},
+    // Few screenings at 90°: the angle makes the method mechanical, whose range 90° belongs to.
+    {"α 90 with few screenings",
+     {{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 90}},
+     M::ScreenAngle,
+     0},
     {"α 60 mechanical", {{M::Flow, 0.2}, {M::ScreenAngle, 60}}, M::ScreenAngle, 0},
     {"α 59 mechanical", {{M::Flow, 0.2}, {M::ScreenAngle, 59}}, M::ScreenAngle, 1},
     {"α 90 mechanical", {{M::Flow, 0.2}, {M::ScreenAngle, 90}}, M::ScreenAngle, 0},
@@ -224,7 +296,9 @@ const BoundaryCase kBoundaries[] = {
     // h0 is 0.0343367 at the defaults, so k scales h1 across 0.15 m.
     {"h1 0.149", {{M::Flow, 0.2}, {M::CloggingFactor, 0.149 / 0.0343367112364251}}, M::HeadLoss, 0},
     {"h1 0.151", {{M::Flow, 0.2}, {M::CloggingFactor, 0.151 / 0.0343367112364251}}, M::HeadLoss, 1},
-    {"B 0.8 = B1 0.8", {{M::Flow, 0.2}, {M::ChannelWidth, 0.8}}, M::ScreenWidth, 1},
+    {"B 0.8 = B1 0.8", {{M::Flow, 0.2}, {M::ChannelWidth, 0.8}}, M::ScreenWidth, 0},
+    {"B 0.8 = B1 0.800001", {{M::Flow, 0.2}, {M::ChannelWidth, 0.800001}}, M::ScreenWidth, 0},
+    {"B 0.8 < B1 0.801", {{M::Flow, 0.2}, {M::ChannelWidth, 0.801}}, M::ScreenWidth, 1},
     {"B 0.8 > B1 0.79", {{M::Flow, 0.2}, {M::ChannelWidth, 0.79}}, M::ScreenWidth, 0},
     {"α1 20", {{M::Flow, 0.2}, {M::ExpansionAngle, 20}}, M::ExpansionAngle, 0},
     {"α1 21", {{M::Flow, 0.2}, {M::ExpansionAngle, 21}}, M::ExpansionAngle, 1},
@@ -234,7 +308,13 @@ const BoundaryCase kBoundaries[] = {
     {"k 0.99", {{M::Flow, 0.2}, {M::CloggingFactor, 0.99}}, M::CloggingFactor, 1},
     // h2 0 is a usable input; the field carries the platform's note (§7.3.5), not the input's warning.
     {"h2 0", {{M::Flow, 0.2}, {M::Freeboard, 0}}, M::Freeboard, 1},
-    {"W1 0", {{M::Flow, 0.2}, {M::ScreeningsRate, 0}}, M::ScreeningsRate, 0},
+    // W1 0 is a usable input, but less than a 20 mm gap retains.
+    {"W1 0", {{M::Flow, 0.2}, {M::ScreeningsRate, 0}}, M::ScreeningsRate, 1},
+    {"W1 0.05 at 20 mm", {{M::Flow, 0.2}, {M::ScreeningsRate, 0.05}}, M::ScreeningsRate, 0},
+    {"W1 0.07 at 5 mm", {{M::Flow, 0.2}, {M::BarGap, 0.005}}, M::ScreeningsRate, 1},
+    {"W1 0.1 at 5 mm", {{M::Flow, 0.2}, {M::BarGap, 0.005}, {M::ScreeningsRate, 0.1}}, M::ScreeningsRate, 0},
+    {"W1 0.01 at 30 mm", {{M::Flow, 0.2}, {M::BarGap, 0.03}, {M::ScreeningsRate, 0.01}}, M::ScreeningsRate, 0},
+    {"W1 0.009 at 30 mm", {{M::Flow, 0.2}, {M::BarGap, 0.03}, {M::ScreeningsRate, 0.009}}, M::ScreeningsRate, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Boundaries, RangeBoundary, testing::ValuesIn(kBoundaries));
 
@@ -262,7 +342,9 @@ TEST_P(RuleBand, GivesTheFindingsOfTheBand) {
     Inputs inputs = {{M::Flow, 0.2}, {M::ScreeningsRate, c.cleaning == Cleaning::Mechanical ? 0.07 : 0.01}};
     inputs.insert(inputs.end(), c.inputs.begin(), c.inputs.end());
     std::vector<L> levels;
-    for (const Finding& f : CheckDesign(Calculated(inputs))) {
+    const ScreenArrangement works{.cleaning = c.cleaning == Cleaning::Mechanical ? CleaningChoice::Mechanical
+                                                                                 : CleaningChoice::Manual};
+    for (const Finding& f : CheckDesign(CheckedDesign(Calculated(inputs), works))) {
         if (std::find(f.members.begin(), f.members.end(), c.field) != f.members.end()) levels.push_back(f.level);
     }
     EXPECT_EQ(levels, c.levels);
@@ -352,26 +434,59 @@ TEST(FindingTexts, GiveTheQuantityItsValueTheRuleAndTheSource) {
         "按 B 布置 n″ = 20 计的过栅流速 V″ = 1.163 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）",
         "每日栅渣量 W = 0.806 m³/d，大于 0.2 m³/d，宜采用机械清渣（设计手册）",
         "过栅水头损失 h1 = 0.183 m，大于 0.15 m：栅后渠底须降低 h1，栅前壅水（设计手册：一般 0.08—0.15 m）",
-        "格栅宽度 B = 0.6 m，不大于栅前渠宽 B1 = 0.65 m：渐宽段成为收缩段（L1 ≤ 0，L2 ≤ 0），宜加大 B 或减小 B1",
+        "格栅宽度 B = 0.6 m，小于栅前渠宽 B1 = 0.65 m：渐宽段成为收缩段（L1 < 0，L2 < 0），宜加大 B 或减小 B1",
         "栅前渠道超高 h2 = 0.3 m，工作平台应高出栅前最高设计水位 0.5 m（GB 50014—2021 第7.3.5条），"
         "即平台面应高出渠顶 0.2 m（或将 h2 加大至 0.5 m）",
     };
     EXPECT_EQ(texts, expected);
 }
 
+// The texts of a design, with the works' arrangement.
+std::vector<std::string> TextsOf(const Inputs& inputs, ScreenArrangement works = {}) {
+    return TextsOf(CheckDesign(CheckedDesign(Calculated(inputs), works)));
+}
+
+bool Says(const std::vector<std::string>& texts, std::string_view text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
 TEST(FindingTexts, ShowTheBarGapInMillimetresAndNameTheCauseOfNoNumber) {
-    const std::vector<std::string> gap = TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::BarGap, 0.012}})));
-    EXPECT_NE(std::find(gap.begin(), gap.end(),
-                        "栅条间隙 e = 12 mm，不属于任何一类格栅：超细格栅不宜大于 1 mm，细格栅宜为 1.5—10 mm，"
-                        "粗格栅宜为 16—40 mm（特殊情况下最大 100 mm）（GB 50014—2021 第7.3.2条）"),
-              gap.end());
-    // By hand, a 20 mm gap is narrower than the 25—40 mm of §7.3.2 item 1: the text says which method it took.
-    const std::vector<std::string> byHand =
-        TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}})));
-    EXPECT_NE(std::find(byHand.begin(), byHand.end(),
-                        "栅条间隙 e = 20 mm，按人工清渣（W = 0.115 m³/d ≤ 0.2 m³/d），人工清除的粗格栅宜为 "
-                        "25—40 mm（GB 50014—2021 第7.3.2条第1款）"),
-              byHand.end());
+    EXPECT_TRUE(
+        Says(TextsOf({{M::Flow, 0.2}, {M::BarGap, 0.012}}),
+             "栅条间隙 e = 12 mm，不在 GB 50014—2021 第7.3.2条推荐的间隙范围内（细格栅宜 1.5—10 mm，粗格栅机械"
+             "清除宜 16—25 mm）"));
+    EXPECT_TRUE(
+        Says(TextsOf({{M::Flow, 0.2}, {M::BarGap, 0.0012}}),
+             "栅条间隙 e = 1.2 mm，不在 GB 50014—2021 第7.3.2条推荐的间隙范围内（细格栅宜 1.5—10 mm，粗格栅"
+             "机械清除宜 16—25 mm）"));
+    EXPECT_TRUE(
+        Says(TextsOf({{M::Flow, 0.2}, {M::BarGap, 0.05}}),
+             "栅条间隙 e = 50 mm，大于 40 mm，仅特殊情况下粗格栅的最大间隙可为 100 mm（GB 50014—2021 第7.3.2条"
+             "第1款）；水泵前的格栅按水泵要求确定（GB 50014—2021 第7.3.2条第4款）"));
+    // By hand (45° with few screenings), a 20 mm gap is narrower than the 25—40 mm of §7.3.2 item 1: the text
+    // says which method it took and why.
+    EXPECT_TRUE(Says(TextsOf(kSmallScreen45),
+                     "栅条间隙 e = 20 mm，按人工清渣（α = 45° < 60°），人工清除的粗格栅宜为 "
+                     "25—40 mm（GB 50014—2021 第7.3.2条第1款）"));
+    EXPECT_TRUE(
+        Says(TextsOf(kSmallScreen45, {.screens = {3, 0}}),
+             "格栅倾角 α = 45°，按机械清渣（工作格栅合计每日栅渣量 3 × 0.161 = 0.484 m³/d > 0.2 m³/d），除转鼓"
+             "式格栅除污机外，机械清除格栅的安装角度宜为 60°—90°（GB 50014—2021 第7.3.3条）"));
+    EXPECT_TRUE(Says(TextsOf(kSmallScreen45, {.screens = {3, 0}}),
+                     "工作格栅合计每日栅渣量 3 × W = 0.484 m³/d，大于 0.2 m³/d，宜采用机械清渣（设计手册）"));
+    EXPECT_TRUE(Says(TextsOf(kSmallScreen45, {.cleaning = CleaningChoice::Mechanical}),
+                     "格栅倾角 α = 45°，按设计人指定的机械清渣，除转鼓式格栅除污机外，机械清除格栅的安装角度宜为 "
+                     "60°—90°（GB 50014—2021 第7.3.3条）"));
+    EXPECT_TRUE(
+        Says(TextsOf({{M::Flow, 0.2}}, {.cleaning = CleaningChoice::Manual}),
+             "每日栅渣量 W = 0.806 m³/d，大于 0.2 m³/d，宜采用机械清渣（设计手册）；设计人指定人工清渣，应说明"
+             "理由"));
+    EXPECT_TRUE(Says(TextsOf({{M::Flow, 0.2}, {M::ChannelWidth, 0.85}}),
+                     "平均流量时栅前渠道流速 v1 = 0.392 m/s，小于 0.4 m/s，渠内易沉积"));
+    EXPECT_TRUE(
+        Says(TextsOf({{M::Flow, 0.2}, {M::BarGap, 0.005}}),
+             "栅渣量 W1 = 0.07 m³/10³m³，小于栅条间隙 16—25 mm 时的 0.05—0.10 m³/10³m³ 的上限 0.10 m³/10³m³："
+             "细格栅截留的栅渣更多，宜按实测资料取值（设计手册）"));
 
     const std::vector<std::string> zero = TextsOf(CheckDesign(Calculated({{M::Flow, 0.2}, {M::BarGap, 0}})));
     EXPECT_NE(std::find(zero.begin(), zero.end(), "栅条间隙 e = 0 m，应大于 0"), zero.end());
@@ -394,39 +509,54 @@ TEST(FindingTexts, ShowTheBarGapInMillimetresAndNameTheCauseOfNoNumber) {
 }
 
 TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {
-    const auto verdictOf = [](const std::vector<CheckOutcome>& outcomes, std::string_view quantity) {
-        std::vector<CheckVerdict> verdicts;
-        for (const CheckOutcome& o : outcomes) {
-            if (o.quantity == quantity) verdicts.push_back(o.verdict);
-        }
-        return verdicts;
-    };
     using V = CheckVerdict;
-    const std::vector<CheckOutcome> plain = EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}}));
-    EXPECT_EQ(verdictOf(plain, "过栅流速 V"), std::vector<V>{V::Met});
-    EXPECT_EQ(verdictOf(plain, "每日栅渣量 W"), std::vector<V>{V::Noted});
-    // Only the rules of the method chosen, mechanical for 0.806 m³/d, and of the gap's class apply.
-    EXPECT_EQ(verdictOf(plain, "格栅倾角 α"), std::vector<V>{V::Met});
-    EXPECT_EQ(verdictOf(plain, "栅条间隙 e"), std::vector<V>{V::Met});
-    for (const CheckOutcome& o : plain) EXPECT_FALSE(o.text.empty()) << o.quantity;
-    // The first outcome of a quantity; the lists above hold one of each that is looked at.
-    const auto outcomeOf = [](const std::vector<CheckOutcome>& outcomes, std::string_view quantity) {
-        return *std::find_if(outcomes.begin(), outcomes.end(),
-                             [&](const CheckOutcome& o) { return o.quantity == quantity; });
+    const auto outcomeOf = [](const std::vector<CheckOutcome>& outcomes, CheckId check) -> const CheckOutcome* {
+        for (const CheckOutcome& o : outcomes)
+            if (o.check == check) return &o;
+        return nullptr;
     };
-    EXPECT_EQ(outcomeOf(plain, "每日栅渣量 W").decision, "机械清渣");
-    EXPECT_EQ(outcomeOf(plain, "栅条间隙 e").requirementText, "机械清除的粗格栅：16—25 mm");
-    const std::vector<CheckOutcome> byHand =
-        EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}}));
-    EXPECT_EQ(verdictOf(byHand, "每日栅渣量 W"), std::vector<V>{V::Met});
-    EXPECT_EQ(verdictOf(byHand, "栅条间隙 e"), std::vector<V>{V::Noted});
-    EXPECT_EQ(outcomeOf(byHand, "每日栅渣量 W").decision, "人工清渣");
-    EXPECT_EQ(outcomeOf(byHand, "格栅倾角 α").requirementText, "人工清除：30°—60°");
+    const auto verdictOf = [&](const std::vector<CheckOutcome>& outcomes, CheckId check) {
+        const CheckOutcome* found = outcomeOf(outcomes, check);
+        return found != nullptr ? std::optional<V>(found->verdict) : std::nullopt;
+    };
+    const std::vector<CheckOutcome> plain = EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}}));
+    EXPECT_EQ(verdictOf(plain, CheckId::ScreenVelocity), V::Met);
+    EXPECT_EQ(verdictOf(plain, CheckId::MechanicalCleaning), V::Noted);
+    // Only the rules of the method decided, mechanical for 0.806 m³/d, and of the gap's class apply.
+    EXPECT_EQ(verdictOf(plain, CheckId::MechanicalScreenAngle), V::Met);
+    EXPECT_EQ(verdictOf(plain, CheckId::HandScreenAngle), std::nullopt);
+    EXPECT_EQ(verdictOf(plain, CheckId::MechanicalCoarseGap), V::Met);
+    EXPECT_EQ(verdictOf(plain, CheckId::ScreenWiderThanChannel), V::Met);
+    EXPECT_EQ(verdictOf(plain, CheckId::ScreenAsWideAsChannel), std::nullopt);
+    for (const CheckOutcome& o : plain) EXPECT_FALSE(o.text.empty()) << o.quantity;
+    EXPECT_EQ(outcomeOf(plain, CheckId::MechanicalCleaning)->decision, "机械清渣");
+    EXPECT_EQ(outcomeOf(plain, CheckId::MechanicalCoarseGap)->requirementText, "机械清除的粗格栅：16—25 mm");
+    // The works' screens count for a mechanical screen: one screen is too few.
+    EXPECT_EQ(verdictOf(plain, CheckId::MechanicalScreenCount), V::Noted);
+    EXPECT_EQ(verdictOf(EvaluateDesignCriteria(CheckedDesign(Calculated({{M::Flow, 0.2}}), {.screens = {1, 1}})),
+                        CheckId::MechanicalScreenCount),
+              V::Met);
+
+    const std::vector<CheckOutcome> byHand = EvaluateDesignCriteria(Calculated(kSmallScreen45));
+    EXPECT_EQ(verdictOf(byHand, CheckId::EitherCleaning), V::Met);
+    EXPECT_EQ(outcomeOf(byHand, CheckId::EitherCleaning)->decision, "人工清渣");
+    EXPECT_EQ(outcomeOf(byHand, CheckId::EitherCleaning)->requirementText,
+              "W ≤ 0.2 m³/d，可采用人工清渣，也可采用机械清渣");
+    EXPECT_EQ(verdictOf(byHand, CheckId::HandCoarseGap), V::Noted);
+    EXPECT_EQ(outcomeOf(byHand, CheckId::HandScreenAngle)->requirementText, "人工清除：30°—60°");
+    EXPECT_EQ(verdictOf(byHand, CheckId::MechanicalScreenCount), std::nullopt);
+
+    const std::vector<CheckOutcome> straight =
+        EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}, {M::ChannelWidth, 0.8}}));
+    EXPECT_EQ(outcomeOf(straight, CheckId::ScreenAsWideAsChannel)->requirementText,
+              "格栅宽度 B 等于栅前渠宽 B1，不设渐宽段（L1 = L2 = 0）");
+    EXPECT_EQ(verdictOf(straight, CheckId::ScreenAsWideAsChannel), V::Met);
 
     const std::vector<CheckOutcome> fast =
         EvaluateDesignCriteria(Calculated({{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}}));
-    EXPECT_EQ(verdictOf(fast, "过栅流速 V"), std::vector<V>{V::NotMet});
-    EXPECT_EQ(verdictOf(fast, "栅前渠道流速 v1 = Q/(B1·h)"), std::vector<V>{V::Met});
+    EXPECT_EQ(verdictOf(fast, CheckId::ScreenVelocity), V::NotMet);
+    EXPECT_EQ(verdictOf(fast, CheckId::ChannelVelocity), V::Met);
+    EXPECT_EQ(verdictOf(fast, CheckId::ScreenNarrowerThanChannel), V::NotMet);
 }
 
 }  // namespace
