@@ -119,7 +119,8 @@ std::optional<std::string> TemporaryFile::Open(const std::string& path) {
     m_target = *target;
     if (replaces) {
         if (fchown(static_cast<int>(m_handle), status.st_uid, status.st_gid) != 0) {
-            // Only root may give a file away, and only a member its group: the new file stays the writer's.
+            // Only root may give a file to another user, and others a file only to a group of their own: the new
+            // file then stays the writer's.
         }
         fchmod(static_cast<int>(m_handle), status.st_mode & 07777);
     }
