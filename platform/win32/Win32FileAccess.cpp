@@ -20,10 +20,6 @@ class FileHandle {
     FileHandle& operator=(const FileHandle&) = delete;
     bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return m_handle; }
-    void Close() {
-        if (Valid()) CloseHandle(m_handle);
-        m_handle = INVALID_HANDLE_VALUE;
-    }
 
   private:
     HANDLE m_handle;
