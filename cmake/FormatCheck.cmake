@@ -16,6 +16,7 @@ if(CLANG_FORMAT)
         ${PROJECT_SOURCE_DIR}/ui/*.h ${PROJECT_SOURCE_DIR}/ui/*.cpp
         ${PROJECT_SOURCE_DIR}/fonts/*.h ${PROJECT_SOURCE_DIR}/fonts/*.cpp
         ${PROJECT_SOURCE_DIR}/pages/*.h ${PROJECT_SOURCE_DIR}/pages/*.cpp
+        ${PROJECT_SOURCE_DIR}/files/*.h ${PROJECT_SOURCE_DIR}/files/*.cpp
         ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/app/*.cpp
         ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/platform/*.cpp
         ${PROJECT_SOURCE_DIR}/tools/*.h ${PROJECT_SOURCE_DIR}/tools/*.cpp

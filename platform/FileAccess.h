@@ -1,8 +1,9 @@
 #pragma once
 
 // Whole files read and written for a program's documents, with reasons a user can act on, in Chinese. A write
-// goes to a temporary file beside the target that is renamed over it only once everything is written, so a
-// failure never leaves a half-written file and never touches the old one. Paths are UTF-8.
+// is the system's one atomic write (files/AtomicFile.h): to a temporary file beside the target that is renamed
+// over it only once everything is written, so a failure never leaves a half-written file and never touches the
+// old one. Paths are UTF-8.
 
 #include <cstddef>
 #include <optional>

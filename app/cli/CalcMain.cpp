@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "AtomicOutput.h"
 #include "BatchCalculation.h"
 #include "CalcCommandLine.h"
 #include "DesignCalculation.h"
@@ -19,6 +18,7 @@
 #include "DesignOutput.h"
 #include "DrawingOutput.h"
 #include "NumericText.h"
+#include "OutputFile.h"
 #include "OutputFiles.h"
 #include "SheetOutput.h"
 #include "StandardOutput.h"
@@ -156,10 +156,10 @@ int CalculateMany(const CalcCommandLine& line) {
         if (const auto error = CalculateBatch(in, std::cout)) return Fail(kBadInput, located(*error));
         return FinishStandardOutput();
     }
-    AtomicOutput out(*line.output);
-    if (out.OpenError()) return Fail(kWriteFailed, *line.output + ": 无法创建输出文件：" + *out.OpenError());
+    OutputFile out(*line.output);
+    if (const auto failure = out.OpenFailure()) return Fail(kWriteFailed, *failure);
     if (const auto error = CalculateBatch(in, out.Stream())) return Fail(kBadInput, located(*error));
-    if (const auto failure = out.Commit()) return Fail(kWriteFailed, *line.output + ": 无法写入：" + *failure);
+    if (const auto failure = out.Commit()) return Fail(kWriteFailed, *failure);
     return kSuccess;
 }
 

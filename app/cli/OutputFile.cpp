@@ -1,9 +1,16 @@
-#include "AtomicOutput.h"
+#include "OutputFile.h"
 
-std::optional<std::string> WriteOutputFile(const std::string& path, std::string_view bytes) {
-    AtomicOutput out(path);
-    if (out.OpenError()) return path + ": 无法创建输出文件：" + *out.OpenError();
-    out.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (const auto failure = out.Commit()) return path + ": 无法写入：" + *failure;
+#include <utility>
+
+OutputFile::OutputFile(std::string path) : m_path(std::move(path)), m_file(m_path) {}
+
+std::optional<std::string> OutputFile::OpenFailure() const {
+    if (const auto& failure = m_file.OpenFailure()) return m_path + ": 无法创建输出文件：" + *failure;
+    return std::nullopt;
+}
+
+std::optional<std::string> OutputFile::Commit() {
+    if (auto failure = OpenFailure()) return failure;
+    if (const auto failure = m_file.Commit()) return m_path + ": 无法写入：" + *failure;
     return std::nullopt;
 }

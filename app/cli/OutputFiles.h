@@ -1,7 +1,7 @@
 #pragma once
 
 // The files one run of the calculator writes, made in memory first and written only once all of them are
-// made, each atomically. A run that fails before the commit writes nothing.
+// made, each atomically (OutputFile.h). A run that fails before the commit writes nothing.
 
 #include <optional>
 #include <string>

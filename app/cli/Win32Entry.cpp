@@ -9,7 +9,7 @@
 #include "CalcMain.h"
 #include "StandardOutput.h"
 #include "Win32StandardStream.h"
-#include "Win32Text.h"
+#include "Win32Utf16.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -31,27 +30,6 @@ std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path, st
     const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
     if (file.error() != QFileDevice::NoError) return FileFailure{WithDetail("读取失败", file)};
     return bytes.toStdString();
-}
-
-std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const QFileInfo info(ToQt(path));
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists()) return FileFailure{"文件夹“" + folder.filePath().toStdString() + "”不存在"};
-    if (info.isDir()) return FileFailure{"这是一个文件夹，不是文件"};
-    QSaveFile file(info.filePath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!folder.isWritable()) return FileFailure{"没有写入该文件夹的权限"};
-        if (info.exists() && !info.isWritable()) return FileFailure{"该文件是只读的"};
-        return FileFailure{WithDetail("无法创建文件", file)};
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const FileFailure failure{WithDetail("写入失败，磁盘可能已满", file)};
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit()) return FileFailure{WithDetail("无法完成写入，原文件保持不变", file)};
-    return std::nullopt;
 }
 
 std::string DocumentsFolder() {

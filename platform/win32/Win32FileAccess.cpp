@@ -20,10 +20,6 @@ class FileHandle {
     FileHandle& operator=(const FileHandle&) = delete;
     bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return m_handle; }
-    void Close() {
-        if (Valid()) CloseHandle(m_handle);
-        m_handle = INVALID_HANDLE_VALUE;
-    }
 
   private:
     HANDLE m_handle;
@@ -62,52 +58,6 @@ std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path, st
     }
     bytes.resize(got);
     return bytes;
-}
-
-std::optional<FileFailure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::wstring file = SystemPath(path);
-    const std::size_t slash = file.find_last_of(L'\\');
-    const std::wstring folder = slash == std::wstring::npos ? L"." : file.substr(0, slash);
-    if (!IsFolder(GetFileAttributesW(folder.c_str()))) return FileFailure{"文件夹“" + Utf8(folder) + "”不存在"};
-    const DWORD target = GetFileAttributesW(file.c_str());
-    if (IsFolder(target)) return FileFailure{"这是一个文件夹，不是文件"};
-    if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY) != 0)
-        return FileFailure{"该文件是只读的"};
-
-    // A new file beside the target, named so that no other writer's can be it; through the long form of the
-    // path, so that a target near the classic length limit does not fail for the temporary name's suffix. A
-    // normal file: attributes given here would stay with the saved file.
-    const std::wstring replaced = LongPath(file);
-    const std::wstring temporary = replaced + L"." + std::to_wstring(GetCurrentProcessId()) + L"." +
-                                   std::to_wstring(GetTickCount64()) + L".tmp";
-    FileHandle handle(
-        CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!handle.Valid()) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_ACCESS_DENIED) return FileFailure{"没有写入该文件夹的权限"};
-        return FileFailure{WithDetail("无法创建文件", error)};
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        DWORD wrote = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1 << 20));
-        if (!WriteFile(handle.Get(), bytes.data() + written, want, &wrote, nullptr) || wrote == 0) {
-            const DWORD error = GetLastError();
-            handle.Close();
-            DeleteFileW(temporary.c_str());
-            return FileFailure{WithDetail("写入失败，磁盘可能已满", error)};
-        }
-        written += wrote;
-    }
-    const bool flushed = FlushFileBuffers(handle.Get()) != 0;
-    const DWORD flushError = GetLastError();
-    handle.Close();
-    if (!flushed) {
-        DeleteFileW(temporary.c_str());
-        return FileFailure{NotReplaced(flushError)};
-    }
-    if (auto failure = PutInPlace(replaced, temporary, target)) return FileFailure{std::move(*failure)};
-    return std::nullopt;
 }
 
 std::string DocumentsFolder() {

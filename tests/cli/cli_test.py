@@ -5,7 +5,8 @@ and exit status, then batches read back by Python's csv module.
 Usage: cli_test.py VELTRUM_CALC VERSION
 
 With VELTRUM_WINE naming Wine's binary, the program is the Windows build, run through it with the same cases and
-the same expected bytes; the cases about POSIX things (file modes, symbolic links, strace, ulimit) are skipped.
+the same expected bytes; the cases about POSIX things (strace, ulimit) are skipped. How an output file keeps the
+mode and the links of the file it replaces is the atomic write's, tested with it in tests/files.
 """
 import csv
 import io
@@ -27,7 +28,7 @@ if WINE:
     # Wine's own diagnostics (no display driver for its desktop, devices it does not know) are not the program's:
     # silenced, so that the standard error compared is the program's alone.
     os.environ["WINEDEBUG"] = "-all"
-POSIX_ONLY = unittest.skipIf(WINE, "about POSIX file modes, links, system calls or limits, not the Windows build")
+POSIX_ONLY = unittest.skipIf(WINE, "about POSIX system calls or limits, not the Windows build")
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = "Q Kz V e S alpha h h2 B1 alpha1 g k beta W1".split()
 RESULTS = "n n_taken B h0 h1 H L1 L2 H1 L W".split()
@@ -286,32 +287,6 @@ class Invocations(unittest.TestCase):
         with open(os.path.join(self.folder.name, "格栅结果.csv"), newline="", encoding="utf-8") as f:
             self.assertEqual(len(list(csv.reader(f))), 4)
         self.assertEqual(sorted(set(os.listdir(self.folder.name)) - set(FILES)), ["格栅结果.csv"])
-
-    @POSIX_ONLY
-    def test_a_replaced_file_keeps_its_mode_and_its_links(self):
-        folder = self.folder.name
-        target = os.path.join(folder, "kept.csv")
-        with open(target, "w") as f:
-            f.write("old\n")
-        os.chmod(target, 0o600)
-        os.symlink("kept.csv", os.path.join(folder, "link.csv"))
-        os.symlink("chain.csv", os.path.join(folder, "link-to-link.csv"))
-        os.symlink("kept.csv", os.path.join(folder, "chain.csv"))
-        for name in ("kept.csv", "link.csv", "link-to-link.csv"):
-            with self.subTest(name):
-                status, _, err = run(["--batch", "designs.csv", "--output", name], folder)
-                self.assertEqual((status, err), (0, ""))
-                self.assertEqual(os.stat(target).st_mode & 0o777, 0o600)
-                with open(target, newline="", encoding="utf-8") as f:
-                    self.assertEqual(len(list(csv.reader(f))), 4)
-        self.assertTrue(os.path.islink(os.path.join(folder, "link.csv")))
-        self.assertTrue(os.path.islink(os.path.join(folder, "link-to-link.csv")))
-        # A link that leads nowhere yet makes its target, as an editor does.
-        os.symlink("new.svg", os.path.join(folder, "dangling.svg"))
-        status, _, err = run(["--set", "Q=0.2", "--drawing", "dangling.svg"], folder)
-        self.assertEqual((status, err), (0, ""))
-        self.assertTrue(os.path.islink(os.path.join(folder, "dangling.svg")))
-        self.assertTrue(os.path.getsize(os.path.join(folder, "new.svg")) > 0)
 
     @POSIX_ONLY
     def test_a_file_is_on_the_disk_before_its_rename(self):
