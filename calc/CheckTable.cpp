@@ -156,7 +156,7 @@ constexpr StatedRange kPositive = Above(kZero);
 // B − B1 within the single-precision width's own error is none: B = B1.
 constexpr StatedRange kWider{.low = {{}, kMetres, kLeastWidening}};
 constexpr StatedRange kAsWide{{{}, kMetres, -kLeastWidening}, {{}, kMetres, kLeastWidening}, true, true};
-constexpr StatedRange kNarrower{.high = {{}, kMetres, -kLeastWidening}};
+constexpr StatedRange kNotNarrower{.low = {{}, kMetres, -kLeastWidening}, .lowOpen = true};
 // 0.64 typed as β is held as the float 0.63999999: the band takes the float's own error.
 constexpr double kFloatError = 1e-6;
 constexpr StatedRange kContraction{{{}, kNoUnit, rule::kSquareBarContraction.value - kFloatError},
@@ -319,10 +319,11 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
                 "格栅宽度 B 等于栅前渠宽 B1，不设渐宽段（L1 = L2 = 0）"),
     [] {
         CheckRow row =
-            WideningRow(Id::ScreenNarrowerThanChannel, kWarning, kNarrower,
+            WideningRow(Id::ScreenNarrowerThanChannel, kWarning, kAnyValue,
                         "小于栅前渠宽 B1 = {B1} m：渐宽段成为收缩段（L1 < 0，L2 < 0），宜加大 B 或减小 B1",
                         "不小于栅前渠宽 B1 = {B1} m");
-        row.trigger = Trigger::Always;
+        row.range = kNotNarrower;
+        row.listedWhenMet = false;  // the wider or the straight channel's row says it then
         return row;
     }(),
     {.id = Id::ExpansionAngle,

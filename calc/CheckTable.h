@@ -64,6 +64,7 @@ struct CheckRow {
     std::string_view requirement = {};  // what a met criterion satisfies, as the sheet's table states it
     std::string_view decision = {};     // what the sheet's verdict says when the row decides, not checks
     bool showsSubject = false;  // the text shows the subject's own value, not the derived one that is checked
+    bool listedWhenMet = true;  // whether the sheet's table lists the row when it is met
 };
 
 // Each row's id is its place.

@@ -126,6 +126,7 @@ std::vector<CheckOutcome> EvaluateDesignCriteria(const CheckedDesign& checked) {
         if (row.kind == CheckKind::Input) continue;
         const CheckDecision& decision = decisions.Of(row.id);
         if (!decision.applies) continue;
+        if (decision.verdict == CheckVerdict::Met && !row.listedWhenMet) continue;
         outcomes.push_back(
             CheckOutcome{row.id, row.quantity, decision.verdict, FindingText(row, checked, decision.value),
                          FilledText(row.quantity, row, checked), ShownValueText(row, checked, decision.value),

@@ -307,6 +307,24 @@ class SheetWriter {
         return {};
     }
 
+    // The same in a few words, for the conclusion.
+    std::string CleaningBasisText(const std::string& W) const {
+        const std::string screenings = WorksScreeningsText(W);
+        const std::string most = rule::kMostScreeningsByHand.Text();
+        switch (m_checked.cleaning.basis) {
+            case CleaningBasis::WorksScreenings:
+                return screenings + " > " + most;
+            case CleaningBasis::FineGap:
+                return screenings + " ≤ " + most + "，细格栅 e = " + ReadableNumber(m_design.m_barGap * 1000) +
+                       " mm";
+            case CleaningBasis::Angle:
+                return screenings + " ≤ " + most + "，格栅倾角 α = " + Shown(M::ScreenAngle) + "°";
+            case CleaningBasis::Designer:
+                return "设计人指定";
+        }
+        return {};
+    }
+
     std::string MethodName() const { return Mechanical() ? "机械清除" : "人工清除"; }
 
     void CleaningStep(const std::string& W) {
@@ -317,12 +335,12 @@ class SheetWriter {
 
     void ScreensStep(const std::string& Q, const std::string& W) {
         const std::string working = std::to_string(Working());
-        std::vector<std::string> lines = {
-            ScreensText() + "，" + FlowName() + " Qmax = " + Shown(M::Flow) + " m³/s",
-            "工作格栅合计最大设计流量 = 工作台数 × Qmax = " + working + " × " + Q + " = " +
-                Final(Working() * m_design.m_flow) + " m³/s",
-            "工作格栅合计每日栅渣量 = 工作台数 × W = " + working + " × " + OperandText(W) + " = " +
-                Final(WorksScreenings(m_design, Working())) + " m³/d"};
+        std::vector<std::string> lines = {ScreensText() + "，单台设计流量 Qmax = " + Shown(M::Flow) + " m³/s",
+                                          "工作格栅合计最大设计流量 = 工作台数 × Qmax = " + working + " × " + Q +
+                                              " = " + Final(Working() * m_design.m_flow) + " m³/s",
+                                          "工作格栅合计每日栅渣量 = 工作台数 × W = " + working + " × " +
+                                              OperandText(W) + " = " +
+                                              Final(WorksScreenings(m_design, Working())) + " m³/d"};
         if (TooFewScreens()) lines.push_back(TooFewScreensText());
         Add(Step("10. 格栅台数", std::move(lines)));
         for (const std::string& problem : {m_screens.problem, CleaningChoiceProblem(m_facts.titleBlock)}) {
@@ -332,13 +350,7 @@ class SheetWriter {
 
     std::string TooFewScreensText() const {
         return "机械格栅不宜少于 " + rule::kLeastMechanicalScreens.Text() +
-               "，如为 1 台时，应设人工清除格栅备用（" + ScreenCountSource() + "）";
-    }
-
-    // The source of the least number of mechanical screens, as the table's row names it.
-    std::string ScreenCountSource() const {
-        const CheckOutcome* count = OutcomeOf(CheckId::MechanicalScreenCount);
-        return count != nullptr ? count->source : std::string("设计手册");
+               "，如为 1 台时，应设人工清除格栅备用（设计手册）";
     }
 
     void Checks() {
@@ -403,7 +415,7 @@ class SheetWriter {
             return;
         }
         Add(Paragraph("1. 清渣方式：" + std::string(Mechanical() ? "机械清渣" : "人工清渣") + "（" +
-                      CleaningReason(m_stepTexts[static_cast<std::size_t>(M::DailyScreenings)]) + "）。"));
+                      CleaningBasisText(m_stepTexts[static_cast<std::size_t>(M::DailyScreenings)]) + "）。"));
         const double built = BuiltGapCount(m_design);
         std::string widths = "格栅宽度 B = " + Shown(M::ScreenWidth) + " m（" + StepNumber(built, 0) +
                              " 个间隙、" + StepNumber(built - 1, 0) + " 根栅条）";
@@ -413,8 +425,7 @@ class SheetWriter {
         }
         Add(Paragraph("2. 主要尺寸：" + widths + "，栅槽总长度 L = " + Final(m_design.m_chamberLength) +
                       " m，栅后槽总高度 H = " + Final(m_design.m_depthAfter) + " m。"));
-        Add(Paragraph("3. 格栅台数：" + ScreensText() + "，" + FlowName() + " Qmax = " + Shown(M::Flow) +
-                      " m³/s。"));
+        Add(Paragraph("3. 格栅台数：" + ScreensText() + "，单台设计流量 Qmax = " + Shown(M::Flow) + " m³/s。"));
         std::vector<std::string> unmet;
         std::vector<std::string> notes;
         bool velocity = false;  // V, V′ and V″ are one cause: too fast or too slow through the screen

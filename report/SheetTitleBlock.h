@@ -10,10 +10,10 @@
 #include <string_view>
 
 struct SheetTitleBlock {
-    std::string project;
-    std::string structure;
-    std::string calculatedBy;
-    std::string checkedBy;
+    std::string project = {};
+    std::string structure = {};
+    std::string calculatedBy = {};
+    std::string checkedBy = {};
     std::string workingScreens = "1";
     std::string standbyScreens = "0";
     std::string cleaningMethod = "auto";  // "auto", "mechanical" or "manual"

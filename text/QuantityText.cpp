@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DecimalText.h"
+#include "NumericText.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ int SignificantDigits(const std::string& text) {
     return count;
 }
 
+// Infinities as signs; a NaN as the window's field shows it ("-1.#IND", "1.#QNAN"), so that a sheet or a
+// finding writes it one way wherever it stands.
 std::string NotFiniteText(double value) {
-    return std::isnan(value) ? "NaN" : value > 0 ? "∞" : "-∞";
+    return std::isnan(value) ? FormatNumber(value, 15) : value > 0 ? "∞" : "-∞";
 }
 
 }  // namespace

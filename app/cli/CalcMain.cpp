@@ -1,7 +1,7 @@
 // veltrum-calc: Veltrum's calculation on the command line. Reads a design (the defaults, a design file, then
 // each --set) or a CSV of designs, calculates them exactly as the window does and prints the results.
-#include "CleaningChoiceText.h"
 #include "CalcMain.h"
+#include "CleaningChoiceText.h"
 
 #include <filesystem>
 #include <fstream>

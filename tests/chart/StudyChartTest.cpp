@@ -86,10 +86,11 @@ TEST(ChartedResults, BandsAreTheChecksOwn) {
         std::string_view symbol;
         std::optional<AllowedBand> band;
     };
-    // V′ 0.6—1.0 m/s (§7.3.3), h1 at most 0.15 m, B wider than B1 = 0.8 m by more than the width's own error.
+    // V′ 0.6—1.0 m/s (§7.3.3), h1 at most 0.15 m, B not narrower than B1 = 0.8 m by more than the width's own
+    // error.
     const ScreenDesign design = Calculated(0.2, 0.8);
     for (const Case& c : {Case{"V′", AllowedBand{0.6, 1.0}}, Case{"h1", AllowedBand{-kInf, 0.15}},
-                          Case{"B", AllowedBand{0.8 + 1e-6, kInf}}, Case{"取n", std::nullopt},
+                          Case{"B", AllowedBand{0.8 - 1e-6, kInf}}, Case{"取n", std::nullopt},
                           Case{"H", std::nullopt}, Case{"L", std::nullopt}, Case{"W", std::nullopt}}) {
         const std::optional<AllowedBand> band = AllowedBandOf(Result(c.symbol), design);
         ASSERT_EQ(band.has_value(), c.band.has_value()) << c.symbol;

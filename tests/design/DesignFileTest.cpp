@@ -47,7 +47,8 @@ TEST(DesignFile, OfTheDefaultsIsWrittenInTheWindowsOrder) {
     "calculated_by": "",
     "checked_by": "",
     "working_screens": "1",
-    "standby_screens": "0"
+    "standby_screens": "0",
+    "cleaning_method": "auto"
   }
 }
 )");
@@ -87,6 +88,19 @@ TEST(DesignFile, KeepsTheScreenCountsAsTexts) {
     const DesignFile plain = Parsed(R"({"format": "veltrum-design", "version": 1, "sheet": {"project": "一期"}})");
     EXPECT_EQ(plain.Sheet().workingScreens, "1");
     EXPECT_EQ(plain.Sheet().standbyScreens, "0");
+}
+
+// The cleaning method likewise: a key this version knows, one it does not (kept for the sheet to report and
+// read as 自动), and a file without one, 自动.
+TEST(DesignFile, KeepsTheCleaningMethodAsItsText) {
+    for (const char* method : {"manual", "mechanical", "auto", "by crane"}) {
+        const DesignFile read =
+            Parsed(std::string(R"({"format": "veltrum-design", "version": 1, "sheet": {"cleaning_method": ")") +
+                   method + R"("}})");
+        EXPECT_EQ(read.Sheet().cleaningMethod, method);
+        EXPECT_EQ(Parsed(read.Serialize()).Sheet(), read.Sheet());
+    }
+    EXPECT_EQ(Parsed(R"({"format": "veltrum-design", "version": 1})").Sheet().cleaningMethod, "auto");
 }
 
 TEST(DesignFile, FillsWhatIsMissingWithTheDefaultsAndKeepsWhatItDoesNotKnow) {

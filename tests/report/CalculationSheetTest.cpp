@@ -82,10 +82,11 @@ TEST(CalculationSheet, ChecksEveryCriterionWithItsVerdict) {
         {"过栅流速 V 1.2 m/s", "不满足"},
         {"按取 n = 19 计的过栅流速 V′ 1.224 m/s", "不满足"},
         {"按 B 布置 n″ = 20 计的过栅流速 V″ 1.163 m/s", "不满足"},
-        {"栅前渠道流速 v1 = Q/(B1·h) 0.769 m/s", "满足"},
+        {"栅前渠道流速 v1 = Q/(B1·h) 0.769 m/s（平均流量时 0.513 m/s）", "满足"},
         {"每日栅渣量 W 0.806 m³/d", "机械清渣"},
         {"格栅倾角 α 60°", "满足"},    // the rule of mechanical cleaning only
         {"栅条间隙 e 20 mm", "满足"},  // 16—25 mm, a coarse screen cleaned mechanically
+        {"栅渣量 W1 0.07 m³/10³m³", "满足"},
         {"过栅水头损失 h1 0.183 m", "不满足"},
         {"格栅宽度 B 0.6 m", "不满足"},
         {"进水渠道展开角 α1 20°", "满足"},
@@ -106,40 +107,147 @@ std::vector<std::string> SectionParagraphs(const SheetDocument& sheet, const std
     return paragraphs;
 }
 
-TEST(CalculationSheet, StatesTheDecisionsForScreensCleanedByHandInParallel) {
-    // W1 0.01: W = 0.115 m³/d, cleaned by hand, where a 20 mm gap is narrower than 25—40 mm; three screens at
-    // work and one standby, so 0.6 m³/s through the works. By hand: √sin45° = 0.8409, n = 17.52, B 0.5156 → 0.5 m
-    // holding ⌊0.51/0.03⌋ = 17 gaps; h0 = 2.42 × 0.5^(4/3) × 1.44/19.62 × sin45° = 0.04984, h1 0.1495, H 0.85;
-    // L1 = −0.15/(2 tan20°) = −0.2061, L = −0.3091 + 1.5 + 0.7/tan45° = 1.891.
-    const SheetDocument sheet = BuildCalculationSheet(
-        FactsOf({{M::Flow, 0.2}, {M::ScreeningsRate, 0.01}, {M::ScreenAngle, 45}, {M::ScreenVelocity, 1.2}},
-                {"", "", "", "", "3", "1"}));
+// A small works: three screens of Q 0.04 at work and one standby, 45°, few screenings each (W 0.1613 m³/d), so
+// 0.484 m³/d together: more than is raked by hand, so the works cleans by machine, and a 45° screen is no
+// mechanical one. √sin45° = 0.8409, n = 0.04 × 0.8409/(0.02 × 0.2 × 0.65) = 12.94, B 0.3782 → 0.4 m.
+TEST(CalculationSheet, DecidesTheCleaningByTheWorksScreenings) {
+    const SheetDocument sheet = BuildCalculationSheet(FactsOf({{M::Flow, 0.04},
+                                                               {M::ScreenVelocity, 0.65},
+                                                               {M::WaterDepth, 0.2},
+                                                               {M::ChannelWidth, 0.3},
+                                                               {M::ScreenAngle, 45},
+                                                               {M::Freeboard, 0.5}},
+                                                              {"", "", "", "", "3", "1"}));
     const std::string text = RenderSheetText(sheet);
-    for (const char* words : {"W = 0.1152 m³/d ≤ 0.2 m³/d，可采用人工清渣（设计手册）：本设计采用人工清渣",
-                              "共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.2 m³/s",
-                              "工作格栅合计最大设计流量 = 工作台数 × Qmax = 3 × 0.2 = 0.6 m³/s",
-                              "工作格栅合计每日栅渣量 = 工作台数 × W = 3 × 0.1152 = 0.346 m³/d"}) {
-        EXPECT_NE(text.find(words), std::string::npos) << words;
+    for (const char* words : {"工作格栅合计每日栅渣量 3 × 0.1613 = 0.484 m³/d > 0.2 "
+                              "m³/d，宜采用机械清渣（设计手册）：本设计采用机械清渣",
+                              "共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.04 m³/s",
+
+                              "工作格栅合计最大设计流量 = 工作台数 × Qmax = 3 × 0.04 = 0.12 m³/s",
+                              "工作格栅合计每日栅渣量 = 工作台数 × W = 3 × 0.1613 = 0.484 m³/d"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
     }
-    EXPECT_EQ(text.find("机械格栅不宜少于 2 台"), std::string::npos) << "a rule of mechanical screens";
+    EXPECT_EQ(text.find("如为 1 台时"), std::string::npos) << "four screens are not too few";
+    // The parameters' flow is each screen's, with the works' beside it.
+    const auto parameters = std::find_if(sheet.blocks.begin(), sheet.blocks.end(), [](const SheetBlock& block) {
+        return block.kind == SheetBlock::Kind::Table && !block.table.header.empty() &&
+               block.table.header[0] == "名称";
+    });
+    ASSERT_NE(parameters, sheet.blocks.end());
+    EXPECT_EQ(parameters->table.rows[0], (std::vector<std::string>{"单台最大设计流量", "Qmax", "0.04", "m³/s"}));
+    EXPECT_EQ(parameters->table.rows[1],
+              (std::vector<std::string>{"工作格栅合计最大设计流量", "N·Qmax", "0.12", "m³/s"}));
     const std::vector<std::pair<std::string, std::string>> rows = CheckRows(sheet);
-    EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{"格栅倾角 α 45°", "满足"}),
-              rows.end());
-    EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{"栅条间隙 e 20 mm", "提示"}),
-              rows.end());
-    EXPECT_NE(std::find(rows.begin(), rows.end(),
-                        std::pair<std::string, std::string>{"每日栅渣量 W 0.115 m³/d", "人工清渣"}),
-              rows.end());
+    for (const auto& row : {std::pair<std::string, std::string>{"格栅倾角 α 45°", "不满足"},
+                            {"工作格栅合计每日栅渣量 3 × W 0.484 m³/d", "机械清渣"},
+                            {"格栅台数 4 台", "满足"}}) {
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row.first;
+    }
     const std::vector<std::string> conclusion = SectionParagraphs(sheet, "六、结论");
     ASSERT_GE(conclusion.size(), 5U);
-    EXPECT_EQ(conclusion[0], "1. 清渣方式：人工清渣（每日栅渣量 W = 0.115 m³/d ≤ 0.2 m³/d）。");
-    EXPECT_EQ(conclusion[1],
-              "2. 主要尺寸：格栅宽度 B = 0.5 m（17 个间隙、16 根栅条），栅槽总长度 L = 1.891 m，"
-              "栅后槽总高度 H = 0.85 m。");
-    EXPECT_EQ(conclusion[2], "3. 格栅台数：共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.2 m³/s。");
-    // V, V′ (18 gaps, 1.168 m/s), V″ (17 gaps, 1.237 m/s) and B ≤ B1 are not met, each item with its text.
-    EXPECT_EQ(conclusion[3], "4. 校核：以下 4 项不满足，应修改设计：");
-    EXPECT_EQ(conclusion[4], "（1）过栅流速 V = 1.2 m/s，宜为 0.6—1.0 m/s（GB 50014—2021 第7.3.3条）");
+    EXPECT_EQ(conclusion[0],
+              "1. 清渣方式：机械清渣（工作格栅合计每日栅渣量 3 × 0.1613 = 0.484 m³/d > 0.2 m³/d）。");
+    EXPECT_EQ(conclusion[2], "3. 格栅台数：共 4 台（其中备用 1 台），单台设计流量 Qmax = 0.04 m³/s。");
+    EXPECT_EQ(conclusion[3], "4. 校核：以下 1 项不符合推荐值，应修改设计或说明理由：");
+}
+
+// The cleaning step by each road, and the conclusion's words: 45° by hand with few screenings; 75° by
+// machine; a 5 mm fine screen; a choice against the screenings; a vertical mechanical screen.
+TEST(CalculationSheet, SaysWhichCleaningMethodAndWhy) {
+    const std::vector<std::pair<M, double>> small = {{M::Flow, 0.04},
+                                                     {M::ScreenVelocity, 0.65},
+                                                     {M::WaterDepth, 0.2},
+                                                     {M::ChannelWidth, 0.3},
+                                                     {M::Freeboard, 0.5}};
+    const auto with = [&](std::vector<std::pair<M, double>> more) {
+        more.insert(more.begin(), small.begin(), small.end());
+        return more;
+    };
+    const struct {
+        std::vector<std::pair<M, double>> inputs;
+        SheetTitleBlock titleBlock;
+        const char* step;
+        const char* conclusion;
+    } cases[] = {
+        {with({{M::ScreenAngle, 45}}),
+         {},
+         "W = 0.1613 m³/d ≤ 0.2 m³/d，可采用人工清渣，也可采用机械清渣；按 α = 45° 取人工清除：本设计采用人工清渣",
+         "1. 清渣方式：人工清渣（W = 0.1613 m³/d ≤ 0.2 m³/d，格栅倾角 α = 45°）。"},
+        {with({{M::ScreenAngle, 75}}),
+         {},
+         "W = 0.1613 m³/d ≤ 0.2 m³/d，可采用人工清渣，也可采用机械清渣；按 α = 75° 取机械清除：本设计采用机械清渣",
+         "1. 清渣方式：机械清渣（W = 0.1613 m³/d ≤ 0.2 m³/d，格栅倾角 α = 75°）。"},
+        {with({{M::ScreenAngle, 45}, {M::BarGap, 0.005}, {M::BarWidth, 0.003}, {M::ScreeningsRate, 0.08}}),
+         {},
+         "W = 0.1843 m³/d ≤ 0.2 m³/d，可采用人工清渣，也可采用机械清渣；细格栅（e = 5 mm ≤ 10 mm）取机械清除",
+         "1. 清渣方式：机械清渣（W = 0.1843 m³/d ≤ 0.2 m³/d，细格栅 e = 5 mm）。"},
+        {{{M::Flow, 0.2}, {M::ScreenAngle, 45}},
+         {.cleaningMethod = "manual"},
+         "设计人指定：人工清除（W = 0.8064 m³/d > 0.2 "
+         "m³/d，宜采用机械清渣（设计手册），应说明理由）：本设计采用人工清渣",
+         "1. 清渣方式：人工清渣（设计人指定）。"},
+        {{{M::Flow, 0.2}, {M::ScreenAngle, 90}},
+         {},
+         "W = 0.8064 m³/d > 0.2 m³/d，宜采用机械清渣（设计手册）",
+         "1. 清渣方式：机械清渣（W = 0.8064 m³/d > 0.2 m³/d）。"},
+    };
+    for (const auto& c : cases) {
+        const SheetDocument sheet = BuildCalculationSheet(FactsOf(c.inputs, c.titleBlock));
+        EXPECT_NE(RenderSheetText(sheet).find(c.step), std::string::npos) << c.step;
+        const std::vector<std::string> conclusion = SectionParagraphs(sheet, "六、结论");
+        ASSERT_FALSE(conclusion.empty());
+        EXPECT_EQ(conclusion[0], c.conclusion);
+    }
+}
+
+// What the second checker sent back, each in the sheet's own words.
+TEST(CalculationSheet, WritesWhatAScreenAsBuiltAndItsChecksNeed) {
+    // Q 0.35, V 0.8, B1 1.0: 取n 51, but B 1.5 m holds 50 gaps.
+    const std::string wide = RenderSheetText(
+        BuildCalculationSheet(FactsOf({{M::Flow, 0.35}, {M::ScreenVelocity, 0.8}, {M::ChannelWidth, 1.0}})));
+    for (const char* words :
+         {"按取 n = 51 个间隙布置需 B ≥ 1.52 m，建议施工取 B = 1.6 m",
+          "格栅宽度 B = 1.5 m（50 个间隙、49 根栅条），按取 n = 51 个间隙施工取 B = 1.6 m",
+          "GB 50014—2021 "
+          "第7.3.1、7.3.4、7.3.6、7.3.7、7.3.8条（格栅设置，除污机前净距，边道与正面过道，栅渣输送，通风"
+          "与有毒有害气体检测）不在本计算书校核范围内，由工艺布置落实。",
+          "按机械清除，工作平台两侧边道宜为 0.7—1.0 m，正面过道不应小于 1.5 m（GB 50014—2021 第7.3.6条）。",
+          "附：窗口显示值", "  格栅间隙数        n       50.89  —"}) {
+        EXPECT_NE(wide.find(words), std::string::npos) << words;
+    }
+    // A channel as wide as the screen: no warning, and the row says there is no widening.
+    const std::vector<std::pair<std::string, std::string>> straight =
+        CheckRows(BuildCalculationSheet(FactsOf({{M::Flow, 0.2}, {M::ChannelWidth, 0.8}})));
+    EXPECT_NE(std::find(straight.begin(), straight.end(),
+                        std::pair<std::string, std::string>{"格栅宽度 B 0.8 m", "满足"}),
+              straight.end());
+    const std::string straightText =
+        RenderSheetText(BuildCalculationSheet(FactsOf({{M::Flow, 0.2}, {M::ChannelWidth, 0.8}})));
+    EXPECT_NE(straightText.find("格栅宽度 B 等于栅前渠宽 B1，不设渐宽段（L1 = L2 = 0）"), std::string::npos);
+    // A fine screen: the head loss is the bar formula's, the supplier's for other kinds.
+    const std::string fine = RenderSheetText(BuildCalculationSheet(FactsOf({{M::Flow, 0.2}, {M::BarGap, 0.005}})));
+    EXPECT_NE(fine.find("（h0、h1 按栅条式格栅计算；转鼓、孔板、网板等细格栅的水头损失按设备厂家资料）"),
+              std::string::npos);
+    EXPECT_EQ(wide.find("转鼓、孔板"), std::string::npos) << "a coarse screen's head loss is the bar formula's";
+    // Negative operands in parentheses, with the minus sign.
+    const std::string narrow = RenderSheetText(
+        BuildCalculationSheet(FactsOf({{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}, {M::ChannelWidth, 0.8}})));
+    EXPECT_NE(narrow.find("L = L1 + L2 + 0.5 + 1.0 + H1/tanα = (−0.2747) + (−0.1374) + 0.5 + 1.0 + 0.7/tan60° = "),
+              std::string::npos)
+        << narrow;
+}
+
+// No flow: no gap at all, so the sheet draws no conclusion; not-a-number is written as the window writes it.
+TEST(CalculationSheet, DrawsNoConclusionOfAnImpossibleDesign) {
+    const SheetDocument sheet = BuildCalculationSheet(FactsOf({{M::Flow, 0}}));
+    EXPECT_EQ(SectionParagraphs(sheet, "六、结论"), std::vector<std::string>{"输入无效，不作结论。"});
+    const std::string text = RenderSheetText(sheet);
+    EXPECT_EQ(text.find("NaN"), std::string::npos);
+    EXPECT_EQ(text.find("-1 根栅条"), std::string::npos);
+    // Infinite results likewise.
+    EXPECT_EQ(
+        SectionParagraphs(BuildCalculationSheet(FactsOf({{M::Flow, 0.2}, {M::ExpansionAngle, 0}})), "六、结论"),
+        std::vector<std::string>{"输入无效，不作结论。"});
 }
 
 TEST(CalculationSheet, SaysWhichScreenCountTextItCouldNotRead) {

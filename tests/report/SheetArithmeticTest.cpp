@@ -137,6 +137,8 @@ class Expression {
     }
     double Unary() {
         constexpr double kDegree = std::numbers::pi / 180;
+        // A negative operand, "(−0.06869)": the minus sign of the number.
+        if (Take("−")) return -Unary();
         if (Take("√")) {
             ++m_operators;
             return std::sqrt(Unary());
@@ -205,8 +207,14 @@ class Expression {
     double m_by = 0;
 };
 
-// The number a text begins with, "0.1030 m" → "0.1030"; nothing for "1.#INF" or a symbol.
+// The number a text begins with, "0.1030 m" → "0.1030", "−0.06869 m" → "-0.06869"; nothing for "1.#INF" or a
+// symbol.
 std::optional<std::string> LeadingNumber(std::string_view text) {
+    constexpr std::string_view kMinus = "−";
+    if (text.starts_with(kMinus)) {
+        const std::optional<std::string> magnitude = LeadingNumber(text.substr(kMinus.size()));
+        return magnitude ? std::optional<std::string>("-" + *magnitude) : std::nullopt;
+    }
     std::size_t end = 0;
     if (end < text.size() && text[end] == '-') ++end;
     while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
@@ -301,6 +309,11 @@ LineCheck CheckLine(const std::string& line, std::vector<Printed>& printed) {
     return check;
 }
 
+// A number's digits without its sign: an operand's minus sign is read apart from its digits.
+std::string Magnitude(std::string text) {
+    return text.starts_with('-') ? text.substr(1) : text;
+}
+
 struct DesignCase {
     const char* name;
     std::vector<std::pair<M, double>> inputs;
@@ -321,7 +334,7 @@ TEST_P(SheetByHand, EveryPrintedLineRecomputes) {
     // The operands that are printed results of earlier lines: every operand but the inputs as typed.
     std::set<std::string> typed;
     for (const DesignMemberInfo& info : DesignMembers()) {
-        if (info.role == MemberRole::Input) typed.insert(ShownText(facts.design, info.member));
+        if (info.role == MemberRole::Input) typed.insert(Magnitude(ShownText(facts.design, info.member)));
     }
     std::set<std::string> operandsLater;
     int expressions = 0;
@@ -343,7 +356,7 @@ TEST_P(SheetByHand, EveryPrintedLineRecomputes) {
     // n, B, V′, n″, n″ − 1, V″, h0, h1, H1, H, L1, L2, L, W, G, the two totals, and the method's comparison.
     EXPECT_EQ(expressions, 18);
     for (const Printed& p : printed) {
-        if (!operandsLater.contains(p.result)) continue;
+        if (!operandsLater.contains(Magnitude(p.result))) continue;
         const bool exact = std::abs(p.recomputed - std::stod(p.result)) <= 1e-12 * std::max(1.0, p.recomputed);
         EXPECT_TRUE(exact || SignificantDigits(p.result) >= 4)
             << p.result << " is carried on with fewer than four significant digits";
@@ -366,6 +379,10 @@ const DesignCase kDesigns[] = {
       {M::Gravity, 9.807}}},
     {"B 0.7 m held as 0.699999988", {{M::Flow, 0.1973}, {M::BarGap, 0.0255}}},
     {"three screens at work, one standby", {{M::Flow, 0.25}}, {"", "", "", "", "3", "1"}},
+    {"a channel wider than the screen: L1 and L2 negative",
+     {{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}, {M::ChannelWidth, 0.8}}},
+    {"a negative freeboard and a flow that holds fewer gaps than taken",
+     {{M::Flow, 0.35}, {M::ScreenVelocity, 0.8}, {M::ChannelWidth, 1.0}, {M::Freeboard, -0.1}}},
 };
 INSTANTIATE_TEST_SUITE_P(Designs, SheetByHand, testing::ValuesIn(kDesigns));
 

@@ -124,9 +124,11 @@ TEST(QuantityText, ReadableNumberRoundsToThreeDecimalsAndDropsTrailingZeros) {
         {-0.0, "0"},
         {std::numeric_limits<double>::infinity(), "∞"},
         {-std::numeric_limits<double>::infinity(), "-∞"},
-        {std::nan(""), "NaN"},
+        {std::nan(""), "1.#QNAN"},  // as the window's field shows it
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(ReadableNumber(value), text) << value;
+    volatile double zero = 0;
+    EXPECT_EQ(ReadableNumber(zero / zero), "-1.#IND");
 }
 
 TEST(QuantityText, SignificantTextKeepsItsDigitsAndCarries) {
