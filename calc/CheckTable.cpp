@@ -190,7 +190,9 @@ constexpr std::array<CheckRow, kCheckCount> kChecks = {{
      .unit = kMetresPerSecond,
      .quantity = "平均流量时栅前渠道流速 v1",
      .rule = "小于 {low}，渠内易沉积",
-     .requirement = "不小于 {low}"},
+     .source = "设计手册：栅前渠道流速 {channel_velocity}",
+     .requirement = "不小于 {low}",
+     .textCitesSource = false},
     // The cleaning method, from the works' daily screenings: the rows below that depend on it say which.
     {.id = Id::MechanicalCleaning,
      .level = kNote,

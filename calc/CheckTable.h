@@ -65,6 +65,8 @@ struct CheckRow {
     std::string_view decision = {};     // what the sheet's verdict says when the row decides, not checks
     bool showsSubject = false;  // the text shows the subject's own value, not the derived one that is checked
     bool listedWhenMet = true;  // whether the sheet's table lists the row when it is met
+    bool textCitesSource =
+        true;  // whether the finding's text ends with its source (the sheet's table always has it)
 };
 
 // Each row's id is its place.

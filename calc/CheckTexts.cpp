@@ -147,7 +147,7 @@ std::string FindingText(const CheckRow& row, const CheckedDesign& checked, doubl
     }
     text.append(FilledText(row.quantity, row, checked)).append(" = ").append(ShownValueText(row, checked, value));
     const std::string source = FilledText(row.source, row, checked);
-    const std::string cited = source.empty() ? std::string() : "（" + source + "）";
+    const std::string cited = source.empty() || !row.textCitesSource ? std::string() : "（" + source + "）";
     std::string rule = FilledText(row.rule, row, checked);
     // A rule that names its source in its own words is not followed by it.
     if (row.rule.find("{source_name}") != std::string_view::npos) return text.append("，").append(rule);

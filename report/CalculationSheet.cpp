@@ -358,17 +358,9 @@ class SheetWriter {
         SheetTable table;
         table.header = {"校核项目", "计算值", "要求", "结论", "依据"};
         table.align = {CellAlign::Left, CellAlign::Right, CellAlign::Left, CellAlign::Centre, CellAlign::Left};
-        const CheckOutcome* mean = OutcomeOf(CheckId::MeanFlowChannelVelocity);
         for (const CheckOutcome& outcome : m_outcomes) {
-            if (outcome.check == CheckId::MeanFlowChannelVelocity) continue;  // on the channel velocity's row
-            std::vector<std::string> row = {outcome.quantityText, outcome.valueText, outcome.requirementText,
-                                            VerdictOf(outcome), outcome.source.empty() ? "—" : outcome.source};
-            if (outcome.check == CheckId::ChannelVelocity && mean != nullptr) {
-                row[1] += "（平均流量时 " + mean->valueText + "）";
-                row[2] += "；平均流量时" + mean->requirementText;
-                if (outcome.verdict == CheckVerdict::Met) row[3] = VerdictOf(*mean);
-            }
-            table.rows.push_back(std::move(row));
+            table.rows.push_back({outcome.quantityText, outcome.valueText, outcome.requirementText,
+                                  VerdictOf(outcome), outcome.source.empty() ? "—" : outcome.source});
         }
         Add(Table(std::move(table)));
         Add(Paragraph(

@@ -82,7 +82,8 @@ TEST(CalculationSheet, ChecksEveryCriterionWithItsVerdict) {
         {"过栅流速 V 1.2 m/s", "不满足"},
         {"按取 n = 19 计的过栅流速 V′ 1.224 m/s", "不满足"},
         {"按 B 布置 n″ = 20 计的过栅流速 V″ 1.163 m/s", "不满足"},
-        {"栅前渠道流速 v1 = Q/(B1·h) 0.769 m/s（平均流量时 0.513 m/s）", "满足"},
+        {"栅前渠道流速 v1 = Q/(B1·h) 0.769 m/s", "满足"},
+        {"平均流量时栅前渠道流速 v1 0.513 m/s", "满足"},
         {"每日栅渣量 W 0.806 m³/d", "机械清渣"},
         {"格栅倾角 α 60°", "满足"},    // the rule of mechanical cleaning only
         {"栅条间隙 e 20 mm", "满足"},  // 16—25 mm, a coarse screen cleaned mechanically

@@ -25,7 +25,7 @@ DESIGN = ('{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}, "s
           '"某污水处理厂一期工程", "structure": "粗格栅间", "calculated_by": "张三", "checked_by": "李四"}}')
 # A fixed time (2026-12-17 04:00 UTC), so that the files are the same on every run.
 ENVIRONMENT = dict(os.environ, SOURCE_DATE_EPOCH="1797480000")
-TABLES = ("二、设计参数", "四、校核", "五、计算结果汇总")
+TABLES = ("二、设计参数", "四、校核", "五、计算结果汇总", "附：窗口显示值")
 CAPTION = "格栅间布置图（尺寸单位：mm）"
 
 
