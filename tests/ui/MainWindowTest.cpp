@@ -393,19 +393,22 @@ class MainWindowTest final : public QObject {
         QTest::newRow("flow 0.2, angle 45")
             << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_SCREEN_ANGLE, "45"}} << true
             << FieldCues{{IDC_SCREEN_ANGLE, true}, {IDC_DAILY_SCREENINGS, false}, {IDC_FREEBOARD, false}};
-        // W = 0.115 m³/d: cleaned by hand, where 45° is right and a 20 mm gap is narrower than 25—40 mm.
-        QTest::newRow("few screenings, angle 45: a note on the gap") << FieldTexts{{IDC_FLOW, "0.2"},
-                                                                                   {IDC_SCREENINGS_RATE, "0.01"},
-                                                                                   {IDC_SCREEN_ANGLE, "45"},
-                                                                                   {IDC_FREEBOARD, "0.5"}}
-                                                                     << true << FieldCues{{IDC_BAR_GAP, false}};
-        QTest::newRow("few screenings, angle 75: by hand wants 30°—60°")
+        // W = 0.115 m³/d allows either method; at 45° the screen is cleaned by hand, where a 20 mm gap is
+        // narrower than 25—40 mm, and 0.01 is less than a 20 mm gap retains.
+        QTest::newRow("few screenings, angle 45: a note on the gap")
+            << FieldTexts{{IDC_FLOW, "0.2"},
+                          {IDC_SCREENINGS_RATE, "0.01"},
+                          {IDC_SCREEN_ANGLE, "45"},
+                          {IDC_FREEBOARD, "0.5"}}
+            << true << FieldCues{{IDC_BAR_GAP, false}, {IDC_SCREENINGS_RATE, false}};
+        // At 75° the same screen is cleaned by machine, whose coarse gap is 16—25 mm.
+        QTest::newRow("few screenings, angle 75: a mechanical screen's gap")
             << FieldTexts{{IDC_FLOW, "0.2"},
                           {IDC_SCREENINGS_RATE, "0.01"},
                           {IDC_SCREEN_ANGLE, "75"},
                           {IDC_BAR_GAP, "0.03"},
                           {IDC_FREEBOARD, "0.5"}}
-            << true << FieldCues{{IDC_SCREEN_ANGLE, true}};
+            << true << FieldCues{{IDC_BAR_GAP, false}};
         // S/e = 0.833 makes h1 0.204 m, over 0.15 m.
         QTest::newRow("gap 12 mm: in no class")
             << FieldTexts{{IDC_FLOW, "0.2"}, {IDC_BAR_GAP, "0.012"}, {IDC_FREEBOARD, "0.5"}} << true

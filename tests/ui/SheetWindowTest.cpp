@@ -2,6 +2,7 @@
 // the clipboard, 保存计算书 as PDF, DOCX, ODT and HTML read back by poppler, python-docx, odt2txt and Python's
 // HTML parser, 打印计算书 through the print dialog to Qt's print-to-file, and what each does with a field that
 // holds no number or a folder that takes no file.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -166,6 +167,54 @@ class SheetWindowTest final : public QObject {
                  saved.constData());
     }
 
+    // 清渣方式: 自动 shown for a design without one; 人工清除 chosen goes into the design file, and the checks of
+    // the last calculation follow it at once: hand cleaning against 0.806 m³/d is a note on W, and three screens
+    // at work of a small screen make its works' screenings call for machines.
+    void theCleaningMethodIsChosenAndTheChecksFollowIt() {
+        const QString path = DesignOfFlow02("人工.veltrum");
+        CMainDlg dialog;
+        dialog.OpenOnStart(path.toStdString());
+        RunWith(dialog, [&] {
+            QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Return);
+            const auto description = [&](int id) {
+                return QAccessible::queryAccessibleInterface(Field(dialog, id))->text(QAccessible::Description);
+            };
+            QVERIFY(!description(IDC_DAILY_SCREENINGS).contains(QStringLiteral("设计人指定")));
+            modal::WhenShown([](QWidget* info) {
+                auto& window = *static_cast<DialogWindow*>(info);
+                auto* method = qobject_cast<QComboBox*>(window.Control(IDC_SHEET_CLEANING));
+                QVERIFY(method != nullptr);
+                QCOMPARE(method->count(), 3);
+                QCOMPARE(method->currentText(), QStringLiteral("自动"));
+                method->setCurrentIndex(method->findText(QStringLiteral("人工清除")));
+                QTest::keyClick(window.Control(IDC_SHEET_PROJECT), Qt::Key_Return);
+            });
+            TriggerMenuItem(dialog, "计算书信息");
+            QVERIFY2(description(IDC_DAILY_SCREENINGS).contains(QStringLiteral("设计人指定人工清渣，应说明理由")),
+                     qPrintable(description(IDC_DAILY_SCREENINGS)));
+            QVERIFY(dialog.Window()->windowTitle().endsWith("*"));
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_S, Qt::ControlModifier);
+            // Three screens of Q 0.04 at 45°, back to 自动: together more screenings than by hand.
+            for (const auto& [id, text] : {std::pair{IDC_FLOW, "0.04"}, std::pair{IDC_SCREEN_VELOCITY, "0.65"},
+                                           std::pair{IDC_WATER_DEPTH, "0.2"}, std::pair{IDC_CHANNEL_WIDTH, "0.3"},
+                                           std::pair{IDC_SCREEN_ANGLE, "45"}, std::pair{IDC_FREEBOARD, "0.5"}})
+                Field(dialog, id)->setText(text);
+            QTest::keyClick(Field(dialog, IDC_FLOW), Qt::Key_Return);
+            modal::WhenShown([](QWidget* info) {
+                auto& window = *static_cast<DialogWindow*>(info);
+                qobject_cast<QComboBox*>(window.Control(IDC_SHEET_CLEANING))->setCurrentIndex(0);
+                qobject_cast<QLineEdit*>(window.Control(IDC_SHEET_WORKING_SCREENS))->setText("3");
+                QTest::keyClick(window.Control(IDC_SHEET_PROJECT), Qt::Key_Return);
+            });
+            TriggerMenuItem(dialog, "计算书信息");
+            QVERIFY2(description(IDC_SCREEN_ANGLE).contains(QStringLiteral("工作格栅合计每日栅渣量 3 × 0.161")),
+                     qPrintable(description(IDC_SCREEN_ANGLE)));
+            dialog.EndDialog(IDOK);
+        });
+        QVERIFY2(Contents(path).contains(R"("cleaning_method": "manual")"), Contents(path).constData());
+    }
+
     // 工作台数 and 备用台数: a count outside its range is refused with the range and selected, and the counts
     // go into the design file and the sheet.
     void screenCountsAreWholeNumbersInTheirRange() {
@@ -261,7 +310,7 @@ class SheetWindowTest final : public QObject {
         if (name.endsWith(".pdf")) {
             const QString text = Run("pdftotext", {"-layout", path, "-"});
             ExpectSheetText(text);
-            QVERIFY2(text.contains(QRegularExpression("第 1 页 共 [34] 页")), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression("第 1 页 共 [3-6] 页")), qPrintable(text));
             const QString fonts = Run("pdffonts", {path});
             QVERIFY2(fonts.contains(QRegularExpression("(UMing|CJK).*CID TrueType.* yes ")), qPrintable(fonts));
             QVERIFY2(Run("pdfinfo", {path}).contains("A4"), "A4 pages");

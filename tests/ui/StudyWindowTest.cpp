@@ -102,36 +102,44 @@ class StudyWindowTest final : public QObject {
 
     void eachInputBringsItsSpan_data() {
         QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        // The checks' ranges: the angle by the cleaning method (W 0.806 m³/d is mechanical, 0.0806 by hand),
-        // the coarse gap of a mechanically cleaned screen; the depth, which no check bounds, around its value.
+        // The checks' ranges: the angle by the cleaning method (W 0.806 m³/d is mechanical; with few screenings
+        // a 45° screen is cleaned by hand), the coarse gap of a mechanically cleaned screen; the depth, which no
+        // check bounds, around its value.
         QTest::newRow("angle, mechanical") << "0.2"
+                                           << "60"
                                            << "格栅倾角（α）"
                                            << "60"
                                            << "90";
         QTest::newRow("angle, by hand") << "0.02"
+                                        << "45"
                                         << "格栅倾角（α）"
                                         << "30"
                                         << "60";
         QTest::newRow("gap") << "0.2"
+                             << "60"
                              << "栅条间隙（e）"
                              << "0.016"
                              << "0.025";
         QTest::newRow("depth") << "0.2"
+                               << "60"
                                << "栅前水深（h）"
                                << "0.2"
                                << "0.6";
     }
     void eachInputBringsItsSpan() {
         QFETCH(QString, flow);
+        QFETCH(QString, angle);
         QFETCH(QString, item);
         QFETCH(QString, from);
         QFETCH(QString, to);
         CMainDlg dialog;
         RunWith(dialog, [&] {
             Field(dialog, IDC_FLOW)->setText(flow);
+            Field(dialog, IDC_SCREEN_ANGLE)->setText(angle);
             TriggerMenuItem(dialog, "参数分析");
             DialogWindow* window = StudyWindow();
             QVERIFY(window != nullptr);
