@@ -74,7 +74,8 @@ cat >"$work/expected.veltrum" <<'DESIGN'
     "calculated_by": "",
     "checked_by": "",
     "working_screens": "1",
-    "standby_screens": "0"
+    "standby_screens": "0",
+    "cleaning_method": "auto"
   }
 }
 DESIGN
