@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "DesignChecks.h"
+#include "Language.h"
 #include "StatedNumber.h"
 
 enum class CheckKind : std::uint8_t {
@@ -56,13 +57,14 @@ struct CheckRow {
     Applies applies = Applies::Always;
     StatedRange range = kAnyValue;  // the values that meet the check
     Trigger trigger = Trigger::Outside;
-    StatedRange band = kAnyValue;       // the checked values the row speaks of; outside it the row does not apply
-    StatedUnit unit = kNoUnit;          // of the value as the text shows it
-    std::string_view quantity = {};     // "过栅流速 V"
-    std::string_view rule = {};         // "宜为 {range}"; for an input row, its range's requirement when empty
-    std::string_view source = {};       // "GB 50014—2021 第7.3.3条", or empty
-    std::string_view requirement = {};  // what a met criterion satisfies, as the sheet's table states it
-    std::string_view decision = {};     // what the sheet's verdict says when the row decides, not checks
+    StatedRange band = kAnyValue;  // the checked values the row speaks of; outside it the row does not apply
+    StatedUnit unit = kNoUnit;     // of the value as the text shows it
+    // The words, in both languages; placeholders as above.
+    Phrase quantity = {};       // "过栅流速 V"
+    Phrase rule = {};           // "宜为 {range}"; for an input row, its range's requirement when empty
+    Phrase source = {};         // "GB 50014—2021 第7.3.3条", or empty
+    Phrase requirement = {};    // what a met criterion satisfies, as the sheet's table states it
+    Phrase decision = {};       // what the sheet's verdict says when the row decides, not checks
     bool showsSubject = false;  // the text shows the subject's own value, not the derived one that is checked
     bool listedWhenMet = true;  // whether the sheet's table lists the row when it is met
     bool textCitesSource =

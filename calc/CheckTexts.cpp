@@ -47,33 +47,37 @@ constexpr std::array kRuleTexts = {
     RuleText{"contraction", &rule::kSquareBarContraction, nullptr},
 };
 
-std::string MethodText(const CleaningDecision& cleaning) {
-    return cleaning.Mechanical() ? "机械清渣" : "人工清渣";
-}
-
-// Why the method is what it is, as a rule for one method names it: "按机械清渣（W = 0.806 m³/d > 0.2 m³/d）".
-std::string MethodBasis(const CheckedDesign& checked) {
+// Why the method is what it is, as a rule for one method names it: "按机械清渣（W = 0.806 m³/d > 0.2 m³/d）",
+// "by mechanical cleaning (W = 0.806 m³/d > 0.2 m³/d)".
+std::string MethodBasis(const CheckedDesign& checked, Language language) {
     const ScreenDesign& d = checked.design;
     const CleaningDecision& cleaning = checked.cleaning;
-    const std::string method = MethodText(cleaning);
+    const bool english = language == Language::English;
+    const Punctuation& mark = PunctuationOf(language);
+    const std::string by = std::string(english ? "by " : "按") + MethodText(cleaning, language);
     switch (cleaning.basis) {
         case CleaningBasis::WorksScreenings: {
             const int working = checked.screens.working;
-            const std::string most = rule::kMostScreeningsByHand.Text();
+            const std::string most = rule::kMostScreeningsByHand.Text(language);
+            const std::string each = ReadableNumber(d.m_dailyScreenings);
             if (working == 1)
-                return "按" + method + "（W = " + ReadableNumber(d.m_dailyScreenings) + " m³/d > " + most + "）";
-            return "按" + method + "（工作格栅合计每日栅渣量 " + std::to_string(working) + " × " +
-                   ReadableNumber(d.m_dailyScreenings) + " = " + ReadableNumber(WorksScreenings(d, working)) +
-                   " m³/d > " + most + "）";
+                return by + std::string(mark.open) + "W = " + each + " m³/d > " + most + std::string(mark.close);
+            return by + std::string(mark.open) +
+                   (english ? "daily screenings of the duty screens " : "工作格栅合计每日栅渣量 ") +
+                   std::to_string(working) + " × " + each + " = " + ReadableNumber(WorksScreenings(d, working)) +
+                   " m³/d > " + most + std::string(mark.close);
         }
         case CleaningBasis::FineGap:
-            return "按" + method + "（细格栅，e = " + ReadableNumber(d.m_barGap * 1000) + " mm ≤ " +
-                   rule::kFineGap.high.Text() + "）";
+            return by + std::string(mark.open) + (english ? "a fine screen, e = " : "细格栅，e = ") +
+                   ReadableNumber(d.m_barGap * 1000) + " mm ≤ " + rule::kFineGap.high.Text(language) +
+                   std::string(mark.close);
         case CleaningBasis::Angle:
-            return "按" + method + "（α = " + ReadableQuantity(d.m_screenAngle, "°") +
-                   (cleaning.Mechanical() ? " ≥ " : " < ") + rule::kLeastMechanicalAngle.Text() + "）";
+            return by + std::string(mark.open) + "α = " + ReadableQuantity(d.m_screenAngle, "°") +
+                   (cleaning.Mechanical() ? " ≥ " : " < ") + rule::kLeastMechanicalAngle.Text(language) +
+                   std::string(mark.close);
         case CleaningBasis::Designer:
-            return "按设计人指定的" + method;
+            return english ? "by the designer's choice of " + MethodText(cleaning, language)
+                           : "按设计人指定的" + MethodText(cleaning, language);
     }
     return {};
 }
@@ -84,27 +88,35 @@ std::string WorksScreeningsSymbol(const CheckedDesign& checked) {
     return working == 1 ? "W" : std::to_string(working) + " × W";
 }
 
+std::string WorksScreeningsName(const CheckedDesign& checked, Language language) {
+    const bool english = language == Language::English;
+    if (checked.screens.working == 1) return english ? "Daily screenings W" : "每日栅渣量 W";
+    return std::string(english ? "Daily screenings of the duty screens " : "工作格栅合计每日栅渣量 ") +
+           WorksScreeningsSymbol(checked);
+}
+
 // The text of one placeholder's key, or nothing when it names nothing.
-std::optional<std::string> KeyText(std::string_view key, const CheckRow& row, const CheckedDesign& checked) {
+std::optional<std::string> KeyText(std::string_view key, const CheckRow& row, const CheckedDesign& checked,
+                                   Language language) {
     const ScreenDesign& design = checked.design;
-    if (key == "range") return row.range.Text();
-    if (key == "low") return row.range.low.Text();
-    if (key == "high") return row.range.high.Text();
-    if (key == "band_low") return row.band.low.Text();
-    if (key == "band_high") return row.band.high.Text();
-    if (key == "source_name") return std::string(row.source);
-    if (key == "method") return MethodText(checked.cleaning);
-    if (key == "method_basis") return MethodBasis(checked);
+    if (key == "range") return row.range.Text(language);
+    if (key == "low") return row.range.low.Text(language);
+    if (key == "high") return row.range.high.Text(language);
+    if (key == "band_low") return row.band.low.Text(language);
+    if (key == "band_high") return row.band.high.Text(language);
+    if (key == "source_name") return std::string(row.source.In(language));
+    if (key == "method") return MethodText(checked.cleaning, language);
+    if (key == "method_basis") return MethodBasis(checked, language);
     if (key == "works_screenings_symbol") return WorksScreeningsSymbol(checked);
-    if (key == "works_screenings")
-        return checked.screens.working == 1 ? "每日栅渣量 W"
-                                            : "工作格栅合计每日栅渣量 " + WorksScreeningsSymbol(checked);
+    if (key == "works_screenings") return WorksScreeningsName(checked, language);
     for (const DesignMemberInfo& info : DesignMembers())
         if (info.key == key) return ReadableNumber(ValueOf(design, info.member));
     for (const DerivedText& derived : kDerivedTexts)
         if (derived.key == key) return ReadableNumber(derived.value(design));
-    for (const RuleText& named : kRuleTexts)
-        if (named.key == key) return named.number != nullptr ? named.number->Text() : named.range->Text();
+    for (const RuleText& named : kRuleTexts) {
+        if (named.key != key) continue;
+        return named.number != nullptr ? named.number->Text(language) : named.range->Text(language);
+    }
     return std::nullopt;
 }
 
@@ -116,7 +128,14 @@ double Scale(const StatedUnit& unit) {
 
 }  // namespace
 
-std::string FilledText(std::string_view pattern, const CheckRow& row, const CheckedDesign& checked) {
+std::string MethodText(const CleaningDecision& cleaning, Language language) {
+    if (language == Language::English) return cleaning.Mechanical() ? "mechanical cleaning" : "manual cleaning";
+    return cleaning.Mechanical() ? "机械清渣" : "人工清渣";
+}
+
+std::string FilledText(const Phrase& phrase, const CheckRow& row, const CheckedDesign& checked,
+                       Language language) {
+    std::string_view pattern = phrase.In(language);
     if (pattern.find('{') == std::string_view::npos) return std::string(pattern);
     std::string text;
     while (!pattern.empty()) {
@@ -124,7 +143,8 @@ std::string FilledText(std::string_view pattern, const CheckRow& row, const Chec
         const std::size_t close = pattern.find('}', open);
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         text += pattern.substr(0, open);
-        const std::optional<std::string> key = KeyText(pattern.substr(open + 1, close - open - 1), row, checked);
+        const std::optional<std::string> key =
+            KeyText(pattern.substr(open + 1, close - open - 1), row, checked, language);
         text += key ? *key : std::string(pattern.substr(open, close - open + 1));  // {source} stays
         pattern.remove_prefix(close + 1);
     }
@@ -132,46 +152,54 @@ std::string FilledText(std::string_view pattern, const CheckRow& row, const Chec
     return text;
 }
 
-std::string ShownValueText(const CheckRow& row, const CheckedDesign& checked, double value) {
+std::string ShownValueText(const CheckRow& row, const CheckedDesign& checked, double value, Language language) {
     const double shown = row.showsSubject ? ValueOf(checked.design, row.subject) : value;
-    return ReadableNumber(shown * Scale(row.unit)) + UnitAfterValue(row.unit.text);
+    return ReadableNumber(shown * Scale(row.unit)) + UnitAfterValue(row.unit.text.In(language));
 }
 
-std::string FindingText(const CheckRow& row, const CheckedDesign& checked, double value) {
+std::string FindingText(const CheckRow& row, const CheckedDesign& checked, double value, Language language) {
+    const Punctuation& mark = PunctuationOf(language);
     std::string text;
     text.reserve(256);
     if (row.kind == CheckKind::Input) {
         const DesignMemberInfo& info = InfoOf(row.subject);
-        text.append(info.name).append(" ").append(info.symbol).append(" = ");
-        return text.append(ReadableQuantity(value, info.unit)).append("，").append(row.range.Requirement());
+        text.append(CapitalFirst(info.NameIn(language), language)).append(" ").append(info.SymbolIn(language));
+        text.append(" = ").append(ReadableQuantity(value, info.unit)).append(mark.comma);
+        return text.append(row.range.Requirement(language));
     }
-    text.append(FilledText(row.quantity, row, checked)).append(" = ").append(ShownValueText(row, checked, value));
-    const std::string source = FilledText(row.source, row, checked);
-    const std::string cited = source.empty() || !row.textCitesSource ? std::string() : "（" + source + "）";
-    std::string rule = FilledText(row.rule, row, checked);
+    text.append(FilledText(row.quantity, row, checked, language))
+        .append(" = ")
+        .append(ShownValueText(row, checked, value, language));
+    const std::string source = FilledText(row.source, row, checked, language);
+    const std::string cited = source.empty() || !row.textCitesSource
+                                  ? std::string()
+                                  : std::string(mark.open) + source + std::string(mark.close);
+    std::string rule = FilledText(row.rule, row, checked, language);
     // A rule that names its source in its own words is not followed by it.
-    if (row.rule.find("{source_name}") != std::string_view::npos) return text.append("，").append(rule);
+    if (row.rule.zh.find("{source_name}") != std::string_view::npos) return text.append(mark.comma).append(rule);
     constexpr std::string_view kSourceHere = "{source}";
     if (const std::size_t at = rule.find(kSourceHere); at != std::string::npos) {
         rule.replace(at, kSourceHere.size(), cited);
-        return text.append("，").append(rule);
+        return text.append(mark.comma).append(rule);
     }
-    return text.append("，").append(rule).append(cited);
+    return text.append(mark.comma).append(rule).append(cited);
 }
 
-std::string NotFiniteText(M result, const ScreenDesign& design, MemberSet causes) {
+std::string NotFiniteText(M result, const ScreenDesign& design, MemberSet causes, Language language) {
+    const bool english = language == Language::English;
     const DesignMemberInfo& info = InfoOf(result);
     std::string text;
-    text.append(info.name).append(" ").append(info.symbol).append(" 不是有限数值");
-    if (causes.Empty()) return text + "，请检查输入";
-    text += "（由 ";
+    text.append(CapitalFirst(info.NameIn(language), language)).append(" ").append(info.SymbolIn(language));
+    text.append(english ? " is not a finite number" : " 不是有限数值");
+    if (causes.Empty()) return text + (english ? "; check the inputs" : "，请检查输入");
+    text += english ? " (caused by " : "（由 ";
     bool first = true;
     for (M input : kMembersInRecordOrder) {
         if (!causes.Contains(input)) continue;
-        if (!first) text += "、";
+        if (!first) text += english ? ", " : "、";
         first = false;
-        text.append(InfoOf(input).symbol).append(" = ");
+        text.append(InfoOf(input).SymbolIn(language)).append(" = ");
         text += ReadableQuantity(ValueOf(design, input), InfoOf(input).unit);
     }
-    return text + " 引起）";
+    return text + (english ? ")" : " 引起）");
 }

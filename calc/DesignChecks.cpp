@@ -78,7 +78,7 @@ DesignDecisions DecideDesign(const CheckedDesign& checked) {
     return decisions;
 }
 
-std::vector<Finding> CheckDesign(const CheckedDesign& checked) {
+std::vector<Finding> CheckDesign(const CheckedDesign& checked, Language language) {
     const ScreenDesign& design = checked.design;
     const DesignDecisions decisions = DecideDesign(checked);
     std::vector<Finding> findings;
@@ -86,15 +86,16 @@ std::vector<Finding> CheckDesign(const CheckedDesign& checked) {
         if (row.kind == CheckKind::Works) continue;
         const CheckDecision& decision = decisions.Of(row.id);
         if (!Found(decision.verdict)) continue;
-        findings.push_back(
-            Finding{row.id, row.level, InRecordOrder(row.on), FindingText(row, checked, decision.value)});
+        findings.push_back(Finding{row.id, row.level, InRecordOrder(row.on),
+                                   FindingText(row, checked, decision.value, language)});
     }
     for (const ResultInputs& r : ResultsAndTheirInputs()) {
         if (!decisions.NotFiniteResults().Contains(r.result)) continue;
-        findings.push_back(Finding{CheckId::ResultNotFinite,
-                                   FindingLevel::Warning,
-                                   {r.result},
-                                   NotFiniteText(r.result, design, r.inputs & decisions.UnusableInputs())});
+        findings.push_back(
+            Finding{CheckId::ResultNotFinite,
+                    FindingLevel::Warning,
+                    {r.result},
+                    NotFiniteText(r.result, design, r.inputs & decisions.UnusableInputs(), language)});
     }
     return findings;
 }
@@ -119,7 +120,7 @@ std::vector<CheckedRange> CheckedRanges(const CheckedDesign& checked) {
     return ranges;
 }
 
-std::vector<CheckOutcome> EvaluateDesignCriteria(const CheckedDesign& checked) {
+std::vector<CheckOutcome> EvaluateDesignCriteria(const CheckedDesign& checked, Language language) {
     const DesignDecisions decisions = DecideDesign(checked);
     std::vector<CheckOutcome> outcomes;
     for (const CheckRow& row : CheckRows()) {
@@ -127,11 +128,12 @@ std::vector<CheckOutcome> EvaluateDesignCriteria(const CheckedDesign& checked) {
         const CheckDecision& decision = decisions.Of(row.id);
         if (!decision.applies) continue;
         if (decision.verdict == CheckVerdict::Met && !row.listedWhenMet) continue;
-        outcomes.push_back(
-            CheckOutcome{row.id, row.quantity, decision.verdict, FindingText(row, checked, decision.value),
-                         FilledText(row.quantity, row, checked), ShownValueText(row, checked, decision.value),
-                         FilledText(row.requirement, row, checked), FilledText(row.source, row, checked),
-                         FilledText(row.decision, row, checked)});
+        outcomes.push_back(CheckOutcome{
+            row.id, row.quantity, decision.verdict, FindingText(row, checked, decision.value, language),
+            FilledText(row.quantity, row, checked, language),
+            ShownValueText(row, checked, decision.value, language),
+            FilledText(row.requirement, row, checked, language), FilledText(row.source, row, checked, language),
+            FilledText(row.decision, row, checked, language)});
     }
     return outcomes;
 }

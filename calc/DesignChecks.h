@@ -17,6 +17,7 @@
 
 #include "CleaningMethod.h"
 #include "DesignMember.h"
+#include "Language.h"
 #include "ScreenCount.h"
 #include "ScreenDesign.h"
 
@@ -150,7 +151,7 @@ struct Finding {
 // The findings of a calculated record on the window's fields, in the order of the checks, then the results
 // that are no number. Empty when nothing is out of range. The works' number of screens is the sheet's: it is
 // no finding on a field.
-std::vector<Finding> CheckDesign(const CheckedDesign& checked);
+std::vector<Finding> CheckDesign(const CheckedDesign& checked, Language language = Language::Chinese);
 
 // How many of the findings of a calculated record are warnings, without writing their texts: what a batch of
 // designs reports for each.
@@ -158,7 +159,7 @@ int CountDesignWarnings(const CheckedDesign& checked);
 
 struct CheckOutcome {
     CheckId check;
-    std::string_view quantity;  // "过栅流速 V", placeholders not filled
+    Phrase quantity;  // "过栅流速 V", placeholders not filled
     CheckVerdict verdict;
     std::string text;  // the finding's text, filled in even when the check is met
     // The parts of a table's row: "过栅流速 V", "0.9 m/s", and what the criterion asks, "0.6—1.0 m/s".
@@ -174,7 +175,8 @@ struct CheckOutcome {
 // too: the number of screens included. A check for the other cleaning method, or for another class of gap,
 // does not apply and is left out; so are the checks that flag impossible inputs and non-finite results: they
 // are findings, not design criteria.
-std::vector<CheckOutcome> EvaluateDesignCriteria(const CheckedDesign& checked);
+std::vector<CheckOutcome> EvaluateDesignCriteria(const CheckedDesign& checked,
+                                                 Language language = Language::Chinese);
 
 // Whether a check is a design criterion (a row of the sheet's table), not the flag of an impossible input or a
 // result that is no number.

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "Language.h"
 #include "ScreenDesign.h"
 
 // In the record's declared order, which is also the order of the fields' exchange.
@@ -58,11 +59,21 @@ struct DesignMemberInfo {
     std::string_view symbol;  // as an engineer writes it: "α", "取n"
     std::string_view name;    // the quantity in Chinese: "格栅倾角"
     std::string_view unit;    // "m", "m/s", "°", "m³/d"; empty for a pure number
+    // The quantity in English, "screen inclination", and its symbol where English writes another: "Kz" for
+    // K总, "n′" for 取n; empty when the same.
+    std::string_view englishName;
+    std::string_view englishSymbol;
     // An input's usual values and their sources, a sentence or two of the help topic's table of inputs.
     std::string_view guidance = {};
 
     // Significant digits of the member's text in a field: 15 for a double, 6 for a float.
     constexpr int ShownDigits() const { return narrow != nullptr ? 6 : 15; }
+    constexpr std::string_view NameIn(Language language) const {
+        return language == Language::English ? englishName : name;
+    }
+    constexpr std::string_view SymbolIn(Language language) const {
+        return language == Language::English && !englishSymbol.empty() ? englishSymbol : symbol;
+    }
 };
 
 namespace design_member_table {
@@ -78,9 +89,10 @@ constexpr auto kOut = MemberRole::Result;
 // coefficients — and then the eleven results in the order the calculation sheet explains them. The window's
 // fields stand elsewhere (their layout is the window's), and they exchange in the record's order.
 inline constexpr auto kRows = std::to_array<DesignMemberInfo>({
-    {M::Flow, kIn, &Record::m_flow, nullptr, 0, "Q", "Q", "设计流量", "m³/s",
+    {M::Flow, kIn, &Record::m_flow, nullptr, 0, "Q", "Q", "设计流量", "m³/s", "design flow", "",
      "一台格栅的最大设计流量 Qmax（几台格栅并联时为每台的流量）；默认 0"},
-    {M::PeakFactor, kIn, &Record::m_peakFactor, nullptr, 1.5, "Kz", "K总", "总变化系数", "",
+    {M::PeakFactor, kIn, &Record::m_peakFactor, nullptr, 1.5, "Kz", "K总", "总变化系数", "", "peaking factor",
+     "Kz",
      "最大设计流量与平均日流量之比，每日栅渣量按平均日流量 Qmax/K总 计算。有实测资料时按实测。常见的取值 1.3—2.3 "
      "是 GBJ 14—87"
      "《室外排水设计规范》总变化系数表的数值（平均日流量 5 L/s 时 2.3，1000 L/s 及以上时 1.3），不是 GB "
@@ -89,28 +101,34 @@ inline constexpr auto kRows = std::to_array<DesignMemberInfo>({
      "原文的综合生活污水量总变化系数表取用（本说明未能从公开资料核实该表的数值，"
      "故不列出）。默认 1.5"},
     {M::ScreenVelocity, kIn, &Record::m_screenVelocity, nullptr, 0.9, "V", "V", "过栅流速", "m/s",
+     "velocity through the screen", "",
      "0.6—1.0（GB 50014—2021 第7.3.3条；窗口提示中的“0.8—1.0”是其中常用的一段），默认 0.9"},
-    {M::BarGap, kIn, &Record::m_barGap, nullptr, 0.02, "e", "e", "栅条间隙", "m",
+    {M::BarGap, kIn, &Record::m_barGap, nullptr, 0.02, "e", "e", "栅条间隙", "m", "bar gap", "",
      "GB 50014—2021 第7.3.2条：粗格栅机械清除时 16—25 mm，人工清除时 25—40 mm，特殊情况下最大间隙可为 100 mm；"
      "细格栅 1.5—10 mm；超细格栅不大于 1 mm；水泵前按水泵要求确定。窗口提示中的“粗格栅取50—100mm,中格栅取10—40mm,"
      "细格栅取3—10mm”是习惯上的粗、中、细分类，不是此条的规定，校核按此条进行。默认 0.02"},
-    {M::BarWidth, kIn, &Record::m_barWidth, nullptr, 0.01, "S", "S", "栅条宽度", "m", "0.01 左右，默认 0.01"},
-    {M::ScreenAngle, kIn, &Record::m_screenAngle, nullptr, 60, "alpha", "α", "格栅倾角", "°",
-     "GB 50014—2021 第7.3.3条：机械清除 60—90（转鼓式格栅除污机除外），人工清除 30—60；默认 60"},
-    {M::WaterDepth, kIn, &Record::m_waterDepth, nullptr, 0.4, "h", "h", "栅前水深", "m", "默认 0.4"},
-    {M::Freeboard, kIn, &Record::m_freeboard, nullptr, 0.3, "h2", "h2", "栅前渠道超高", "m",
+    {M::BarWidth, kIn, &Record::m_barWidth, nullptr, 0.01, "S", "S", "栅条宽度", "m", "bar width", "",
+     "0.01 左右，默认 0.01"},
+    {M::ScreenAngle, kIn, &Record::m_screenAngle, nullptr, 60, "alpha", "α", "格栅倾角", "°", "screen inclination",
+     "", "GB 50014—2021 第7.3.3条：机械清除 60—90（转鼓式格栅除污机除外），人工清除 30—60；默认 60"},
+    {M::WaterDepth, kIn, &Record::m_waterDepth, nullptr, 0.4, "h", "h", "栅前水深", "m", "upstream water depth",
+     "", "默认 0.4"},
+    {M::Freeboard, kIn, &Record::m_freeboard, nullptr, 0.3, "h2", "h2", "栅前渠道超高", "m", "freeboard", "",
      "一般取 0.3。工作平台应高出栅前最高设计水位 0.5 m（GB 50014—2021 第7.3.5条）：h2 小于 0.5 m "
      "时，设于渠顶的平台面"
      "须高出渠顶 0.5 − h2（或加大 h2）"},
     {M::ChannelWidth, kIn, &Record::m_channelWidth, nullptr, 0.65, "B1", "B1", "栅前渠宽", "m",
+     "inlet channel width", "",
      "按栅前渠道流速 v1 = 0.4—0.9 m/s 和水力最优断面（水深 h = B1/2）估算：B1 = √(2Q/v1)。窗口提示中的经验公式"
      "“B1=（2Q/V）的平方根”就是此式，其中的流速是栅前渠道流速 v1，不是过栅流速 V。默认 0.65"},
     {M::ExpansionAngle, kIn, &Record::m_expansionAngle, nullptr, 20, "alpha1", "α1", "进水渠道展开角", "°",
-     "一般取 20，宜不大于 20"},
-    {M::Gravity, kIn, &Record::m_gravity, nullptr, 9.81, "g", "g", "重力加速度", "m/s²", "9.81"},
-    {M::CloggingFactor, kIn, &Record::m_cloggingFactor, nullptr, 3, "k", "k", "堵塞系数", "",
-     "格栅受污物堵塞后水头损失增大的倍数，一般取 3"},
+     "inlet transition angle", "", "一般取 20，宜不大于 20"},
+    {M::Gravity, kIn, &Record::m_gravity, nullptr, 9.81, "g", "g", "重力加速度", "m/s²",
+     "gravitational acceleration", "", "9.81"},
+    {M::CloggingFactor, kIn, &Record::m_cloggingFactor, nullptr, 3, "k", "k", "堵塞系数", "", "clogging factor",
+     "", "格栅受污物堵塞后水头损失增大的倍数，一般取 3"},
     {M::ShapeFactor, kIn, nullptr, &Record::m_shapeFactor, 2.42, "beta", "β", "栅条形状系数", "",
+     "bar shape factor", "",
      "Kirschmer 的栅条形状系数：锐边矩形 2.42，迎水面为半圆形的矩形 1.83，圆形 1.79，迎、背水面均为半圆形的矩形 "
      "1.67"
      "（排水工程教材和设计手册的格栅计算所列；锐边矩形的 2.42 "
@@ -121,20 +139,30 @@ inline constexpr auto kRows = std::to_array<DesignMemberInfo>({
      "填作 β 算出的 h0"
      "不对，设计校核会提示"},
     {M::ScreeningsRate, kIn, &Record::m_screeningsRate, nullptr, 0.07, "W1", "W1", "栅渣量", "m³/10³m³",
+     "screenings per 10³ m³ of sewage", "",
      "每 10³ m³ 污水截留的栅渣体积。按栅条间隙取（设计手册）：16—25 mm 时 0.10—0.05，30—50 mm 时 "
      "0.03—0.01（间隙大取小值）。窗口提示中的"
      "“粗格栅取小值，细格栅取大值”即间隙越大栅渣越少，具体数值按间隙取。默认 0.07"},
-    {M::GapCount, kOut, &Record::m_gapCount, nullptr, 0, "n", "n", "格栅间隙数", ""},
-    {M::GapCountTaken, kOut, &Record::m_gapCountTaken, nullptr, 0, "n_taken", "取n", "取用间隙数", ""},
-    {M::ScreenWidth, kOut, nullptr, &Record::m_screenWidth, 0, "B", "B", "格栅宽度", "m"},
-    {M::CleanHeadLoss, kOut, &Record::m_cleanHeadLoss, nullptr, 0, "h0", "h0", "清洁格栅水头损失", "m"},
-    {M::HeadLoss, kOut, &Record::m_headLoss, nullptr, 0, "h1", "h1", "过栅水头损失", "m"},
-    {M::DepthAfter, kOut, &Record::m_depthAfter, nullptr, 0, "H", "H", "栅后槽总高度", "m"},
-    {M::InletLength, kOut, &Record::m_inletLength, nullptr, 0, "L1", "L1", "进水渐宽段长度", "m"},
-    {M::OutletLength, kOut, &Record::m_outletLength, nullptr, 0, "L2", "L2", "出水渐窄段长度", "m"},
-    {M::DepthBefore, kOut, &Record::m_depthBefore, nullptr, 0, "H1", "H1", "栅前槽高", "m"},
-    {M::ChamberLength, kOut, &Record::m_chamberLength, nullptr, 0, "L", "L", "栅槽总长度", "m"},
-    {M::DailyScreenings, kOut, &Record::m_dailyScreenings, nullptr, 0, "W", "W", "每日栅渣量", "m³/d"},
+    {M::GapCount, kOut, &Record::m_gapCount, nullptr, 0, "n", "n", "格栅间隙数", "", "number of gaps", ""},
+    {M::GapCountTaken, kOut, &Record::m_gapCountTaken, nullptr, 0, "n_taken", "取n", "取用间隙数", "",
+     "number of gaps taken", "n′"},
+    {M::ScreenWidth, kOut, nullptr, &Record::m_screenWidth, 0, "B", "B", "格栅宽度", "m", "screen width", ""},
+    {M::CleanHeadLoss, kOut, &Record::m_cleanHeadLoss, nullptr, 0, "h0", "h0", "清洁格栅水头损失", "m",
+     "clean-screen head loss", ""},
+    {M::HeadLoss, kOut, &Record::m_headLoss, nullptr, 0, "h1", "h1", "过栅水头损失", "m",
+     "clogged-screen head loss", ""},
+    {M::DepthAfter, kOut, &Record::m_depthAfter, nullptr, 0, "H", "H", "栅后槽总高度", "m", "total channel depth",
+     ""},
+    {M::InletLength, kOut, &Record::m_inletLength, nullptr, 0, "L1", "L1", "进水渐宽段长度", "m",
+     "inlet transition length", ""},
+    {M::OutletLength, kOut, &Record::m_outletLength, nullptr, 0, "L2", "L2", "出水渐窄段长度", "m",
+     "outlet transition length", ""},
+    {M::DepthBefore, kOut, &Record::m_depthBefore, nullptr, 0, "H1", "H1", "栅前槽高", "m",
+     "upstream channel depth", ""},
+    {M::ChamberLength, kOut, &Record::m_chamberLength, nullptr, 0, "L", "L", "栅槽总长度", "m",
+     "total length of the screen channel", ""},
+    {M::DailyScreenings, kOut, &Record::m_dailyScreenings, nullptr, 0, "W", "W", "每日栅渣量", "m³/d",
+     "daily screenings", ""},
 });
 
 constexpr std::size_t CountOf(MemberRole role) {

@@ -4,29 +4,46 @@
 
 namespace {
 
-std::string Words(const StatedRange& range) {
+// The words of a comparison in each language.
+struct Comparison {
+    Phrase above;
+    Phrase atLeast;
+    Phrase atMost;
+    Phrase below;
+    Phrase both;  // what joins a lower and an upper end
+    Phrase must;  // what a requirement begins with
+};
+constexpr Comparison kWords{{"大于 ", "greater than "}, {"不小于 ", "at least "}, {"不大于 ", "at most "},
+                            {"小于 ", "less than "},    {" 且", " and"},          {"应", "must be "}};
+
+std::string Words(const StatedRange& range, Language language) {
     std::string words;
-    if (!range.low.text.empty()) words = (range.lowOpen ? "大于 " : "不小于 ") + range.low.Text();
+    if (!range.low.text.empty())
+        words =
+            std::string((range.lowOpen ? kWords.above : kWords.atLeast).In(language)) + range.low.Text(language);
     if (!range.high.text.empty()) {
-        if (!words.empty()) words += " 且";
-        words += (range.highOpen ? "小于 " : "不大于 ") + range.high.Text();
+        if (!words.empty())
+            words.append(kWords.both.In(language)).append(language == Language::English ? " " : "");
+        words.append((range.highOpen ? kWords.below : kWords.atMost).In(language))
+            .append(range.high.Text(language));
     }
     return words;
 }
 
 }  // namespace
 
-std::string StatedNumber::Text() const {
-    return std::string(text) + UnitAfterValue(unit.text);
+std::string StatedNumber::Text(Language language) const {
+    return std::string(text) + UnitAfterValue(unit.text.In(language));
 }
 
-std::string StatedRange::Text() const {
-    if (low.text.empty() || high.text.empty() || lowOpen || highOpen) return Words(*this);
+std::string StatedRange::Text(Language language) const {
+    if (low.text.empty() || high.text.empty() || lowOpen || highOpen) return Words(*this, language);
     // A degree follows each end; any other unit follows the range once.
-    if (high.unit.text == kDegrees.text) return low.Text() + "—" + high.Text();
-    return std::string(low.text) + "—" + high.Text();
+    const std::string_view dash = RangeDash(language);
+    if (high.unit.text.zh == kDegrees.text.zh) return low.Text(language) + std::string(dash) + high.Text(language);
+    return std::string(low.text) + std::string(dash) + high.Text(language);
 }
 
-std::string StatedRange::Requirement() const {
-    return "应" + Words(*this);
+std::string StatedRange::Requirement(Language language) const {
+    return std::string(kWords.must.In(language)) + Words(*this, language);
 }

@@ -11,23 +11,31 @@
 #include <string>
 #include <string_view>
 
-// The unit of a stated number as its texts show it, and the power of ten from the record's unit to it: the bar
-// gap is held in m and stated in mm, 3.
+#include "Language.h"
+
+// The unit of a stated number as its texts show it in each language, and the power of ten from the record's unit
+// to it: the bar gap is held in m and stated in mm, 3.
 struct StatedUnit {
-    std::string_view text;  // "m/s", "mm", "°", "m³/d", "台"; empty for a pure number
+    Phrase
+        text;  // "m/s", "mm", "°", "m³/d", "台" (a count of screens is a bare number in English); empty for none
     int exponent = 0;
 };
 
+// A unit written alike in both languages.
+constexpr StatedUnit SameUnit(std::string_view text, int exponent = 0) {
+    return {{text, text}, exponent};
+}
+
 inline constexpr StatedUnit kNoUnit{};
-inline constexpr StatedUnit kMetres{"m"};
-inline constexpr StatedUnit kMillimetres{"mm", 3};
-inline constexpr StatedUnit kMetresPerSecond{"m/s"};
-inline constexpr StatedUnit kDegrees{"°"};
-inline constexpr StatedUnit kCubicMetresPerDay{"m³/d"};
-inline constexpr StatedUnit kScreens{"台"};
-inline constexpr StatedUnit kKilogramsPerCubicMetre{"kg/m³"};
-inline constexpr StatedUnit kPercent{"%"};
-inline constexpr StatedUnit kScreeningsRate{"m³/10³m³"};
+inline constexpr StatedUnit kMetres = SameUnit("m");
+inline constexpr StatedUnit kMillimetres = SameUnit("mm", 3);
+inline constexpr StatedUnit kMetresPerSecond = SameUnit("m/s");
+inline constexpr StatedUnit kDegrees = SameUnit("°");
+inline constexpr StatedUnit kCubicMetresPerDay = SameUnit("m³/d");
+inline constexpr StatedUnit kScreens{{"台", ""}};
+inline constexpr StatedUnit kKilogramsPerCubicMetre = SameUnit("kg/m³");
+inline constexpr StatedUnit kPercent = SameUnit("%");
+inline constexpr StatedUnit kScreeningsRate = SameUnit("m³/10³m³");
 
 struct StatedNumber {
     std::string_view text;  // as the rule writes it, without the unit; empty for an open end
@@ -35,7 +43,7 @@ struct StatedNumber {
     double value;  // in the record's unit
 
     // The number with its unit as a text shows it: "0.2 m³/d", "60°", "2 台", "0.64".
-    std::string Text() const;
+    std::string Text(Language language = Language::Chinese) const;
 };
 
 // A decimal text of digits and at most one point, in `unit`: consteval, so that a malformed text is a
@@ -77,10 +85,12 @@ struct StatedRange {
     constexpr bool Bounded() const { return !low.text.empty() || !high.text.empty(); }
 
     // The band as a rule writes it: "0.6—1.0 m/s", and a degree after each end, "60°—90°"; an open or missing
-    // end as words, "大于 0° 且不大于 90°"; "不大于 0.15 m"; "不小于 1".
-    std::string Text() const;
-    // The band as a requirement to meet, "应大于 0", "应大于 0° 且小于 90°", for a range of one or two open ends.
-    std::string Requirement() const;
+    // end as words, "大于 0° 且不大于 90°"; "不大于 0.15 m"; "不小于 1"; in English "0.6–1.0 m/s", "at most
+    // 0.15 m".
+    std::string Text(Language language = Language::Chinese) const;
+    // The band as a requirement to meet, "应大于 0", "应大于 0° 且小于 90°" ("must be greater than 0"), for a
+    // range of one or two open ends.
+    std::string Requirement(Language language = Language::Chinese) const;
 };
 
 constexpr StatedRange Between(StatedNumber low, StatedNumber high) {

@@ -528,7 +528,7 @@ TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {
     EXPECT_EQ(verdictOf(plain, CheckId::MechanicalCoarseGap), V::Met);
     EXPECT_EQ(verdictOf(plain, CheckId::ScreenWiderThanChannel), V::Met);
     EXPECT_EQ(verdictOf(plain, CheckId::ScreenAsWideAsChannel), std::nullopt);
-    for (const CheckOutcome& o : plain) EXPECT_FALSE(o.text.empty()) << o.quantity;
+    for (const CheckOutcome& o : plain) EXPECT_FALSE(o.text.empty()) << o.quantity.zh;
     EXPECT_EQ(outcomeOf(plain, CheckId::MechanicalCleaning)->decision, "机械清渣");
     EXPECT_EQ(outcomeOf(plain, CheckId::MechanicalCoarseGap)->requirementText, "机械清除的粗格栅：16—25 mm");
     // The works' screens count for a mechanical screen: one screen is too few.
@@ -557,6 +557,59 @@ TEST(DesignCriteria, ListEveryCriterionWithItsVerdict) {
     EXPECT_EQ(verdictOf(fast, CheckId::ScreenVelocity), V::NotMet);
     EXPECT_EQ(verdictOf(fast, CheckId::ChannelVelocity), V::Met);
     EXPECT_EQ(verdictOf(fast, CheckId::ScreenNarrowerThanChannel), V::NotMet);
+}
+
+// Whether a text holds a Chinese character (the CJK ideographs and the full-width punctuation).
+bool HoldsChinese(std::string_view text) {
+    for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead == 0xE4 || lead == 0xE5 || lead == 0xE6 || lead == 0xE7 || lead == 0xE8 || lead == 0xE9)
+            return true;
+        if (lead == 0xEF && static_cast<unsigned char>(text[at + 1]) == 0xBC) return true;  // ，（）：；
+        if (lead == 0xE3 && static_cast<unsigned char>(text[at + 1]) == 0x80) return true;  // 、。
+    }
+    return false;
+}
+
+TEST(FindingTexts, InEnglishSayTheSameWithoutAChineseCharacter) {
+    ASSERT_TRUE(HoldsChinese("每日栅渣量") && HoldsChinese("a，b"));
+    ASSERT_FALSE(HoldsChinese("W = 0.806 m³/d · α ≥ 60°, n′ — V″ √sin60° ⌊x⌋ –"));
+    EXPECT_TRUE(
+        Says(TextsOf(CheckDesign(CheckedDesign(Calculated({{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}})),
+                                 Language::English)),
+             "Velocity through the screen V = 1.2 m/s, should be 0.6–1.0 m/s (GB 50014—2021, clause 7.3.3)"));
+    EXPECT_TRUE(Says(
+        TextsOf(CheckDesign(CheckedDesign(Calculated({{M::Flow, 0.2}, {M::ScreenAngle, 95}})), Language::English)),
+        "Screen inclination α = 95°, must be greater than 0° and at most 90°"));
+    EXPECT_TRUE(
+        Says(TextsOf(CheckDesign(CheckedDesign(Calculated({{M::Flow, 0.2}, {M::BarGap, 0}})), Language::English)),
+             "Number of gaps n is not a finite number (caused by e = 0 m)"));
+    EXPECT_TRUE(Says(
+        TextsOf(CheckDesign(CheckedDesign(Calculated(kSmallScreen45), {.screens = {3, 0}}), Language::English)),
+        "Screen inclination α = 45°, by mechanical cleaning (daily screenings of the duty screens 3 × "
+        "0.161 = 0.484 m³/d > 0.2 m³/d): a mechanically cleaned screen should be inclined at 60°–90° "
+        "(drum screens excepted) (GB 50014—2021, clause 7.3.3)"));
+    // Every finding and every criterion of the designs above, by each road of the cleaning method.
+    const std::vector<std::pair<Inputs, ScreenArrangement>> designs = {
+        {{{M::Flow, 0.2}, {M::ScreenVelocity, 1.2}}, {}},
+        {kSmallScreen45, {}},
+        {kSmallScreen45, {.screens = {3, 0}}},
+        {{{M::Flow, 0.2}}, {.cleaning = CleaningChoice::Manual}},
+        {{{M::Flow, 0.2}, {M::BarGap, 0.005}, {M::ChannelWidth, 0.85}}, {}},
+        {{{M::Flow, 0.2}, {M::BarGap, 0.05}, {M::ShapeFactor, 0.64}, {M::ChannelWidth, 0.8}}, {}},
+        {{{M::Flow, 0.2}, {M::BarGap, 0.0012}, {M::ExpansionAngle, 0}}, {}},
+        {{{M::Flow, 0}}, {}},
+    };
+    for (const auto& [inputs, works] : designs) {
+        const ScreenDesign design = Calculated(inputs);
+        for (const Finding& f : CheckDesign(CheckedDesign(design, works), Language::English))
+            EXPECT_FALSE(HoldsChinese(f.text)) << f.text;
+        for (const CheckOutcome& o : EvaluateDesignCriteria(CheckedDesign(design, works), Language::English)) {
+            for (const std::string& text :
+                 {o.text, o.quantityText, o.valueText, o.requirementText, o.source, o.decision})
+                EXPECT_FALSE(HoldsChinese(text)) << text;
+        }
+    }
 }
 
 }  // namespace
