@@ -14,6 +14,7 @@
 #include "FileExtension.h"
 #include "MarkupEscape.h"
 #include "QuantityText.h"
+#include "UserLanguage.h"
 #include "Utf8.h"
 
 namespace {
@@ -149,6 +150,43 @@ TEST(FixedPoint, KeepsItsTrailingZeros) {
     EXPECT_EQ(FixedPoint(0.8, 2), "0.80");
     EXPECT_EQ(FixedPoint(12.5, 0), "12");
     EXPECT_EQ(FixedPoint(std::nan(""), 2), "0");
+}
+
+// The user's language from the environment, as a Windows program chooses by the UI language: the first of the
+// variables that is set and not empty decides; VELTRUM_LANGUAGE overrides them.
+TEST(UserLanguage, FollowsTheEnvironmentInItsOrder) {
+    using L = Language;
+    const struct {
+        std::vector<std::pair<const char*, const char*>> variables;
+        Language language;
+    } cases[] = {
+        {{}, L::Chinese},
+        {{{"LANG", "C"}}, L::Chinese},
+        {{{"LANG", "POSIX"}}, L::Chinese},
+        {{{"LANG", "C.UTF-8"}}, L::Chinese},
+        {{{"LANG", "en_US.UTF-8"}}, L::English},
+        {{{"LANG", "de_DE.UTF-8"}}, L::English},
+        {{{"LANG", "zh_CN.UTF-8"}}, L::Chinese},
+        {{{"LANG", "zh_TW.UTF-8"}}, L::Chinese},
+        {{{"LANG", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, L::English},
+        {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LC_ALL", "zh_CN.UTF-8"}}, L::Chinese},
+        {{{"LC_ALL", "zh_CN.UTF-8"}, {"LANGUAGE", "en_GB:zh_CN"}}, L::English},
+        {{{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}, L::English},  // an empty variable is as if unset
+        {{{"LANGUAGE", "zh_CN:en"}, {"LANG", "en_US.UTF-8"}}, L::Chinese},
+        {{{"LANG", "en_US.UTF-8"}, {"VELTRUM_LANGUAGE", "zh"}}, L::Chinese},
+        {{{"LANG", "zh_CN.UTF-8"}, {"VELTRUM_LANGUAGE", "en"}}, L::English},
+        {{{"LANG", "zh_CN.UTF-8"}, {"VELTRUM_LANGUAGE", "fr"}}, L::Chinese},  // no such choice: the rule stands
+    };
+    for (const auto& c : cases) {
+        const auto lookup = [&](const char* name) -> std::optional<std::string> {
+            for (const auto& [key, value] : c.variables)
+                if (std::string_view(key) == name) return std::string(value);
+            return std::nullopt;
+        };
+        EXPECT_EQ(LanguageFromEnvironment(lookup), c.language) << c.variables.size();
+    }
+    EXPECT_EQ(LanguageNamed("en"), L::English);
+    EXPECT_EQ(LanguageNamed("EN"), std::nullopt);
 }
 
 }  // namespace
