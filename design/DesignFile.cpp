@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "JsonSource.h"
+#include "MessageLanguage.h"
 #include "NumericText.h"
 #include "Utf8.h"
 
@@ -35,6 +36,7 @@ DesignFileError Failure(std::string reason) {
 }
 
 std::string Quoted(std::string_view key) {
+    if (MessageLanguage() == Language::English) return "\"" + std::string(key) + "\"";
     return "“" + std::string(key) + "”";
 }
 
@@ -97,14 +99,19 @@ DesignFile::DesignFile() {
 
 std::string DesignFileError::Describe() const {
     if (line == 0) return reason;
+    if (MessageLanguage() == Language::English)
+        return "Line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
     return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列：" + reason;
 }
 
 std::variant<DesignFile, DesignFileError> DesignFile::Parse(std::string_view bytes) {
-    if (bytes.size() > kMaxBytes) return Failure("文件大于 1 MB，不是设计文件");
+    if (bytes.size() > kMaxBytes)
+        return Failure(Say({"文件大于 1 MB，不是设计文件", "the file is larger than 1 MB: no design file"}));
     // Before the parser builds values that are copied, compared and destroyed recursively.
     if (const auto deep = FirstTooDeep(bytes, kMaxDepth))
-        return At(bytes, *deep, "嵌套层数超过 " + std::to_string(kMaxDepth));
+        return At(
+            bytes, *deep,
+            Say({"嵌套层数超过 ", "nested more than "}) + std::to_string(kMaxDepth) + Say({"", " levels deep"}));
     DesignFile design;
     Json root;
     try {
@@ -112,39 +119,53 @@ std::variant<DesignFile, DesignFileError> DesignFile::Parse(std::string_view byt
     } catch (const Json::parse_error& error) {
         // The parser stops at the last character of what it could not take (the closing quote of a string where
         // a comma belongs): the offset of that byte, counted from 1.
-        return At(bytes, error.byte > 0 ? error.byte - 1 : 0, "JSON 语法错误");
+        return At(bytes, error.byte > 0 ? error.byte - 1 : 0, Say({"JSON 语法错误", "JSON syntax error"}));
     } catch (const Json::out_of_range&) {
         // A number past the range of a double (1E400), which the parser refuses rather than reads as infinite.
-        return Failure("文件中有超出范围的数值（如 1E400），无法读取");
+        return Failure(Say({"文件中有超出范围的数值（如 1E400），无法读取",
+                            "the file holds a number out of range (such as 1E400) and cannot be read"}));
     }
-    if (!root.is_object()) return Failure("内容不是 JSON 对象，不是设计文件");
+    if (!root.is_object())
+        return Failure(Say({"内容不是 JSON 对象，不是设计文件", "the content is no JSON object: no design file"}));
     const auto format = root.find("format");
     if (format == root.end() || !format->is_string() || format->get<std::string>() != kFormat) {
-        return Failure("不是 Veltrum 设计文件（缺少 \"format\": \"veltrum-design\"）");
+        return Failure(Say({"不是 Veltrum 设计文件（缺少 \"format\": \"veltrum-design\"）",
+                            "no Veltrum design file (\"format\": \"veltrum-design\" is missing)"}));
     }
     const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer()) return Failure("“version”应为整数");
+    if (version == root.end() || !version->is_number_integer())
+        return Failure(Say({"“version”应为整数", "\"version\" must be a whole number"}));
     if (version->get<std::int64_t>() > kVersion) {
-        return Failure("文件版本为 " + std::to_string(version->get<std::int64_t>()) + "，本程序只能打开版本 " +
-                       std::to_string(kVersion) + " 的设计文件，请使用较新的 Veltrum");
+        const std::string found = std::to_string(version->get<std::int64_t>());
+        if (MessageLanguage() == Language::English)
+            return Failure("the file is of version " + found + ", this program opens design files of version " +
+                           std::to_string(kVersion) + ": use a later Veltrum");
+        return Failure("文件版本为 " + found + "，本程序只能打开版本 " + std::to_string(kVersion) +
+                       " 的设计文件，请使用较新的 Veltrum");
     }
-    if (version->get<std::int64_t>() < 1) return Failure("“version”应不小于 1");
+    if (version->get<std::int64_t>() < 1)
+        return Failure(Say({"“version”应不小于 1", "\"version\" must be at least 1"}));
     if (const auto inputs = root.find("inputs"); inputs != root.end()) {
-        if (!inputs->is_object()) return Failure("“inputs”应为 JSON 对象");
+        if (!inputs->is_object())
+            return Failure(Say({"“inputs”应为 JSON 对象", "\"inputs\" must be a JSON object"}));
         for (M member : kInputsInOrder) {
             const std::string_view key = InfoOf(member).key;
             const auto text = inputs->find(key);
             if (text == inputs->end()) continue;  // the default stands
-            if (!text->is_string()) return Failure("输入" + Quoted(key) + "应为字符串");
+            if (!text->is_string())
+                return Failure(Say({"输入", "the input "}) + Quoted(key) +
+                               Say({"应为字符串", " must be a string"}));
             design.m_inputs[Index(member)] = text->get<std::string>();
         }
     }
     if (const auto sheet = root.find("sheet"); sheet != root.end()) {
-        if (!sheet->is_object()) return Failure("“sheet”应为 JSON 对象");
+        if (!sheet->is_object()) return Failure(Say({"“sheet”应为 JSON 对象", "\"sheet\" must be a JSON object"}));
         for (const TitleBlockField& entry : kTitleBlockFields) {
             const auto text = sheet->find(entry.key);
             if (text == sheet->end()) continue;
-            if (!text->is_string()) return Failure("计算书信息" + Quoted(entry.key) + "应为字符串");
+            if (!text->is_string())
+                return Failure(Say({"计算书信息", "the sheet's "}) + Quoted(entry.key) +
+                               Say({"应为字符串", " must be a string"}));
             design.m_sheet.*entry.text = text->get<std::string>();
         }
     }

@@ -22,8 +22,9 @@ constexpr int kMaxLinks = 40;
 constexpr int kNameTries = 100;
 
 // The system's own words after ours, for a failure that we cannot name.
-std::string WithDetail(const char* reason, int error) {
-    return std::string(reason) + "（" + std::strerror(error) + "）";
+std::string WithDetail(const Phrase& reason, int error) {
+    const Punctuation& mark = PunctuationOf(MessageLanguage());
+    return Say(reason) + std::string(mark.open) + std::strerror(error) + std::string(mark.close);
 }
 
 // The folder of a path, with its slash: "./" for a name alone.
@@ -96,9 +97,9 @@ std::optional<std::string> TemporaryFile::Open(const std::string& path) {
     if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return FolderMissing(ShownFolder(folder));
     const bool replaces = stat(target->c_str(), &status) == 0;
     if (replaces) {
-        if (S_ISDIR(status.st_mode)) return std::string(kIsAFolder);
-        if (!S_ISREG(status.st_mode)) return std::string(kNotAFile);
-        if (!Writable(*target)) return std::string(Writable(folder) ? kFileReadOnly : kFolderNotWritable);
+        if (S_ISDIR(status.st_mode)) return Say(kIsAFolder);
+        if (!S_ISREG(status.st_mode)) return Say(kNotAFile);
+        if (!Writable(*target)) return Say(Writable(folder) ? kFileReadOnly : kFolderNotWritable);
     }
     // A replaced file's permissions are given below; until then the new file is the writer's alone. A new
     // file gets what the user's umask leaves of rw-rw-rw-, as any file the user makes.
@@ -111,7 +112,7 @@ std::optional<std::string> TemporaryFile::Open(const std::string& path) {
             m_temporary = name;
         } else if (errno != EEXIST) {
             const int error = errno;
-            if (!Writable(folder)) return std::string(kFolderNotWritable);
+            if (!Writable(folder)) return Say(kFolderNotWritable);
             return WithDetail(kCannotCreate, error);
         }
     }
@@ -142,7 +143,7 @@ bool TemporaryFile::Write(const char* bytes, std::size_t count) {
 }
 
 std::string TemporaryFile::WriteFailure() const {
-    return m_error == 0 ? std::string(kWriteFailed) : WithDetail(kWriteFailed, static_cast<int>(m_error));
+    return m_error == 0 ? Say(kWriteFailed) : WithDetail(kWriteFailed, static_cast<int>(m_error));
 }
 
 std::optional<std::string> TemporaryFile::PutInPlace() {

@@ -1,5 +1,6 @@
 #include "Win32Paths.h"
 
+#include "MessageLanguage.h"
 #include "Win32Utf16.h"
 
 std::wstring SystemPath(const std::string& path) {
@@ -32,6 +33,8 @@ bool IsFolder(DWORD attributes) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::string WithDetail(const char* reason, DWORD error) {
-    return std::string(reason) + "（系统错误 " + std::to_string(error) + "）";
+std::string WithDetail(const Phrase& reason, DWORD error) {
+    if (MessageLanguage() == Language::English)
+        return Say(reason) + " (system error " + std::to_string(error) + ")";
+    return Say(reason) + "（系统错误 " + std::to_string(error) + "）";
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Language.h"
+
 // A UTF-8 path in the system's UTF-16, with backslashes.
 std::wstring SystemPath(const std::string& path);
 // The full form of a path, relative parts resolved against the current folder; the path itself if it has none.
@@ -15,4 +17,4 @@ std::wstring FullPath(const std::wstring& path);
 std::wstring LongPath(const std::wstring& path);
 bool IsFolder(DWORD attributes);
 // The system's error number after our words, for the rare failure that we cannot name.
-std::string WithDetail(const char* reason, DWORD error);
+std::string WithDetail(const Phrase& reason, DWORD error);

@@ -27,7 +27,7 @@ HANDLE HandleOf(std::intptr_t handle) {
 std::string NotReplaced(DWORD error) {
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
         error == ERROR_UNABLE_TO_REMOVE_REPLACED)
-        return kFileInUse;
+        return Say(kFileInUse);
     return WithDetail(kNotReplaced, error);
 }
 
@@ -50,9 +50,8 @@ std::optional<std::string> TemporaryFile::Open(const std::string& path) {
     if (slash != std::wstring::npos && !IsFolder(GetFileAttributesW(file.substr(0, slash + 1).c_str())))
         return FolderMissing(Utf8(file.substr(0, slash)));
     const DWORD target = GetFileAttributesW(file.c_str());
-    if (IsFolder(target)) return std::string(kIsAFolder);
-    if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY) != 0)
-        return std::string(kFileReadOnly);
+    if (IsFolder(target)) return Say(kIsAFolder);
+    if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY) != 0) return Say(kFileReadOnly);
     // Through the long form of the path, so that a target near the classic length limit does not fail for the
     // temporary name's suffix. A normal file: attributes given here would stay with the saved file.
     const std::wstring replaced = LongPath(file);
@@ -62,7 +61,7 @@ std::optional<std::string> TemporaryFile::Open(const std::string& path) {
         CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_ACCESS_DENIED) return std::string(kFolderNotWritable);
+        if (error == ERROR_ACCESS_DENIED) return Say(kFolderNotWritable);
         return WithDetail(kCannotCreate, error);
     }
     m_handle = reinterpret_cast<std::intptr_t>(handle);
@@ -86,7 +85,7 @@ bool TemporaryFile::Write(const char* bytes, std::size_t count) {
 }
 
 std::string TemporaryFile::WriteFailure() const {
-    return m_error == 0 ? std::string(kWriteFailed) : WithDetail(kWriteFailed, m_error);
+    return m_error == 0 ? Say(kWriteFailed) : WithDetail(kWriteFailed, m_error);
 }
 
 std::optional<std::string> TemporaryFile::PutInPlace() {

@@ -74,7 +74,7 @@ TEST(AtomicFile, AFailureSaysWhyAndLeavesTheOldFileAndNothingBeside) {
         {"a folder in the file's place",
          [](const ScratchFolder& folder) {
              std::filesystem::create_directory(folder.Path() / PathOf(kName));
-             return std::pair{folder.Utf8Path(kName), std::string(kIsAFolder)};
+             return std::pair{folder.Utf8Path(kName), std::string(kIsAFolder.zh)};
          }},
     };
     for (const Case& c : cases) {

@@ -154,7 +154,7 @@ TEST(PosixAtomicFile, WhatCannotBeSavedIsRefusedAndLeavesTheOldFile) {
              mkfifo((folder.Path() / "pipe.csv").c_str(), 0644);
              return "pipe.csv";
          },
-         here, kNotAFile},
+         here, std::string(kNotAFile.zh)},
         {"a read-only file",
          [&](const ScratchFolder& folder) {
              Put(folder.Path() / "read-only.csv", "old");
@@ -162,7 +162,7 @@ TEST(PosixAtomicFile, WhatCannotBeSavedIsRefusedAndLeavesTheOldFile) {
              chmodded(folder.Path(), 0777);
              return "read-only.csv";
          },
-         asNobody, kFileReadOnly},
+         asNobody, std::string(kFileReadOnly.zh)},
         {"a file in a read-only folder",
          [&](const ScratchFolder& folder) {
              Put(folder.Path() / "open.csv", "old");
@@ -170,13 +170,13 @@ TEST(PosixAtomicFile, WhatCannotBeSavedIsRefusedAndLeavesTheOldFile) {
              chmodded(folder.Path(), 0555);
              return "open.csv";
          },
-         asNobody, kFolderNotWritable},
+         asNobody, std::string(kFolderNotWritable.zh)},
         {"a new file in a read-only folder",
          [&](const ScratchFolder& folder) {
              chmodded(folder.Path(), 0555);
              return "new.csv";
          },
-         asNobody, kFolderNotWritable},
+         asNobody, std::string(kFolderNotWritable.zh)},
         {"a write that does not fit",
          [](const ScratchFolder& folder) {
              Put(folder.Path() / "big.csv", "old");
@@ -198,7 +198,7 @@ TEST(PosixAtomicFile, WhatCannotBeSavedIsRefusedAndLeavesTheOldFile) {
         if (!old.empty()) {
             EXPECT_EQ(Contents(target), old);
         }
-        if (c.reason == kNotAFile) {
+        if (c.reason == kNotAFile.zh) {
             EXPECT_EQ(std::filesystem::status(target).type(), std::filesystem::file_type::fifo);
         }
     }

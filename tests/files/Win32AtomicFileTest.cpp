@@ -41,7 +41,7 @@ TEST(WindowsAtomicFile, RefusesAReadOnlyFile) {
     const std::filesystem::path file = folder.Path() / "read-only.dxf";
     Put(file, "old");
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(WriteAtomically(Utf8Of(file), "new"), std::string(kFileReadOnly));
+    EXPECT_EQ(WriteAtomically(Utf8Of(file), "new"), std::string(kFileReadOnly.zh));
     EXPECT_EQ(Contents(file), "old");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"read-only.dxf"});
 }
