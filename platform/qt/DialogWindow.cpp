@@ -223,8 +223,10 @@ void DialogWindow::PlaceControl(QWidget* widget, const ControlTemplate& c, QWidg
     if (c.kind == ControlKind::Icon) {
         widget->setGeometry(QRect(area.topLeft(), QSize(StandardIconSize(), StandardIconSize())));
     } else if (c.kind == ControlKind::DropDownList) {
-        // The template's height is that of the open list; closed, the list is one line high.
-        widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), widget->sizeHint().height())));
+        // The template's height is that of the open list; closed, the list is one line of the template font high,
+        // with the Win32 list's 2 pixels of item margin and 2 of border above and below.
+        constexpr int kClosedListPadding = 8;  // pixels
+        widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), m_units.y + kClosedListPadding)));
     } else {
         widget->setGeometry(area);
     }
