@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Veltrum needs, for one purpose: "build", "run" or "test" (each includes
-# the ones before it), or "windows", the build and the Windows cross-build with its installer. Installs only what is missing, so a second run is quick and changes nothing.
+# the ones before it), or "windows", the build and the Windows cross-build with its installer. Installs only what
+# is missing, so a second run is quick and changes nothing. With --list first, prints the purpose's packages, one a
+# line, and installs nothing (the test that every command the tests run comes from these packages reads them so).
+# Usage: install-deps.sh [--list] [build|run|test|windows]
 set -euo pipefail
 
+list_only=false
+if [ "${1:-}" = --list ]; then
+    list_only=true
+    shift
+fi
 purpose=${1:-test}
 
 build_packages=(
@@ -36,8 +44,13 @@ case "$purpose" in
     run) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
     windows) wanted=("${build_packages[@]}" "${windows_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|run|test|windows" >&2; exit 2 ;;
+    *) echo "usage: $0 [--list] build|run|test|windows" >&2; exit 2 ;;
 esac
+
+if $list_only; then
+    printf '%s\n' "${wanted[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${wanted[@]}"; do
