@@ -9,12 +9,12 @@
 #   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
 #   windows_path PATH         prints an absolute Linux path as Wine's drive Z: names it
 #   wine_desktop              prints the X window of the virtual desktop, once mapped
-#   fail MESSAGE              says why on the error stream, keeps a screenshot of the display as
-#                             $work/wine-failure.png when the test has a $work, and ends the test
-#   wait_for_end PID WHAT     waits up to ten seconds for the program to end, which WHAT should have done,
-#                             and fails if it does not, or ends with a failure
+#   wait_for_end PID WHAT     waits for the program to end, which WHAT should have done, and fails if it
+#                             does not, or ends with a failure
 #   stop_wine                 ends every program of the prefix and its server (on exit also, and the prefix
 #                             goes then)
+# A failure (xvfb.sh's fail) keeps a screenshot of the display as $work/wine-failure.png once the test has made
+# its folder with start_wine_test.
 
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
@@ -58,11 +58,13 @@ Windows Registry Editor Version 5.00
 REG
     "$WINE" regedit /S "$reg" </dev/null >/dev/null 2>&1
     "$WINESERVER" -w
-    trap 'stop_wine; stop_virtual_display; rm -rf "$WINEPREFIX"' EXIT
+    at_exit "rm -rf '$WINEPREFIX'"
+    at_exit stop_wine
 }
 
 start_wine_test() {
     mkdir -p "$1"
+    FAILURE_SCREENSHOT=$(cd "$1" && pwd)/wine-failure.png
     start_virtual_display
     make_wine_prefix "$1/$2"
 }
@@ -100,15 +102,9 @@ stop_wine() {
     fi
 }
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ] && [ -n "${work:-}" ]; then import -window root "$work/wine-failure.png" 2>/dev/null || true; fi
-    exit 1
-}
-
 wait_for_end() {
     local pid=$1
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "$2 did not end the program"
+    ended() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_until 60 ended || fail "$2 did not end the program"
     wait "$pid" || fail "the program ended with a failure"
 }
