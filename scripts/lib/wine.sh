@@ -4,8 +4,16 @@
 #   start_wine_test DIR NAME  makes the test's folder DIR, starts a virtual display and makes a fresh prefix
 #                             DIR/NAME (make_wine_prefix)
 #   start_exe CAPTION ARGS... starts the test's $exe with ARGS, its output in $work/veltrum.log and its process
-#                             in $veltrum; waits up to 30 s (through the test's window probe, $probe) for its
-#                             window titled CAPTION and gives the Wine desktop the keyboard
+#                             in $veltrum; waits (through the test's window probe, $probe) for its window titled
+#                             CAPTION, gives the Wine desktop the keyboard and waits until that window has it
+#   probe ARGS...             runs the test's window probe, its line ends as Linux's
+#   wait_active CAPTION       waits until the window titled CAPTION is the foreground window, which the keys
+#                             pressed next reach; fails if it does not come
+#   keys KEY...               presses the keys, one after the other, into the foreground window. Keys reach
+#                             one window in the order pressed: a step waits only where a key opens or closes a
+#                             window (wait_active, probe gone) or for what a key makes the program show
+#   linux_build PATH          prints the absolute path of a program of the Linux build beside this one, or
+#                             fails saying that it is not built
 #   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
 #   windows_path PATH         prints an absolute Linux path as Wine's drive Z: names it
 #   wine_desktop              prints the X window of the virtual desktop, once mapped
@@ -21,6 +29,8 @@ WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
 export WINEDEBUG=-all
 # Wine's Mono and Gecko installers would be downloaded on the first start: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# How long a step may wait for Wine and the program, in seconds: a deadline that only bounds a failure.
+WINE_PATIENCE=${WINE_PATIENCE:-60}
 
 make_wine_prefix() {
     export WINEPREFIX=$1
@@ -74,12 +84,29 @@ start_exe() {
     shift
     wine_run "$exe" "$@" >"$work/veltrum.log" 2>&1 &
     veltrum=$!
-    wine_run "$probe" texts "$want" 30 >/dev/null || fail "no window with the caption $want"
+    probe texts "$want" "$WINE_PATIENCE" >/dev/null || fail "no window with the caption $want"
     local desktop
     desktop=$(wine_desktop)
     [ -n "$desktop" ] || fail "no Wine desktop"
     xdotool windowfocus --sync "$desktop"
-    sleep 0.5
+    wait_active "$want"
+}
+
+probe() {
+    wine_run "$probe" "$@" | tr -d '\r'
+}
+
+wait_active() {
+    wine_run "$probe" active "$1" "$WINE_PATIENCE" || fail "the window $1 did not come to the foreground"
+}
+
+keys() {
+    xdotool key --delay 80 "$@"
+}
+
+linux_build() {
+    [ -x "$1" ] || fail "$1 is not built: build the default preset first"
+    realpath "$1"
 }
 
 wine_run() {
@@ -92,7 +119,7 @@ windows_path() {
 }
 
 wine_desktop() {
-    wait_for_window "Wine" 30
+    wait_for_window "Wine" "$WINE_PATIENCE"
 }
 
 stop_wine() {
@@ -105,6 +132,6 @@ stop_wine() {
 wait_for_end() {
     local pid=$1
     ended() { ! kill -0 "$pid" 2>/dev/null; }
-    wait_until 60 ended || fail "$2 did not end the program"
+    wait_until "$WINE_PATIENCE" ended || fail "$2 did not end the program"
     wait "$pid" || fail "the program ended with a failure"
 }

@@ -3,15 +3,12 @@
 # with apt, checks the installed desktop files, starts the installed programs (the window on a virtual
 # display) and removes the package again, checking that nothing of it is left. Needs root, as CI has.
 # Usage: package_test.sh BUILD_DIRECTORY VERSION
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" window
+with_own_session_bus "$@"
 build=$1
 version=$2
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
 
-work=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+test_folder
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/package/veltrum_*.deb)
 
@@ -38,7 +35,7 @@ done
 dpkg-query -W -f='${Status}' veltrum 2>/dev/null | grep 'install ok installed' >/dev/null &&
     fail "veltrum is installed on this machine already; remove it first"
 # Installed by apt, which brings what it depends on; removed again however the test ends.
-trap 'apt-get remove -y -q --purge veltrum >/dev/null 2>&1 || true; stop_virtual_display; rm -rf "$work"' EXIT
+at_exit 'apt-get remove -y -q --purge veltrum >/dev/null 2>&1'
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt cannot install it"; }
 root=
