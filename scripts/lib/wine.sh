@@ -12,6 +12,8 @@
 #   keys KEY...               presses the keys, one after the other, into the foreground window. Keys reach
 #                             one window in the order pressed: a step waits only where a key opens or closes a
 #                             window (wait_active, probe gone) or for what a key makes the program show
+#   answer_file_dialog TITLE PATH  answers the file dialog titled TITLE with PATH (ASCII: xdotool types no
+#                             other), as a user types it, and waits until PATH is written and the dialog gone
 #   linux_build PATH          prints the absolute path of a program of the Linux build beside this one, or
 #                             fails saying that it is not built
 #   wine_run PROGRAM ARGS...  runs a Windows program in the prefix
@@ -102,6 +104,17 @@ wait_active() {
 
 keys() {
     xdotool key --delay 80 "$@"
+}
+
+answer_file_dialog() {
+    probe texts "$1" "$WINE_PATIENCE" >/dev/null || fail "no file dialog titled $1"
+    wait_active "$1"
+    keys ctrl+a
+    xdotool type --delay 40 "$(windows_path "$2")"
+    keys Return
+    written() { [ -s "$1" ]; }
+    wait_until "$WINE_PATIENCE" written "$2" || fail "nothing was written to $2"
+    probe gone "$1" "$WINE_PATIENCE" || fail "the file dialog $1 stayed open"
 }
 
 linux_build() {
