@@ -28,6 +28,8 @@
 #include "WinApp.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
+#include "support/MainWindowTesting.h"
+#include "support/WindowTestCase.h"
 
 namespace {
 
@@ -65,10 +67,6 @@ const FieldTexts kOpeningTexts = {
     {IDC_CHAMBER_LENGTH, "0"},
     {IDC_DAILY_SCREENINGS, "0"},
 };
-
-QLineEdit* Field(CMainDlg& dialog, int id) {
-    return qobject_cast<QLineEdit*>(dialog.Window()->Control(id));
-}
 
 FieldTexts AllTexts(CMainDlg& dialog) {
     FieldTexts texts;
@@ -137,13 +135,10 @@ QString Inf() {
 Q_DECLARE_METATYPE(FieldTexts)
 Q_DECLARE_METATYPE(FieldCues)
 
-class MainWindowTest final : public QObject {
+class MainWindowTest final : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() { m_guard.Start(); }
-    void cleanup() { m_guard.Stop(); }
-
     void opensWithTheDefaults() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
@@ -883,9 +878,6 @@ class MainWindowTest final : public QObject {
             dialog.EndDialog(IDCANCEL);
         });
     }
-
-  private:
-    modal::TestGuard m_guard;
 };
 
 int main(int argc, char** argv) {
