@@ -745,7 +745,9 @@ class MainWindowTest final : public WindowTestCase {
                     }
                 }
             }
-            QTest::qWait(50);  // time for a second request, were one queued
+            // A second request, were one queued, is delivered before the count.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             requests = g_application.HelpRequests() - before;
             QVERIFY(HelpWindow::Current() != nullptr);
             HelpWindow::Current()->close();
