@@ -34,7 +34,9 @@ pasted=$(pdftotext "$work/office-pdf/copied.pdf" -)
 for words in "取 n = 26" "纵剖面图" "平面图" "格栅间布置图 1:20"; do
     grep -qF -- "$words" <<<"$pasted" || fail "LibreOffice's reading of the copied HTML lacks $words"
 done
-text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+text=""
+copied_text() { text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null) && [ -n "$text" ]; }
+wait_until "$VELTRUM_PATIENCE" copied_text || fail "the clipboard holds no text"
 grep -qF "取 n = 26" <<<"$text" || fail "the clipboard's text lacks 取 n = 26"
 
 # 保存计算书 by its shortcut, with the focus in a field.

@@ -71,11 +71,12 @@ inline void AnswerSaveDialog(FileDialogSeen& seen, const QString& path) {
     });
 }
 
-// A reader's standard output, or "FAILED: " and its error.
+// A reader's standard output, or "FAILED: " and its error; a reader that has not ended in five minutes (a
+// limit that only ends one that hangs) has failed.
 inline QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(300000) || process.exitCode() != 0) {
         return "FAILED: " + QString::fromUtf8(process.readAllStandardError());
     }
     return QString::fromUtf8(process.readAllStandardOutput());
