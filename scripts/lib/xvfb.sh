@@ -2,7 +2,7 @@
 #   start_virtual_display [WIDTHxHEIGHT]   starts Xvfb on a free display and exports DISPLAY
 #   stop_virtual_display                    stops it (also on exit)
 #   wait_for_window NAME [SECONDS]          prints the id of the first visible window whose name matches NAME,
-#                                           waiting up to SECONDS (20) for it; prints nothing if none came
+#                                           waiting up to SECONDS (60) for it; prints nothing if none came
 #   wait_until SECONDS COMMAND...           runs COMMAND until it succeeds, and fails (status 1) if it has not
 #                                           within SECONDS: a deadline that only bounds a failure
 #   at_exit COMMAND                         runs the shell text COMMAND when the script ends, however it ends;
@@ -77,7 +77,7 @@ stop_virtual_display() {
 }
 
 wait_for_window() {
-    local deadline=$((SECONDS + ${2:-20})) found
+    local deadline=$((SECONDS + ${2:-60})) found
     # This xdotool stops with an X error, and status 1, when a window it is looking at is destroyed during the
     # search (a tooltip going, a box replacing another): such a search is tried again, never taken as the end.
     while :; do
