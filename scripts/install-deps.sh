@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Veltrum needs, for one purpose: "build", "run" or "test" (each includes
-# the ones before it), or "windows", the build and the Windows cross-build with its installer. Installs only what is missing, so a second run is quick and changes nothing.
+# the ones before it), or "windows", the build and the Windows cross-build with its installer. Installs only what
+# is missing, so a second run is quick and changes nothing. With --list first, prints the purpose's packages, one a
+# line, and installs nothing (the test that every command the tests run comes from these packages reads them so).
+# Usage: install-deps.sh [--list] [build|run|test|windows]
 set -euo pipefail
 
+list_only=false
+if [ "${1:-}" = --list ]; then
+    list_only=true
+    shift
+fi
 purpose=${1:-test}
 
 build_packages=(
@@ -13,18 +21,19 @@ build_packages=(
 )
 # Song-style Chinese fonts for the dialogs' "新宋体" and "宋体", and the Song- and Hei-style TrueType fonts that
 # the PDF writer embeds (AR PL UMing, WenQuanYi Zen Hei; fontconfig finds them, zlib compresses the PDF); Qt's
-# own texts in Chinese, for its file dialog; xvfb and friends so that the run command can show the window on a machine without a display. The tests also
-# read the exported files with real readers (ezdxf, LibreCAD, poppler, qpdf, odt2txt, xclip, python-docx and
-# LibreOffice's Writer for the Word and OpenDocument sheets), check the rounded
-# functions against mpmath's many-digit values, and cross-build the
-# plain C++ layers for Windows (MinGW-w64) to run their tests under Wine.
+# own texts in Chinese, for its file dialog; xvfb and friends so that the run command can show the window on a
+# machine without a display. The tests also read the exported files with real readers (ezdxf, LibreCAD, poppler,
+# qpdf, odt2txt, xclip, python-docx and LibreOffice's Writer for the Word and OpenDocument sheets, Ghostscript's
+# ps2pdf for the pages printed under Wine), check the rounded functions against mpmath's many-digit values, and
+# cross-build the plain C++ layers for Windows (MinGW-w64) to run their tests under Wine. The test
+# test_commands_from_packages holds every command the tests run to this list.
 # The Windows cross-build: MinGW-w64 and NSIS for the installer.
 windows_packages=(g++-mingw-w64-x86-64 nsis libz-mingw-w64-dev)
 run_packages=(fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
 test_packages=(
     locales clang-format
     icewm wmctrl x11-utils
-    strace
+    strace ghostscript
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian libfreetype-dev
     python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip python3-docx libreoffice-writer-nogui
@@ -36,8 +45,13 @@ case "$purpose" in
     run) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
     windows) wanted=("${build_packages[@]}" "${windows_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|run|test|windows" >&2; exit 2 ;;
+    *) echo "usage: $0 [--list] build|run|test|windows" >&2; exit 2 ;;
 esac
+
+if $list_only; then
+    printf '%s\n' "${wanted[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
 cmake --preset default >/dev/null
-cmake --build --preset default --target Veltrum
+# The window script finds the controls where template_layout says the window has them.
+cmake --build --preset default --target Veltrum template_layout
 
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
     exec build/default/app/Veltrum

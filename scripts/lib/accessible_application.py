@@ -4,8 +4,9 @@ import time
 import pyatspi
 
 
-def application_named(wanted, accept=lambda application: True, seconds=10):
-    """The application called `wanted` that `accept` takes, waited for; None when none comes in time."""
+def application_named(wanted, accept=lambda application: True, seconds=60):
+    """The application called `wanted` that `accept` takes, waited for; None when none comes in time (a deadline
+    that only bounds a failure: a loaded machine may take long to show it)."""
     deadline = time.time() + seconds
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)

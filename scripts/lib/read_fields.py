@@ -3,7 +3,7 @@
 
 Usage: read_fields.py APPLICATION_NAME
 Prints one line per field: its name, a tab, its text, a tab, its description with line breaks written as
-" | ". Exits with 1 when the application or its fields cannot be found within ten seconds.
+" | ". Exits with 1 when the application or its fields cannot be found within a minute.
 """
 import sys
 

@@ -5,7 +5,7 @@ texts, its drop-down lists and its edit fields.
 Usage: read_window.py APPLICATION_NAME WINDOW_NAME
 Prints one line per control, in the window's order: "label", a tab and the text; "list", a tab and the chosen
 text (a list's name on the bus); "field", a tab, the field's name, a tab and its text. Exits with 1 when the
-window cannot be found within ten seconds.
+window cannot be found within a minute.
 """
 import sys
 

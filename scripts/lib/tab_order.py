@@ -5,7 +5,7 @@ reader announces at each stop.
 Usage: tab_order.py APPLICATION_NAME COUNT
 Presses Tab COUNT times with xdotool's real input into the window that has the focus and prints, after each
 press, the focused object's name (its role when it has none). Exits with 1 when the application cannot be found
-within ten seconds or no object has the focus after a press.
+within a minute or no object has the focus after a press.
 """
 import subprocess
 import sys
@@ -40,9 +40,10 @@ def main():
     previous = focused(application)
     for _ in range(int(sys.argv[2])):
         subprocess.run(["xdotool", "key", "Tab"], check=True)
-        # The focus reaches the bus after the key: read until it has moved, for two seconds at most.
+        # The focus reaches the bus after the key: read until it has moved, for half a minute at most (a
+        # deadline that only bounds a failure).
         node = None
-        deadline = time.time() + 2
+        deadline = time.time() + 30
         while time.time() < deadline:
             node = focused(application)
             if node is not None and node != previous:

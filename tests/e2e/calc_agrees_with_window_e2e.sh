@@ -3,15 +3,11 @@
 # veltrum-calc --batch, and each, as a design file, through the real window on a virtual display; the 25
 # fields read back through the accessibility bus must equal the batch's row, text for text.
 # Usage: calc_agrees_with_window_e2e.sh VELTRUM VELTRUM_CALC
-set -euo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/accessibility.sh"
-with_own_session_bus "$0" "$@"
+source "$(dirname "$0")/../support/preamble.sh" window accessibility
+with_own_session_bus "$@"
 program=$1
 calculator=$2
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
-work=$(mktemp -d)
+test_folder
 
 # Random designs, each as a batch row and as a design file.
 /usr/bin/python3 - "$work" <<'PYTHON'
@@ -31,7 +27,7 @@ with open(f"{work}/designs.csv", "w") as batch:
 PYTHON
 "$calculator" --batch "$work/designs.csv" --output "$work/batch.csv"
 
-start_accessible_display 1280x1024 "$work"
+start_accessible_display 1280x1024
 for i in 0 1 2; do
     VELTRUM_CAPTION="$VELTRUM_BASE_CAPTION - design$i.veltrum"
     start_veltrum "$program" "$work/design$i.veltrum"

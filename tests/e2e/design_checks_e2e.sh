@@ -4,18 +4,14 @@
 # presses Calculate, then reads every field's name, text and description back through the accessibility bus
 # and compares them with the expected reading. Saves a screenshot with the velocity field's tooltip shown.
 # Usage: design_checks_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
-set -euo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/accessibility.sh"
-with_own_session_bus "$0" "$@"
+source "$(dirname "$0")/../support/preamble.sh" window accessibility
+with_own_session_bus "$@"
 program=$1
 screenshots=$2
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
-work=$(mktemp -d)
+test_folder
 
-start_accessible_display 1280x1024 "$work"
+start_accessible_display 1280x1024
 start_veltrum "$program"
 
 # Before the first calculation no field has a finding.
@@ -23,20 +19,26 @@ read_fields Veltrum >"$work/opening.txt" || fail "the fields cannot be read"
 if cut -f3 "$work/opening.txt" | grep . >/dev/null; then fail "a field has a description before any calculation"; fi
 
 calculate_flow 0.2
-# The velocity field: 110, 167, 40 x 14 dialog units, its centre at (228, 283) pixels.
-type_into_field 228 283 1.2
+type_into_field IDC_SCREEN_VELOCITY 1.2
 press_calculate
 kill -0 "$VELTRUM_PID" || fail "the program ended on Calculate"
 
-read_fields Veltrum >"$work/read.txt" || fail "the fields cannot be read"
-if ! diff -u "$here/tests/e2e/expected/design-checks-flow-0.2-velocity-1.2.txt" "$work/read.txt"; then
+# The reading once the calculation has reached the bus.
+expected=$VELTRUM_SOURCE/tests/e2e/expected/design-checks-flow-0.2-velocity-1.2.txt
+reads_as_expected() { read_fields Veltrum >"$work/read.txt" && cmp -s "$expected" "$work/read.txt"; }
+if ! wait_until "$VELTRUM_PATIENCE" reads_as_expected; then
+    diff -u "$expected" "$work/read.txt"
     fail "the fields read through the accessibility bus differ from the expected reading"
 fi
 
 # The tooltip of the velocity field, as a user who points at it sees it.
-read -r x y < <(client_point 228 283)
+read -r x y < <(control_point IDC_SCREEN_VELOCITY)
 xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y"
-sleep 1.5
+# The tooltip: a window of the program's beside its main window.
+tooltip() { xdotool search --onlyvisible --class "$(basename "$program")" 2>/dev/null | grep -vx "$VELTRUM_WINDOW" | head -n 1; }
+tooltip_shown() { [ -n "$(tooltip)" ]; }
+wait_until "$VELTRUM_PATIENCE" tooltip_shown || fail "pointing at the velocity field shows no tooltip"
+wait_for_paint "$(tooltip)"
 eval "$(xdotool getwindowgeometry --shell "$VELTRUM_WINDOW")"
 import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage \
     "$screenshots/e2e-design-checks.png"

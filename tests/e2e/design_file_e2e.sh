@@ -4,18 +4,14 @@
 # accessibility bus; then changes the flow and saves under a new name with Ctrl+Shift+S, typing the name into
 # the file dialog, and compares the file written with the one expected.
 # Usage: design_file_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
-set -euo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/accessibility.sh"
-with_own_session_bus "$0" "$@"
+source "$(dirname "$0")/../support/preamble.sh" window accessibility
+with_own_session_bus "$@"
 program=$1
 screenshots=$2
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
-work=$(mktemp -d)
+test_folder
 
-start_accessible_display 1280x1024 "$work"
+start_accessible_display 1280x1024
 export HOME=$work
 
 cat >"$work/一期粗格栅.veltrum" <<'DESIGN'
@@ -38,11 +34,11 @@ expect_field "取n=" 23
 expect_field "h1=Kh0=" 0.127302772951372
 
 # A new flow, then save under a new name through the file dialog: its name field has the focus.
-type_into_field 228 49 0.25
+type_into_field IDC_FLOW 0.25
 xdotool key ctrl+shift+s
 dialog=$(wait_for_window "设计另存为")
 [ -n "$dialog" ] || fail "the save dialog did not appear"
-sleep 1  # the dialog lists its folder
+wait_for_paint "$dialog"
 import -window root "$screenshots/e2e-save-dialog.png"
 save_through_dialog "$dialog" "$work/stage-2.veltrum" || true
 [ -s "$work/stage-2.veltrum" ] || { import -window root "$screenshots/e2e-save-failed.png"; fail "nothing was saved"; }

@@ -8,15 +8,17 @@
 #     file, written through a temporary file beside it, is the only thing written.
 # Both times it opens no network socket, connects only to the display (and the name-service cache, and the
 # session bus of the accessibility bridge where there is one) and reads no settings of its own.
+# The session bus is the test's own, as a desktop session gives one: with none, the program would start one
+# (through dbus-x11, where that is installed), whose daemon outlives the program and so its trace.
 # Usage: no_trace_e2e.sh PROGRAM
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" window
+with_own_session_bus "$@"
 program=$1
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
+# The session bus's socket, as the program's connect names it.
+session_bus=$(sed -n 's/^unix:\(abstract\|path\)=\([^,]*\).*/\2/p' <<<"$DBUS_SESSION_BUS_ADDRESS")
+[ -n "$session_bus" ] || fail "no session bus of the test's own: $DBUS_SESSION_BUS_ADDRESS"
 
-work=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+test_folder
 mkdir -m 0700 "$work/home" "$work/runtime" "$work/designs"
 start_virtual_display 1280x1024
 cd "$work"
@@ -44,7 +46,8 @@ check_quiet() {
     grep -Eq 'socket\(AF_INET6?,' "$trace" && fail "a network socket was opened: $(grep -E 'socket\(AF_INET' "$trace")"
     local peers
     peers=$(grep -E 'connect\(' "$trace" | sed -n 's/.*sun_path=@\?"\([^"]*\)".*/\1/p' | sort -u |
-        grep -Ev '^(/tmp/\.X11-unix/X[0-9]+|/var/run/nscd/socket|/run/user/.*/bus|/run/dbus/system_bus_socket)$' || true)
+        grep -Ev "^(/tmp/\.X11-unix/X[0-9]+|/var/run/nscd/socket|/run/user/.*/bus|$session_bus|/run/dbus/system_bus_socket)\$" ||
+        true)
     [ -z "$peers" ] || fail "unexpected connections: $peers"
     local opened programs
     opened=$(sed -n 's/.*open[a-z]*([^"]*"\([^"]*\)".*/\1/p' "$trace")
@@ -60,9 +63,9 @@ box=$(wait_for_window "^$(basename "$program")\$")
 [ -n "$box" ] || fail "no message named the unknown arguments"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
-VELTRUM_WINDOW=$(wait_for_window "$VELTRUM_CAPTION")
+VELTRUM_WINDOW=$(wait_for_window "$VELTRUM_CAPTION" "$VELTRUM_PATIENCE")
 [ -n "$VELTRUM_WINDOW" ] || fail "the window did not appear"
-sleep 0.3
+wait_for_paint "$VELTRUM_WINDOW"
 calculate_flow 0.2
 close_without_saving
 changed=$(changes_in "$work/first.txt")
@@ -75,16 +78,17 @@ check_quiet "$work/first.txt"
 design=$work/designs/coarse-screen.veltrum
 printf '{"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}}\n' >"$design"
 traced "$work/second.txt" "$design"
-VELTRUM_WINDOW=$(wait_for_window "$VELTRUM_CAPTION - coarse-screen.veltrum")
+VELTRUM_WINDOW=$(wait_for_window "$VELTRUM_CAPTION - coarse-screen.veltrum" "$VELTRUM_PATIENCE")
 [ -n "$VELTRUM_WINDOW" ] || fail "the design file's window did not appear"
-sleep 0.3
-# The flow field: 110, 23, 40 x 14 dialog units, its centre at (228, 49) pixels.
-type_into_field 228 49 0.3
+wait_for_paint "$VELTRUM_WINDOW"
+type_into_field IDC_FLOW 0.3
 xdotool key ctrl+s
-sleep 0.5
+# Saved once the design file holds the new flow: it is put in place whole, by a rename.
+saved() { grep -q '"Q": "0.3"' "$design"; }
+wait_until "$VELTRUM_PATIENCE" saved || fail "Ctrl+S did not save the design: $(cat "$design")"
 xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 xdotool key Escape
-wait "$VELTRUM_PID" || fail "the program ended with an error"
+wait_for_exit
 grep -q '"Q": "0.3"' "$design" || fail "the design was not saved: $(cat "$design")"
 # Every path a change names is the folder (for an unnamed temporary file), the design file or its temporary
 # sibling, or the temporary file's own descriptor.

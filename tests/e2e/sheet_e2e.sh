@@ -6,15 +6,13 @@
 # (the arithmetic with four significant digits, the cleaning method, the screens, the conclusion) and pdffonts
 # and renders its first and third pages.
 # Usage: sheet_e2e.sh PROGRAM SCREENSHOT_DIRECTORY
-set -euo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../support/preamble.sh" window
+with_own_session_bus "$@"
 program=$1
 screenshots=$2
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
-work=$(mktemp -d)
-trap 'kill "${VELTRUM_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
+test_folder
+at_exit 'kill "${VELTRUM_PID:-}" 2>/dev/null'
 export HOME=$work
 
 start_virtual_display 1400x1000
@@ -22,12 +20,8 @@ start_veltrum "$program"
 calculate_flow 0.2
 xdotool key ctrl+shift+c
 html=""
-for _ in $(seq 1 30); do
-    html=$(timeout 5 xclip -o -selection clipboard -t text/html 2>/dev/null || true)
-    [ -n "$html" ] && break
-    sleep 0.2
-done
-[ -n "$html" ] || fail "the clipboard holds no HTML"
+copied() { html=$(timeout 5 xclip -o -selection clipboard -t text/html 2>/dev/null) && [ -n "$html" ]; }
+wait_until "$VELTRUM_PATIENCE" copied || fail "the clipboard holds no HTML"
 for words in "<table" "格栅设计计算书" "取 n = 26" "四、校核" "2.21323644508462" "data:image/svg+xml;base64,"; do
     grep -qF -- "$words" <<<"$html" || fail "the clipboard's HTML lacks $words"
 done
@@ -40,17 +34,16 @@ pasted=$(pdftotext "$work/office-pdf/copied.pdf" -)
 for words in "取 n = 26" "纵剖面图" "平面图" "格栅间布置图 1:20"; do
     grep -qF -- "$words" <<<"$pasted" || fail "LibreOffice's reading of the copied HTML lacks $words"
 done
-text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+text=""
+copied_text() { text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null) && [ -n "$text" ]; }
+wait_until "$VELTRUM_PATIENCE" copied_text || fail "the clipboard holds no text"
 grep -qF "取 n = 26" <<<"$text" || fail "the clipboard's text lacks 取 n = 26"
 
-# 保存计算书 by its shortcut, with the focus in a field (the flow field: its centre at (228, 49) pixels).
-read -r x y < <(client_point 228 49)
-xdotool mousemove --window "$VELTRUM_WINDOW" "$x" "$y" click 1
-sleep 0.2
+# 保存计算书 by its shortcut, with the focus in a field.
+click_control IDC_FLOW
 xdotool key ctrl+e
 dialog=$(wait_for_window "保存计算书")
 [ -n "$dialog" ] || fail "the save dialog did not appear"
-sleep 1
 save_through_dialog "$dialog" "$work/sheet.pdf" || true
 [ -s "$work/sheet.pdf" ] || fail "no sheet was saved"
 pdftotext -layout "$work/sheet.pdf" "$work/sheet.txt"

@@ -6,28 +6,23 @@
 # design on the command line (veltrum-calc --sweep, in the same words). A text in 从 that is no number is
 # refused with the platform's message. Saves a screenshot of the window, as the README shows it.
 # Usage: study_window_e2e.sh PROGRAM VELTRUM_CALC SCREENSHOT_DIRECTORY
-set -euo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/accessibility.sh"
-with_own_session_bus "$0" "$@"
+source "$(dirname "$0")/../support/preamble.sh" window accessibility
+with_own_session_bus "$@"
 program=$1
 calc=$2
 screenshots=$3
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
-work=$(mktemp -d)
-start_accessible_display 1600x1300 "$work"
+test_folder
+start_accessible_display 1600x1300
 export HOME=$work
 
 start_veltrum "$program"
 calculate_flow 0.2
 xdotool key alt+v
-sleep 0.3
 xdotool key p
 study=$(wait_for_window "^参数分析$")
 [ -n "$study" ] || fail "the study window did not appear"
-sleep 0.5
+wait_for_paint "$study"
 focus_study() { xdotool windowactivate --sync "$study" 2>/dev/null || xdotool windowfocus --sync "$study"; }
 focus_study
 
@@ -36,21 +31,25 @@ result_line() { grep -E "^label	(满足全部校核|没有满足)" "$work/window
 chosen() { grep "^list	" "$work/window.txt" | cut -f2; }
 field() { awk -F'\t' -v name="$1" '$1 == "field" && $2 == name { print $3 }' "$work/window.txt"; }
 
-# Opened on the velocity, from 0.6 to 1.0, and studied at once.
-read_study
+# Opened on the velocity, from 0.6 to 1.0, and studied at once: read once the line under the chart is there.
+studied() { read_study && [ -n "$(result_line)" ]; }
+wait_until "$VELTRUM_PATIENCE" studied || fail "the study window shows no line under its chart"
 [ "$(chosen)" = "过栅流速（V）" ] || fail "the list opens on \"$(chosen)\", not the velocity"
 [ "$(field '从(F)：')" = 0.6 ] && [ "$(field '到(T)：')" = 1 ] ||
     fail "the span opens as $(field '从(F)：') to $(field '到(T)：'), not 0.6 to 1"
 expected=$("$calc" --set Q=0.2 --sweep V=0.6:1.0 --format text)
 [ "$(result_line)" = "$expected" ] || fail "on opening the window says \"$(result_line)\", the study \"$expected\""
 
-# The list by its label's access key, then down until it shows the gap.
+# The list by its label's access key, then down until it shows the gap, each step once the list has taken
+# the one before.
 xdotool key alt+v
+read_study
 for _ in $(seq 14); do
-    read_study
     [ "$(chosen)" = "栅条间隙（e）" ] && break
+    before=$(chosen)
     xdotool key Down
-    sleep 0.3
+    moved() { read_study && [ "$(chosen)" != "$before" ]; }
+    wait_until "$VELTRUM_PATIENCE" moved || fail "Down did not move the list on from $before"
 done
 [ "$(chosen)" = "栅条间隙（e）" ] || fail "the list never showed 栅条间隙（e）"
 # Its span from the checks: the coarse gap of a screen cleaned mechanically, 16—25 mm.
@@ -63,10 +62,10 @@ xdotool type --delay 20 0.005
 xdotool key alt+t ctrl+a
 xdotool type --delay 20 0.05
 xdotool key alt+a
-sleep 1
-read_study
 expected=$("$calc" --set Q=0.2 --sweep e=0.005:0.05 --format text)
-[ "$(result_line)" = "$expected" ] || fail "after 分析 the window says \"$(result_line)\", the study \"$expected\""
+says_expected() { read_study && [ "$(result_line)" = "$expected" ]; }
+wait_until "$VELTRUM_PATIENCE" says_expected ||
+    fail "after 分析 the window says \"$(result_line)\", the study \"$expected\""
 case "$expected" in 满足全部校核的范围：e\ =\ *) ;; *) fail "the study of the gap finds no range: $expected" ;; esac
 shot="$screenshots/study-window.png"
 import -window "$study" "$shot"

@@ -5,17 +5,13 @@
 # focused object after each press through the accessibility bus: the inputs of the left column top to bottom,
 # the Calculate button, the results top to bottom, and the flow field again.
 # Usage: tab_order_e2e.sh PROGRAM
-set -euo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/accessibility.sh"
-with_own_session_bus "$0" "$@"
+source "$(dirname "$0")/../support/preamble.sh" window accessibility
+with_own_session_bus "$@"
 program=$1
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
-work=$(mktemp -d)
-expected="$here/tests/e2e/expected/tab-order.txt"
+test_folder
+expected="$VELTRUM_SOURCE/tests/e2e/expected/tab-order.txt"
 
-start_accessible_display 1280x1024 "$work"
+start_accessible_display 1280x1024
 start_veltrum "$program"
 xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 

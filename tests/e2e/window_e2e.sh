@@ -5,16 +5,12 @@
 # reader reads them, that the window and the sketch have their sizes in the screen's scale (the sketch pixel
 # for pixel at 1 and 2), and that Escape ends it without error.
 # Usage: window_e2e.sh PROGRAM SCREENSHOT_DIRECTORY [SCALE]
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" window accessibility
+with_own_session_bus "$@"
 program=$1
 screenshots=$2
 scale=${3:-1}
 export QT_SCALE_FACTOR=$scale
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/accessibility.sh"
-with_own_session_bus "$0" "$@"
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
 mkdir -p "$screenshots"
 
 case "$scale" in
@@ -42,32 +38,39 @@ read -r _ lineMax < <(client_size 0 40)
 [ "$VELTRUM_CLIENT_TOP" -ge "$lineMin" ] && [ "$VELTRUM_CLIENT_TOP" -le "$lineMax" ] ||
     fail "the menu bar is ${VELTRUM_CLIENT_TOP} pixels high (the window ${height}, its client area ${wantHeight})"
 
-# The sketch is shown unscaled, centred in its picture control: at (396, 19) pixels at scale 1. At the scales
-# that have a rendering of their own, it is that rendering, pixel for pixel.
+# The sketch is shown unscaled, centred in its picture control. At the scales that have a rendering of their own,
+# it is that rendering, pixel for pixel.
 sketch=
-[ "$scale" = 1 ] && sketch=$here/res/sketch.bmp
-[ "$scale" = 2 ] && sketch=$here/res/sketch@2x.bmp
+[ "$scale" = 1 ] && sketch=$VELTRUM_SOURCE/res/sketch.bmp
+[ "$scale" = 2 ] && sketch=$VELTRUM_SOURCE/res/sketch@2x.bmp
 if [ -n "$sketch" ]; then
-    read -r sx sy < <(client_point 396 19)
-    read -r sw sh < <(client_size 317 195)
+    read -r px py pw ph < <(template_pixels | awk -F '\t' '$6 == "picture" { print $2, $3, $4, $5; exit }')
+    read -r bw bh < <(identify -format '%w %h\n' "$VELTRUM_SOURCE/res/sketch.bmp")
+    read -r sx sy < <(client_point $((px + (pw - bw) / 2)) $((py + (ph - bh) / 2)))
+    read -r sw sh < <(client_size "$bw" "$bh")
     import -window "$VELTRUM_WINDOW" -crop "${sw}x${sh}+${sx}+${sy}" +repage "$screenshots/e2e-sketch-${scale}x.png"
     differing=$(compare -metric AE "$screenshots/e2e-sketch-${scale}x.png" "$sketch" null: 2>&1 || true)
     [ "${differing%%.*}" = 0 ] || fail "the sketch on the screen differs from $sketch in $differing pixels"
 fi
 
-# The taken gap count's field, in the window's pixels (498, 76, 61 x 14 dialog units).
-read -r gx gy < <(client_point 872 124)
-read -r gw gh < <(client_size 107 23)
+# The taken gap count's field, in the window's pixels.
+read -r gx gy gw gh < <(control_rect IDC_GAP_COUNT_TAKEN)
+read -r gx gy < <(client_point "$gx" "$gy")
+read -r gw gh < <(client_size "$gw" "$gh")
 field_pixels() { import -window "$VELTRUM_WINDOW" -crop "${gw}x${gh}+${gx}+${gy}" +repage "$1"; }
 
 field_pixels "$screenshots/e2e-gap-count-before-${scale}x.png"
 calculate_flow 0.2
 kill -0 "$VELTRUM_PID" || fail "the program ended on Calculate"
-field_pixels "$screenshots/e2e-gap-count-after-${scale}x.png"
+difference=0
+field_changed() {
+    field_pixels "$screenshots/e2e-gap-count-after-${scale}x.png"
+    difference=$(compare -metric AE "$screenshots/e2e-gap-count-before-${scale}x.png" \
+        "$screenshots/e2e-gap-count-after-${scale}x.png" null: 2>&1 || true)
+    [ "${difference%%.*}" -gt 0 ]
+}
+wait_until "$VELTRUM_PATIENCE" field_changed || fail "the taken gap count's field did not change on Calculate"
 import -window "$VELTRUM_WINDOW" "$screenshots/e2e-after-calculate-${scale}x.png"
-difference=$(compare -metric AE "$screenshots/e2e-gap-count-before-${scale}x.png" \
-    "$screenshots/e2e-gap-count-after-${scale}x.png" null: 2>&1 || true)
-[ "${difference%%.*}" -gt 0 ] || fail "the taken gap count's field did not change on Calculate"
 
 # Every field as a screen reader reads it: the inputs as typed, the results of a flow of 0.2.
 expected="流量（Q）=0.2 栅条宽度（Ｓ）=0.01 重力加速度（ｇ）=9.81 变化系数（Ｋ总）=1.5 栅前水深（ｈ）=0.4
@@ -76,9 +79,13 @@ expected="流量（Q）=0.2 栅条宽度（Ｓ）=0.01 重力加速度（ｇ）=
 h0=ζv2/2gsinα==0.0343367112364251 h1=Kh0==0.103010133709275 H=h+h1+h2==0.803010133709275
 进水渠道肩宽L1==0.206060826653 渐宽部分长度L2==0.1030304133265 栅前槽高H1==0.7 栅槽总长度L==2.21323644508462
 W==0.8064"
-read_fields Veltrum | awk -F '\t' '{print $1 "=" $2}' | sort >"$screenshots/e2e-fields-${scale}x.txt" ||
-    fail "the fields cannot be read through the accessibility bus"
-if ! diff <(tr ' ' '\n' <<<"$expected" | sort) "$screenshots/e2e-fields-${scale}x.txt"; then
+read_sorted() {
+    read_fields Veltrum | awk -F '\t' '{print $1 "=" $2}' | sort >"$screenshots/e2e-fields-${scale}x.txt" ||
+        fail "the fields cannot be read through the accessibility bus"
+    cmp -s <(tr ' ' '\n' <<<"$expected" | sort) "$screenshots/e2e-fields-${scale}x.txt"
+}
+if ! wait_until "$VELTRUM_PATIENCE" read_sorted; then
+    diff <(tr ' ' '\n' <<<"$expected" | sort) "$screenshots/e2e-fields-${scale}x.txt"
     fail "the fields read through the accessibility bus are not those of a flow of 0.2"
 fi
 

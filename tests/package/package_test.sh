@@ -3,15 +3,12 @@
 # with apt, checks the installed desktop files, starts the installed programs (the window on a virtual
 # display) and removes the package again, checking that nothing of it is left. Needs root, as CI has.
 # Usage: package_test.sh BUILD_DIRECTORY VERSION
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" window
+with_own_session_bus "$@"
 build=$1
 version=$2
-here=$(cd "$(dirname "$0")/../.." && pwd)
-source "$here/scripts/lib/xvfb.sh"
-source "$here/scripts/lib/veltrum-window.sh"
 
-work=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+test_folder
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/package/veltrum_*.deb)
 
@@ -35,11 +32,16 @@ done
 [ "$(grep -c '^\./usr/bin/.' <<<"$contents")" -eq 2 ] || fail "unexpected programs: $(grep '^\./usr/bin/.' <<<"$contents")"
 
 [ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
+# The system's packages are the machine's, not this run's: another build's run of this test (or of apt) waits
+# for this one to end, and this one for it.
+exec 9>/var/lock/veltrum-package-test
+flock -w 900 9 || fail "another run of the package test held the machine's packages for 15 minutes"
+apt_locked=(-o DPkg::Lock::Timeout=600)
 dpkg-query -W -f='${Status}' veltrum 2>/dev/null | grep 'install ok installed' >/dev/null &&
     fail "veltrum is installed on this machine already; remove it first"
 # Installed by apt, which brings what it depends on; removed again however the test ends.
-trap 'apt-get remove -y -q --purge veltrum >/dev/null 2>&1 || true; stop_virtual_display; rm -rf "$work"' EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+at_exit 'apt-get "${apt_locked[@]}" remove -y -q --purge veltrum >/dev/null 2>&1'
+DEBIAN_FRONTEND=noninteractive apt-get "${apt_locked[@]}" install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt cannot install it"; }
 root=
 desktop-file-validate "$root/usr/share/applications/org.veltrum.Veltrum.desktop" || fail "desktop entry"
@@ -80,7 +82,7 @@ xdotool windowfocus --sync "$VELTRUM_WINDOW" 2>/dev/null || true
 xdotool key Escape
 wait_for_exit
 
-apt-get remove -y -q --purge veltrum >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt cannot remove it"; }
+apt-get "${apt_locked[@]}" remove -y -q --purge veltrum >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt cannot remove it"; }
 left=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\.||' | grep -v '/$' | while read -r file; do
     [ -e "$file" ] && echo "$file"; done || true)
 [ -z "$left" ] || fail "files left after the removal: $left"

@@ -1,8 +1,10 @@
 #pragma once
 
-// What the main window's tests share: its controls by id, its menu items by text, the answer to a save dialog as
-// a user types it, and a real reader run on a file.
+// What the main window's tests share: its controls by id, its menu items by text, a window it opened by its
+// title, the answer to a save dialog as a user types it, a file's bytes and a real reader run on a file.
 
+#include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +22,20 @@ inline DialogWindow& WindowOf(CDialog& dialog) {
 
 inline QLineEdit* Field(CDialog& dialog, int id) {
     return qobject_cast<QLineEdit*>(WindowOf(dialog).Control(id));
+}
+
+// The window the main window opened (the drawing, the study) with this title, while it is shown; null otherwise.
+inline DialogWindow* ShownWindow(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title) return qobject_cast<DialogWindow*>(widget);
+    }
+    return nullptr;
+}
+
+// A file's bytes, or "(no file)".
+inline QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
 // Chooses a menu item by the start of its text, as a click on it does.
@@ -55,11 +71,12 @@ inline void AnswerSaveDialog(FileDialogSeen& seen, const QString& path) {
     });
 }
 
-// A reader's standard output, or "FAILED: " and its error.
+// A reader's standard output, or "FAILED: " and its error; a reader that has not ended in five minutes (a
+// limit that only ends one that hangs) has failed.
 inline QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(300000) || process.exitCode() != 0) {
         return "FAILED: " + QString::fromUtf8(process.readAllStandardError());
     }
     return QString::fromUtf8(process.readAllStandardOutput());

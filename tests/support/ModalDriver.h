@@ -56,10 +56,11 @@ inline void CloseAll() {
     }
 }
 
-// Fails the running test if it is not over within `milliseconds`, and unblocks it.
+// Fails the running test if it is not over within `milliseconds`, and unblocks it. The limit only ends a test
+// that hangs: a test function takes a second or two, and many times that on a loaded machine under the sanitizers.
 class Watchdog {
   public:
-    explicit Watchdog(int milliseconds = 20000) {
+    explicit Watchdog(int milliseconds = 180000) {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [] {
             QTest::qFail("a modal step never came: the watchdog closed the windows", __FILE__, __LINE__);

@@ -25,26 +25,15 @@
 #include "VeltrumDlg.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
+#include "support/MainWindowTesting.h"
+#include "support/WindowTestCase.h"
 
 namespace {
 
 TestApplication g_application;
 
-DialogWindow& WindowOf(CMainDlg& dialog) {
-    return *dialog.Window();
-}
-
-QLineEdit* Field(CMainDlg& dialog, int id) {
-    return qobject_cast<QLineEdit*>(WindowOf(dialog).Control(id));
-}
-
 QString Caption(CMainDlg& dialog) {
     return dialog.Window()->windowTitle();
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
@@ -155,20 +144,10 @@ void Choose(CMainDlg& dialog, const QString& way, const QString& menu, const QSt
 
 }  // namespace
 
-class DesignWindowTest final : public QObject {
+class DesignWindowTest final : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        m_guard.Start();
-        m_folder.emplace();
-        QVERIFY(m_folder->isValid());
-    }
-    void cleanup() {
-        m_guard.Stop();
-        m_folder.reset();
-    }
-
     void menusHoldTheirItems() {
         CMainDlg dialog;
         QStringList menus;
@@ -216,7 +195,7 @@ class DesignWindowTest final : public QObject {
             {"使用说明", {"帮助(&H)", QKeySequence("F1")}},
             {"关于 Veltrum", {"帮助(&H)", QKeySequence()}},
         };
-        const QString path = m_folder->filePath("item.veltrum");
+        const QString path = Folder().filePath("item.veltrum");
         Write(path, DesignWithFlow("0.15"));
         CMainDlg dialog;
         QString fileDialogTitle;
@@ -225,7 +204,7 @@ class DesignWindowTest final : public QObject {
         const int ended = RunWith(dialog, [&] {
             Field(dialog, IDC_FLOW)->setFocus();
             Field(dialog, IDC_FLOW)->setText("0.3");
-            const QString saved = m_folder->filePath("saved.veltrum");
+            const QString saved = Folder().filePath("saved.veltrum");
             // What was typed is asked about before it is replaced or closed, and thrown away here.
             if (item == "新建设计" || item == "退出") AnswerQuestion(seen, "不保存");
             if (item == "打开设计")
@@ -277,7 +256,7 @@ class DesignWindowTest final : public QObject {
     void typedTextsSurviveASaveAndAReopen() {
         QFETCH(QString, typed);
         QFETCH(QString, shownAfterOpening);
-        const QString path = m_folder->filePath("往返.veltrum");
+        const QString path = Folder().filePath("往返.veltrum");
         CMainDlg first;
         QString title;
         RunWith(first, [&] {
@@ -324,7 +303,7 @@ class DesignWindowTest final : public QObject {
     void brokenFilesAreReportedAndChangeNothing() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        const QString path = m_folder->filePath("broken.veltrum");
+        const QString path = Folder().filePath("broken.veltrum");
         Write(path, bytes);
         CMainDlg dialog;
         MessageBoxSeen question;
@@ -351,7 +330,7 @@ class DesignWindowTest final : public QObject {
     }
 
     void aMissingFileOnStartIsReported() {
-        const QString path = m_folder->filePath("不在.veltrum");
+        const QString path = Folder().filePath("不在.veltrum");
         CMainDlg dialog;
         dialog.OpenOnStart(path.toStdString());
         MessageBoxSeen seen;
@@ -375,8 +354,8 @@ class DesignWindowTest final : public QObject {
     void failedSavesAreReportedAndChangeNothing() {
         QFETCH(QString, what);
         QFETCH(QString, reason);
-        QVERIFY(QDir(m_folder->path()).mkdir("project"));
-        const QString folder = m_folder->filePath("project");
+        QVERIFY(QDir(Folder().path()).mkdir("project"));
+        const QString folder = Folder().filePath("project");
         const QString path = folder + "/design.veltrum";
         Write(path, DesignWithFlow("0.2"));
         CMainDlg dialog;
@@ -397,7 +376,7 @@ class DesignWindowTest final : public QObject {
         });
         QCOMPARE(seen.text, QStringLiteral("无法保存设计文件“%1”：%2").arg(path, reason.arg(folder)));
         QVERIFY(!QFileInfo(path).isFile());
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});  // nothing partial left
+        QCOMPARE(QDir(Folder().path()).entryList(QDir::Files), QStringList{});  // nothing partial left
     }
 
     void aFolderThatRefusesTheFileIsReported() {
@@ -421,7 +400,7 @@ class DesignWindowTest final : public QObject {
     }
 
     void captionNamesTheFileAndMarksChanges() {
-        const QString path = m_folder->filePath("细格栅.veltrum");
+        const QString path = Folder().filePath("细格栅.veltrum");
         Write(path, DesignWithFlow(".2"));
         CMainDlg dialog;
         QStringList captions;
@@ -462,7 +441,7 @@ class DesignWindowTest final : public QObject {
         QFETCH(QString, answer);
         QFETCH(bool, untitled);
         // A design typed over the defaults is asked about like a changed file; saving it asks for a name.
-        const QString path = m_folder->filePath("a.veltrum");
+        const QString path = Folder().filePath("a.veltrum");
         if (!untitled) Write(path, DesignWithFlow("0.2"));
         CMainDlg dialog;
         if (!untitled) dialog.OpenOnStart(path.toStdString());
@@ -532,7 +511,7 @@ class DesignWindowTest final : public QObject {
     }
 
     void aDroppedDesignFileOpens() {
-        const QString path = m_folder->filePath("dropped.veltrum");
+        const QString path = Folder().filePath("dropped.veltrum");
         Write(path, DesignWithFlow("0.1"));
         CMainDlg dialog;
         RunWith(dialog, [&] {
@@ -546,7 +525,7 @@ class DesignWindowTest final : public QObject {
                 QDropEvent event(QPointF(500, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(dialog.Window(), &event);
             };
-            drop(m_folder->filePath("notes.txt"));
+            drop(Folder().filePath("notes.txt"));
             QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION));
             drop(path);
             QCOMPARE(Caption(dialog), QStringLiteral(VELTRUM_CAPTION " - dropped.veltrum"));
@@ -554,10 +533,6 @@ class DesignWindowTest final : public QObject {
             dialog.EndDialog(IDOK);
         });
     }
-
-  private:
-    modal::TestGuard m_guard;
-    std::optional<QTemporaryDir> m_folder;
 };
 
 int main(int argc, char** argv) {

@@ -24,17 +24,14 @@
 #include "resource.h"
 #include "support/DialogTesting.h"
 #include "support/MainWindowTesting.h"
+#include "support/WindowTestCase.h"
 
 namespace {
 
 TestApplication g_application;
 
 DialogWindow* DrawingWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("格栅间布置图"))
-            return qobject_cast<DialogWindow*>(widget);
-    }
-    return nullptr;
+    return ShownWindow(QStringLiteral("格栅间布置图"));
 }
 
 // What the drawing control shows, at the screen's density.
@@ -87,20 +84,10 @@ void Calculate(CMainDlg& dialog, const char* flow) {
 
 }  // namespace
 
-class DrawingWindowTest final : public QObject {
+class DrawingWindowTest final : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        m_guard.Start();
-        m_folder.emplace();
-        QVERIFY(m_folder->isValid());
-    }
-    void cleanup() {
-        m_guard.Stop();
-        m_folder.reset();
-    }
-
     void theWindowFollowsEveryCalculationAndItsSize() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
@@ -191,7 +178,7 @@ class DrawingWindowTest final : public QObject {
 
     // With a design file open, the export proposes its name, as 保存计算书 does.
     void exportProposesTheDesignsName() {
-        const QString design = m_folder->filePath("一期格栅.veltrum");
+        const QString design = Folder().filePath("一期格栅.veltrum");
         QFile file(design);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
@@ -201,7 +188,7 @@ class DrawingWindowTest final : public QObject {
         FileDialogSeen seen;
         RunWith(dialog, [&] {
             QTRY_COMPARE(Field(dialog, IDC_FLOW)->text(), QStringLiteral("0.2"));
-            AnswerSaveDialog(seen, m_folder->filePath("out.dxf"));
+            AnswerSaveDialog(seen, Folder().filePath("out.dxf"));
             TriggerMenuItem(dialog, "导出布置图");
             dialog.EndDialog(IDOK);
         });
@@ -210,7 +197,7 @@ class DrawingWindowTest final : public QObject {
 
     void exportWritesWhatRealReadersRead() {
         QFETCH(QString, name);
-        const QString path = m_folder->filePath(name);
+        const QString path = Folder().filePath(name);
         CMainDlg dialog;
         FileDialogSeen seen;
         RunWith(dialog, [&] {
@@ -223,7 +210,7 @@ class DrawingWindowTest final : public QObject {
         QCOMPARE(seen.filters, (QStringList{"DXF 图形 (*.dxf)", "SVG 图形 (*.svg)", "PDF 文件 (*.pdf)"}));
         QVERIFY2(seen.proposed.endsWith(QStringLiteral("/格栅间布置图.dxf")), qPrintable(seen.proposed));
         QVERIFY(QFileInfo(path).isFile());
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
+        QCOMPARE(QDir(Folder().path()).entryList(QDir::Files), QStringList{name});  // no temporary left
         if (name.endsWith(".dxf")) {
             const QString read =
                 Run("/usr/bin/python3", {"-c",
@@ -266,7 +253,7 @@ class DrawingWindowTest final : public QObject {
         QFETCH(QString, flow);
         QFETCH(QString, path);
         QFETCH(QString, message);
-        const QString target = path.startsWith('/') || path.isEmpty() ? path : m_folder->filePath(path);
+        const QString target = path.startsWith('/') || path.isEmpty() ? path : Folder().filePath(path);
         CMainDlg dialog;
         MessageBoxSeen box;
         FileDialogSeen seen;
@@ -288,12 +275,8 @@ class DrawingWindowTest final : public QObject {
         QCOMPARE(box.title,
                  QFileInfo(QCoreApplication::applicationFilePath()).fileName());  // the executable's name
         if (!target.isEmpty()) QVERIFY(!QFileInfo::exists(target));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});
+        QCOMPARE(QDir(Folder().path()).entryList(QDir::Files), QStringList{});
     }
-
-  private:
-    modal::TestGuard m_guard;
-    std::optional<QTemporaryDir> m_folder;
 };
 
 int main(int argc, char** argv) {

@@ -29,6 +29,8 @@
 #include "WinApp.h"
 #include "resource.h"
 #include "support/DialogTesting.h"
+#include "support/MainWindowTesting.h"
+#include "support/WindowTestCase.h"
 
 namespace {
 
@@ -66,10 +68,6 @@ const FieldTexts kOpeningTexts = {
     {IDC_CHAMBER_LENGTH, "0"},
     {IDC_DAILY_SCREENINGS, "0"},
 };
-
-QLineEdit* Field(CMainDlg& dialog, int id) {
-    return qobject_cast<QLineEdit*>(dialog.Window()->Control(id));
-}
 
 FieldTexts AllTexts(CMainDlg& dialog) {
     FieldTexts texts;
@@ -138,13 +136,10 @@ QString Inf() {
 Q_DECLARE_METATYPE(FieldTexts)
 Q_DECLARE_METATYPE(FieldCues)
 
-class MainWindowTest final : public QObject {
+class MainWindowTest final : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() { m_guard.Start(); }
-    void cleanup() { m_guard.Stop(); }
-
     void opensWithTheDefaults() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
@@ -763,7 +758,9 @@ class MainWindowTest final : public QObject {
                     }
                 }
             }
-            QTest::qWait(50);  // time for a second request, were one queued
+            // A second request, were one queued, is delivered before the count.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             requests = g_application.HelpRequests() - before;
             QVERIFY(HelpWindow::Current() != nullptr);
             HelpWindow::Current()->close();
@@ -896,9 +893,6 @@ class MainWindowTest final : public QObject {
             dialog.EndDialog(IDCANCEL);
         });
     }
-
-  private:
-    modal::TestGuard m_guard;
 };
 
 int main(int argc, char** argv) {

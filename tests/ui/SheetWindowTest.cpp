@@ -32,15 +32,11 @@
 #include "resource.h"
 #include "support/DialogTesting.h"
 #include "support/MainWindowTesting.h"
+#include "support/WindowTestCase.h"
 
 namespace {
 
 TestApplication g_application;
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What every form of the Q = 0.2 sheet must say.
 const QStringList kSheetSays = {"格栅设计计算书",
@@ -108,20 +104,10 @@ bool PrintToFile(QPrintDialog* print, const QString& path) {
 
 }  // namespace
 
-class SheetWindowTest final : public QObject {
+class SheetWindowTest final : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        m_guard.Start();
-        m_folder.emplace();
-        QVERIFY(m_folder->isValid());
-    }
-    void cleanup() {
-        m_guard.Stop();
-        m_folder.reset();
-    }
-
     void theTitleBlockGoesIntoTheDesignFile() {
         const QString path = DesignOfFlow02("一期.veltrum");
         CMainDlg dialog;
@@ -292,7 +278,7 @@ class SheetWindowTest final : public QObject {
     }
     void saveWritesWhatRealReadersRead() {
         QFETCH(QString, name);
-        const QString path = m_folder->filePath(name);
+        const QString path = Folder().filePath(name);
         CMainDlg dialog;
         FileDialogSeen seen;
         RunWith(dialog, [&] {
@@ -306,7 +292,7 @@ class SheetWindowTest final : public QObject {
         QCOMPARE(seen.filters, (QStringList{"PDF 文件 (*.pdf)", "Word 文档 (*.docx)", "OpenDocument 文本 (*.odt)",
                                             "网页 (*.html)"}));
         QVERIFY2(seen.proposed.endsWith(QStringLiteral("/格栅设计计算书.pdf")), qPrintable(seen.proposed));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
+        QCOMPARE(QDir(Folder().path()).entryList(QDir::Files), QStringList{name});  // no temporary left
         if (name.endsWith(".pdf")) {
             const QString text = Run("pdftotext", {"-layout", path, "-"});
             ExpectSheetText(text);
@@ -360,8 +346,8 @@ class SheetWindowTest final : public QObject {
         QFETCH(int, copies);
         QFETCH(bool, collate);
         QFETCH(QList<int>, pages);
-        const QString saved = m_folder->filePath("saved.pdf");
-        const QString printed = m_folder->filePath("printed.pdf");
+        const QString saved = Folder().filePath("saved.pdf");
+        const QString printed = Folder().filePath("printed.pdf");
         CMainDlg dialog;
         FileDialogSeen seen;
         QString title;
@@ -424,7 +410,7 @@ class SheetWindowTest final : public QObject {
     }
 
     void cancellingThePrintDialogPrintsNothing() {
-        const QString printed = m_folder->filePath("printed.pdf");
+        const QString printed = Folder().filePath("printed.pdf");
         CMainDlg dialog;
         bool asked = false;
         RunWith(dialog, [&] {
@@ -506,7 +492,7 @@ class SheetWindowTest final : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, reason);
         QFETCH(QString, bodyFont);
-        const QString target = path.startsWith('/') ? path : m_folder->filePath(path);
+        const QString target = path.startsWith('/') ? path : Folder().filePath(path);
         if (!bodyFont.isEmpty()) qputenv("VELTRUM_BODY_FONT", bodyFont.toUtf8());
         const auto systemFonts = qScopeGuard([] { qunsetenv("VELTRUM_BODY_FONT"); });
         CMainDlg dialog;
@@ -525,13 +511,13 @@ class SheetWindowTest final : public QObject {
                  qPrintable(box.text));
         if (!bodyFont.isEmpty()) QVERIFY2(box.text.contains(bodyFont), qPrintable(box.text));
         QVERIFY(!QFileInfo::exists(target));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{});
+        QCOMPARE(QDir(Folder().path()).entryList(QDir::Files), QStringList{});
     }
 
   private:
     // A design file of Q = 0.2 in the test's folder, as another session saved it.
     QString DesignOfFlow02(const QString& name) const {
-        const QString path = m_folder->filePath(name);
+        const QString path = Folder().filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
         file.write(R"({"format": "veltrum-design", "version": 1, "inputs": {"Q": "0.2"}})");
@@ -547,9 +533,6 @@ class SheetWindowTest final : public QObject {
         });
         TriggerMenuItem(dialog, "计算书信息");
     }
-
-    modal::TestGuard m_guard;
-    std::optional<QTemporaryDir> m_folder;
 };
 
 int main(int argc, char** argv) {

@@ -22,17 +22,14 @@
 #include "resource.h"
 #include "support/DialogTesting.h"
 #include "support/MainWindowTesting.h"
+#include "support/WindowTestCase.h"
 
 namespace {
 
 TestApplication g_application;
 
 DialogWindow* StudyWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("参数分析"))
-            return qobject_cast<DialogWindow*>(widget);
-    }
-    return nullptr;
+    return ShownWindow(QStringLiteral("参数分析"));
 }
 
 QComboBox* List(DialogWindow& window) {
@@ -59,20 +56,10 @@ void Choose(DialogWindow& window, const QString& item) {
 
 }  // namespace
 
-class StudyWindowTest final : public QObject {
+class StudyWindowTest final : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        m_guard.Start();
-        m_folder.emplace();
-        QVERIFY(m_folder->isValid());
-    }
-    void cleanup() {
-        m_guard.Stop();
-        m_folder.reset();
-    }
-
     void opensOnTheVelocityAndStudiesAtOnce() {
         CMainDlg dialog;
         RunWith(dialog, [&] {
@@ -227,7 +214,7 @@ class StudyWindowTest final : public QObject {
     }
     void exportWritesWhatRealReadersRead() {
         QFETCH(QString, name);
-        const QString path = m_folder->filePath(name);
+        const QString path = Folder().filePath(name);
         CMainDlg dialog;
         FileDialogSeen seen;
         RunWith(dialog, [&] {
@@ -241,7 +228,7 @@ class StudyWindowTest final : public QObject {
         });
         QCOMPARE(seen.title, QStringLiteral("导出参数分析"));
         QCOMPARE(seen.filters, (QStringList{"CSV 表格 (*.csv)", "SVG 图形 (*.svg)", "PDF 文件 (*.pdf)"}));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});  // no temporary left
+        QCOMPARE(QDir(Folder().path()).entryList(QDir::Files), QStringList{name});  // no temporary left
         if (name.endsWith(".csv")) {
             const QString read =
                 Run("/usr/bin/python3", {"-c",
@@ -266,10 +253,6 @@ class StudyWindowTest final : public QObject {
             QVERIFY(Run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+1\\n")));
         }
     }
-
-  private:
-    modal::TestGuard m_guard;
-    std::optional<QTemporaryDir> m_folder;
 };
 
 int main(int argc, char** argv) {

@@ -8,6 +8,8 @@
 //   window-probe tooltip [SECONDS]         waits for a tooltip to show, then prints its text
 //   window-probe tooltip-rect [SECONDS]    the same after a line with its screen rectangle: x, y, width, height
 //   window-probe gone CAPTION [SECONDS]    waits until no window has this caption; fails if one still does
+//   window-probe active CAPTION [SECONDS]  waits until the window with this caption is the foreground window,
+//                                          the one that the keyboard's input goes to; fails if it is not
 //   window-probe shortcut LNK              resolves a shell link as the shell does and prints its target;
 //                                          fails if the target does not exist
 //   window-probe open PATH                 opens a file as the Start menu and the Explorer do (a link starts
@@ -141,6 +143,19 @@ int Gone(const wchar_t* caption, double seconds) {
         Sleep(100);
     }
     return 0;
+}
+
+int Active(const wchar_t* caption, double seconds) {
+    for (double waited = 0;; waited += 0.05) {
+        HWND window = FindByCaption(caption);
+        if (window != nullptr && GetForegroundWindow() == window) return 0;
+        if (waited >= seconds) {
+            std::fprintf(stderr, "no window with the caption \"%s\" is in the foreground\n",
+                         Utf8(caption).c_str());
+            return 1;
+        }
+        Sleep(50);
+    }
 }
 
 // The control ID of the window with this caption; null, saying so, when there is none.
@@ -436,6 +451,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"tooltip" || command == L"tooltip-rect")
         return Tooltip(argc > 2 ? std::wcstod(argv[2], nullptr) : 10, command == L"tooltip-rect");
     if (command == L"gone" && argc >= 3) return Gone(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
+    if (command == L"active" && argc >= 3) return Active(argv[2], argc > 3 ? std::wcstod(argv[3], nullptr) : 10);
     if (command == L"endsession" && argc == 3) return EndSession(argv[2]);
     if (command == L"holdclipboard" && argc == 3) return HoldClipboard(std::wcstod(argv[2], nullptr));
     if (command == L"description" && argc == 4)
@@ -456,7 +472,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::fputs(
         "usage: window-probe texts CAPTION [SECONDS] | rect CAPTION ID | tooltip[-rect] [SECONDS] |\n"
-        "       gone CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION | frame CAPTION |\n"
+        "       gone CAPTION [SECONDS] | active CAPTION [SECONDS] | shortcut LNK | open PATH | focus CAPTION | "
+        "frame CAPTION |\n"
         "       endsession CAPTION | holdclipboard SECONDS | description CAPTION ID | client CAPTION |\n"
         "       density CAPTION |"
         "       icons CAPTION | pictures CAPTION | manifest EXE | layout EXE TEMPLATE...\n",

@@ -7,20 +7,16 @@
 # (pixels between the bars' red and the white paper). A screenshot of each window at each density is kept.
 # And the manifest in the executable, as the loader reads it: the awareness and the project's version.
 # Usage: density_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE RES_DIR VERSION WORK_DIR
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" wine
 exe=$1
 probe=$2
 res=$3
 version=$4
 work=$5
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 screen=2560x1600
 mkdir -p "$work"
-
-probe() { wine_run "$probe" "$@" | tr -d '\r'; }
+FAILURE_SCREENSHOT=$(cd "$work" && pwd)/wine-failure.png
 
 # The window's small icon on the screen: the pixels of the icon's rendering (laid on the caption's colour where
 # it is transparent) that differ from the best match in the caption's first pixels.
@@ -48,64 +44,72 @@ run_at() {
     probe manifest "$(windows_path "$exe")" >"$work/manifest.xml" || fail "Veltrum.exe carries no manifest"
     wine_run "$exe" >"$work/veltrum-$dpi.log" 2>&1 &
     local veltrum=$!
-    probe texts "$caption" 30 >/dev/null || fail "the window did not open at $dpi dpi"
+    probe texts "$caption" "$WINE_PATIENCE" >/dev/null || fail "the window did not open at $dpi dpi"
     xdotool windowfocus --sync "$(wine_desktop)"
-    sleep 1
+    wait_active "$caption"
     read -r _ awareness < <(probe density "$caption")
     [ "$awareness" = per-monitor ] || [ "$awareness" = "per-monitor	v2" ] ||
         fail "at $dpi dpi the program runs $awareness, not aware of the monitor's density"
     read -r fx fy fw fh < <(probe frame "$caption")
     read -r cw ch < <(probe client "$caption")
     echo "$dpi $fw $fh $cw $ch" >>"$work/frames.txt"
-    import -window root "$work/wine-main-${dpi}dpi.png"
 
-    # The sketch as the screen shows it, centred in its control, against each rendering.
+    # The sketch as the screen shows it, centred in its control, against each rendering, and the small icon in
+    # the caption: the 16-pixel image at 96 dpi, the 32-pixel image of the rendering at twice the size at 192.
+    # Both read from one screenshot, once the window has painted them.
     local rendering=sketch.bmp
     [ "$dpi" -ge 144 ] && rendering=sketch@2x.bmp
     read -r _ px py pw ph _ < <(probe pictures "$caption")
     read -r bw bh <<<"$(identify -format "%w %h" "$res/$rendering")"
-    convert "$work/wine-main-${dpi}dpi.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$work/sketch-${dpi}dpi.png"
-    local differ
-    differ=$(compare -metric AE -subimage-search "$work/sketch-${dpi}dpi.png" "$res/$rendering" null: 2>&1 |
-        awk '{ print $1 }' || true)
-    [ "${differ%%.*}" -le $((bw * bh / 100)) ] ||
-        fail "at $dpi dpi the sketch on the screen is not $rendering: $differ of $((bw * bh)) pixels differ"
-    echo "sketch at $dpi dpi: $rendering (${bw}x${bh}), $differ pixels differ" >>"$work/pictures.txt"
-
-    # The small icon in the caption: the 16-pixel image at 96 dpi, the 32-pixel image of the rendering at twice
-    # the size at 192.
     local icon=Veltrum.ico index=1 size=16
     if [ "$dpi" -ge 144 ]; then icon=Veltrum@2x.ico; size=32; fi
     convert "$res/$icon[$index]" "$work/icon-${dpi}dpi.png"
-    local mismatch
-    mismatch=$(caption_icon_mismatch "$work/wine-main-${dpi}dpi.png" "$fx" "$fy" "$work/icon-${dpi}dpi.png")
+    local differ=0 mismatch=0
+    painted() {
+        import -window root "$work/wine-main-${dpi}dpi.png"
+        convert "$work/wine-main-${dpi}dpi.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$work/sketch-${dpi}dpi.png"
+        differ=$(compare -metric AE -subimage-search "$work/sketch-${dpi}dpi.png" "$res/$rendering" null: 2>&1 |
+            awk '{ print $1 }' || true)
+        mismatch=$(caption_icon_mismatch "$work/wine-main-${dpi}dpi.png" "$fx" "$fy" "$work/icon-${dpi}dpi.png")
+        [ "${differ%%.*}" -le $((bw * bh / 100)) ] && [ "${mismatch%%.*}" -le $((size * size / 5)) ]
+    }
+    wait_until "$WINE_PATIENCE" painted || true
+    [ "${differ%%.*}" -le $((bw * bh / 100)) ] ||
+        fail "at $dpi dpi the sketch on the screen is not $rendering: $differ of $((bw * bh)) pixels differ"
+    echo "sketch at $dpi dpi: $rendering (${bw}x${bh}), $differ pixels differ" >>"$work/pictures.txt"
     [ "${mismatch%%.*}" -le $((size * size / 5)) ] ||
         fail "at $dpi dpi the caption does not show the ${size}-pixel icon: $mismatch of $((size * size)) pixels differ"
 
     # A calculated design in the drawing window (Ctrl+D in the flow field, which has the focus).
     xdotool type --delay 80 0.2
     xdotool key Return
-    sleep 0.5
     xdotool key ctrl+d
-    probe texts "格栅间布置图" 20 | grep DrawingCanvas >/dev/null || fail "the drawing window did not open at $dpi dpi"
-    sleep 1.5
+    probe texts "格栅间布置图" "$WINE_PATIENCE" | grep DrawingCanvas >/dev/null ||
+        fail "the drawing window did not open at $dpi dpi"
+    wait_active "格栅间布置图"
     read -r dx dy dw dh < <(probe frame "格栅间布置图")
-    import -window root -crop "${dw}x${dh}+${dx}+${dy}" +repage "$work/wine-drawing-${dpi}dpi.png"
-    mismatch=$(caption_icon_mismatch "$work/wine-drawing-${dpi}dpi.png" 0 0 "$work/icon-${dpi}dpi.png")
+    # Its caption's icon, and pixels between the bars' red (#C00000) and white: only an antialiased edge makes
+    # them, no text is red. Read once the window has painted the drawing.
+    local blended=0
+    drawn() {
+        import -window root -crop "${dw}x${dh}+${dx}+${dy}" +repage "$work/wine-drawing-${dpi}dpi.png"
+        mismatch=$(caption_icon_mismatch "$work/wine-drawing-${dpi}dpi.png" 0 0 "$work/icon-${dpi}dpi.png")
+        blended=$(convert "$work/wine-drawing-${dpi}dpi.png" -depth 8 txt:- |
+            sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+            awk '$1 > $2 + 40 && $2 > 30 && $2 < 225 && $2 - $3 < 12 && $3 - $2 < 12 { n++ } END { print n + 0 }')
+        [ "${mismatch%%.*}" -le $((size * size / 5)) ] && [ "$blended" -ge 20 ]
+    }
+    wait_until "$WINE_PATIENCE" drawn || true
     [ "${mismatch%%.*}" -le $((size * size / 5)) ] ||
         fail "at $dpi dpi the drawing window's caption does not show the icon: $mismatch pixels differ"
-    # Pixels between the bars' red (#C00000) and white: only an antialiased edge makes them, no text is red.
-    local blended
-    blended=$(convert "$work/wine-drawing-${dpi}dpi.png" -depth 8 txt:- |
-        sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-        awk '$1 > $2 + 40 && $2 > 30 && $2 < 225 && $2 - $3 < 12 && $3 - $2 < 12 { n++ } END { print n + 0 }')
     echo "drawing at $dpi dpi: $blended pixels between the bars' red and white" >>"$work/pictures.txt"
     [ "$blended" -ge 20 ] || fail "at $dpi dpi the drawing's bars are not antialiased ($blended blended pixels)"
     xdotool key Escape
-    probe gone "格栅间布置图" 10 || fail "Escape did not close the drawing window"
+    probe gone "格栅间布置图" "$WINE_PATIENCE" || fail "Escape did not close the drawing window"
+    wait_active "$caption"
     xdotool key Escape
-    probe texts Veltrum 20 >/dev/null || fail "Escape did not ask whether to save the typed flow"
-    sleep 0.5
+    probe texts Veltrum "$WINE_PATIENCE" >/dev/null || fail "Escape did not ask whether to save the typed flow"
+    wait_active Veltrum
     xdotool key n
     wait_for_end "$veltrum" "Escape and 不保存"
     stop_wine

@@ -8,31 +8,18 @@
 # it is given); the save question of a changed design answered with its access keys; a log-off asking about a changed
 # design, its 取消 refusing it; a clipboard held by another program reported.
 # Usage: features_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" wine
 exe=$1
 probe=$2
 work=$3
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
 start_wine_test "$work" features-prefix
 out="$work/out"
 rm -rf "$out"
 mkdir -p "$out"
-keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
-field() { wine_run "$probe" texts "$1" 20 | tr -d '\r' | awk -F '\t' -v id="$2" '$1 == id {print $3}'; }
-# Answers the file dialog titled $1 with the path $2 (ASCII: xdotool types no other).
-save_as() {
-    wine_run "$probe" texts "$1" 20 >/dev/null || fail "no file dialog titled $1"
-    sleep 0.5
-    keys ctrl+a
-    xdotool type --delay 40 "$(windows_path "$2")"
-    keys Return
-    for _ in $(seq 50); do [ -s "$2" ] && return 0; sleep 0.2; done
-    fail "nothing was written to $2"
-}
+field() { probe texts "$1" "$WINE_PATIENCE" | awk -F '\t' -v id="$2" '$1 == id {print $3}'; }
+save_as() { answer_file_dialog "$@"; }
 finish() {
     keys Escape
     wait_for_end "$veltrum" Escape
@@ -61,18 +48,21 @@ help_once() {
     local before
     before=$(opened)
     keys "$@"
-    for _ in $(seq 50); do [ "$(opened)" -gt "$before" ] && break; sleep 0.2; done
-    sleep 2  # time for a second page, were there one
+    handed() { [ "$(opened)" -gt "$before" ]; }
+    wait_until "$WINE_PATIENCE" handed || true
+    # The command is over once the window answers again (its thread reads the probe's messages only after it);
+    # a second page would have been handed to the browser by then.
+    probe texts "$caption" "$WINE_PATIENCE" >/dev/null || fail "the window does not answer after $*"
     [ "$(opened)" -eq $((before + 1)) ] || fail "$* handed $(($(opened) - before)) pages to the browser, not one"
 }
 help_once F1
 page=$(head -n 1 "$out/browsed.txt" | sed 's|^file://||')
 grep -q "<title>Veltrum 使用说明</title>" "$page" || fail "the browser was not given the help topic: $(cat "$out/browsed.txt")"
 grep -q "<tr><td>栅渣量</td><td>W1</td>" "$page" || fail "the help topic's table of inputs was not made from the member table"
-for _ in $(seq 14); do xdotool key Tab; sleep 0.1; done
+for _ in $(seq 14); do keys Tab; done
 help_once F1
 help_once alt+h h
-for _ in $(seq 14); do xdotool key shift+Tab; sleep 0.1; done
+for _ in $(seq 14); do keys shift+Tab; done
 
 xdotool type --delay 80 0.2
 keys Return
@@ -89,16 +79,17 @@ PY
 
 # 查看 > 格栅间布置图 (Ctrl+D, pressed in the flow field, which has the focus): the drawing's own window.
 keys ctrl+d
-wine_run "$probe" texts "格栅间布置图" 20 | grep "DrawingCanvas" >/dev/null || fail "the drawing window did not open"
+probe texts "格栅间布置图" "$WINE_PATIENCE" | grep "DrawingCanvas" >/dev/null || fail "the drawing window did not open"
+wait_active "格栅间布置图"
 # Beside the main window where the desktop has room, else offset from it.
-read -r mx my mw _ < <(wine_run "$probe" frame "$caption - design.veltrum" | tr -d '\r')
-read -r dx dy _ < <(wine_run "$probe" frame "格栅间布置图" | tr -d '\r')
+read -r mx my mw _ < <(probe frame "$caption - design.veltrum")
+read -r dx dy _ < <(probe frame "格栅间布置图")
 [ "$dx" -ge $((mx + mw)) ] || [ $((dx + mw)) -le "$mx" ] || { [ "$dx" -gt "$mx" ] && [ "$dy" -gt "$my" ]; } ||
     fail "the drawing window at $dx,$dy hides the main window at $mx,$my"
-sleep 1
 import -window root "$work/wine-drawing-window.png"
 keys Escape
-wine_run "$probe" gone "格栅间布置图" 10 || fail "Escape did not close the drawing window"
+probe gone "格栅间布置图" "$WINE_PATIENCE" || fail "Escape did not close the drawing window"
+wait_active "$caption - design.veltrum"
 
 # 文件 > 导出布置图 as DXF, read by ezdxf.
 keys alt+f
@@ -160,12 +151,15 @@ pdftotext "$out/drawing.pdf" - | grep -F "格栅间布置图" >/dev/null || fail
 # A clipboard that another program holds open: 复制计算书 says so, and what to do.
 wine_run "$probe" holdclipboard 8 >"$work/clipboard.txt" &
 holder=$!
-for _ in $(seq 50); do grep -q held "$work/clipboard.txt" 2>/dev/null && break; sleep 0.2; done
+held() { grep -q held "$work/clipboard.txt" 2>/dev/null; }
+wait_until "$WINE_PATIENCE" held || fail "the probe could not hold the clipboard"
 keys ctrl+shift+c
-wine_run "$probe" texts Veltrum 20 | tr -d '\r' >"$work/clipboard-box.txt" || fail "no message when the clipboard is held"
+probe texts Veltrum "$WINE_PATIENCE" >"$work/clipboard-box.txt" || fail "no message when the clipboard is held"
+wait_active Veltrum
 grep -qF "无法复制计算书：剪贴板正被另一个程序使用，请稍后再试" "$work/clipboard-box.txt" ||
     fail "the clipboard message is not ours: $(cat "$work/clipboard-box.txt")"
 keys Return
+probe gone Veltrum "$WINE_PATIENCE" || fail "Return did not close the message"
 wait "$holder" || true
 
 # A log-off with a changed design asks as closing does: 取消 refuses the end of the session, 不保存 allows it.
@@ -174,15 +168,18 @@ xdotool type --delay 80 0.3
 for answer in Escape n; do
     wine_run "$probe" endsession "$caption - design.veltrum*" >"$work/session.txt" &
     asker=$!
-    wine_run "$probe" texts Veltrum 20 | tr -d '\r' >"$work/session-box.txt" || fail "a log-off asked nothing"
+    probe texts Veltrum "$WINE_PATIENCE" >"$work/session-box.txt" || fail "a log-off asked nothing"
     grep -qF "设计已修改，是否保存对“design.veltrum”的修改？" "$work/session-box.txt" ||
         fail "a log-off asked something else: $(cat "$work/session-box.txt")"
+    wait_active Veltrum
     keys "$answer"
     wait "$asker" || fail "the window did not answer the log-off"
     expected=$([ "$answer" = Escape ] && echo refused || echo allowed)
     [ "$(tr -d '\r' <"$work/session.txt")" = "$expected" ] || fail "$answer gave $(cat "$work/session.txt"), not $expected"
 done
 keys Escape
+probe texts Veltrum "$WINE_PATIENCE" >/dev/null || fail "Escape did not ask whether to save the change"
+wait_active Veltrum
 keys n
 wait_for_end "$veltrum" "Escape and 不保存"
 
@@ -193,9 +190,9 @@ start_exe "$caption - design.veltrum" "$(windows_path "$out/design.veltrum")"
 # A change, then Escape: the save question, answered with its keys. Escape cancels it, N (不保存) ends the
 # program and leaves the file as it was; S (保存) saves the change and ends it.
 question() {
-    wine_run "$probe" texts Veltrum 10 | tr -d '\r' | cut -f3 >"$work/question.txt" || fail "no save question"
+    probe texts Veltrum "$WINE_PATIENCE" | cut -f3 >"$work/question.txt" || fail "no save question"
     grep -qx "设计已修改，是否保存对“design.veltrum”的修改？" "$work/question.txt" || fail "not the save question"
-    sleep 0.5
+    wait_active Veltrum
 }
 for answer in n s; do
     keys ctrl+a
@@ -204,7 +201,8 @@ for answer in n s; do
     question
     [ "$answer" = n ] && import -window root "$work/wine-save-question.png"
     keys Escape
-    wine_run "$probe" gone Veltrum 10 || fail "Escape did not cancel the save question"
+    probe gone Veltrum "$WINE_PATIENCE" || fail "Escape did not cancel the save question"
+    wait_active "$caption - design.veltrum*"
     [ "$(field "$caption - design.veltrum*" 1001)" = 0.3 ] || fail "cancelling the question lost the change"
     keys Escape
     question

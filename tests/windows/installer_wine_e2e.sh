@@ -6,15 +6,12 @@
 # the same programs.
 # Usage: installer_wine_e2e.sh INSTALLER_EXE ZIP BUILT_VELTRUM_EXE WINDOW_PROBE_EXE WORK_DIR, with VELTRUM_CALC
 # naming the built veltrum-calc.exe
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" wine
 installer=$1
 zip=$2
 built=$3
 probe=$4
 work=$5
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
 # The calculator beside the program, in the zip and in the program's folder (VELTRUM_CALC: the built one).
@@ -62,11 +59,11 @@ target=$(wine_run "$probe" shortcut "$(on_c "$menu/Veltrum.lnk")" | tr -d '\r')
 
 # The program, started through its Start-menu entry as the user starts it.
 wine_run "$probe" open "$(on_c "$menu/Veltrum.lnk")" || fail "the Start-menu entry does not open"
-wine_run "$probe" texts "$caption" 30 | grep "确定参数并计算" >/dev/null || fail "the Start-menu entry shows no window"
+probe texts "$caption" "$WINE_PATIENCE" | grep "确定参数并计算" >/dev/null || fail "the Start-menu entry shows no window"
 xdotool windowfocus --sync "$(wine_desktop)"
-sleep 0.5
+wait_active "$caption"
 xdotool key Escape
-wine_run "$probe" gone "$caption" 10 || fail "Escape did not end the program started from the Start menu"
+probe gone "$caption" "$WINE_PATIENCE" || fail "Escape did not end the program started from the Start menu"
 
 wine_run "$folder/Uninstall.exe" /S
 "$WINESERVER" -w

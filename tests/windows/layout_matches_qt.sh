@@ -3,17 +3,14 @@
 # backend (the Linux build's template_layout) put every control at the same rectangle in dialog units. An icon
 # is sized in pixels by both, so only its place is compared.
 # Usage: layout_matches_qt.sh VELTRUM_EXE WINDOW_PROBE_EXE TEMPLATE_LAYOUT WORK_DIR TEMPLATE...
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" wine
 exe=$1
 probe=$2
 qt_layout=$3
 work=$4
 shift 4
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/wine.sh"
 
-[ -x "$qt_layout" ] || { echo "FAIL: $qt_layout is not built: build the default preset first" >&2; exit 1; }
+qt_layout=$(linux_build "$qt_layout")
 mkdir -p "$work"
 QT_QPA_PLATFORM=offscreen "$qt_layout" "$@" >"$work/layout-qt.txt"
 start_virtual_display

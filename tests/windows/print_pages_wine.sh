@@ -8,12 +8,9 @@
 # - painted by the same drawing code on bitmaps in memory, compared page for page with poppler's rendering of
 #   the PDF at the same density: nearly every inked pixel of one has ink within a pixel of it in the other.
 # Usage: print_pages_wine.sh PRINT_SHEET_PAGES_EXE WORK_DIR
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" wine
 tool=$(realpath "$1")
 work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/wine.sh"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
@@ -23,7 +20,7 @@ export VELTRUM_BODY_FONT=Z:/usr/share/fonts/truetype/arphic/uming.ttc VELTRUM_HE
 wine=$WINE
 "$wine" "$tool" pdf sheet.pdf
 pages=$(pdfinfo sheet.pdf | awk '/^Pages:/ {print $2}')
-[ "$pages" -ge 3 ] || { echo "FAIL: the sheet's PDF has $pages pages" >&2; exit 1; }
+[ "$pages" -ge 3 ] || fail "the sheet's PDF has $pages pages"
 
 # Whether page $2 of the PDF $1 has the words of page $4 of the PDF $3 at the same places, as pdftotext -bbox
 # finds them: the same words, each along the page where the other has it to 0.5 pt (the printer's 600 dpi; the
@@ -48,19 +45,19 @@ for p, q in zip(printed, pdf):
 PY
 }
 
-"$wine" "$tool" add-printer "Z:$PWD/printer.ppd" FILE: || { echo "FAIL: no printer of Wine's PostScript driver could be added" >&2; exit 1; }
+"$wine" "$tool" add-printer "Z:$PWD/printer.ppd" FILE: || fail "no printer of Wine's PostScript driver could be added"
 while read -r name first last copies collated expected; do
     rm -f printed.ps printed.pdf
     "$wine" "$tool" printer "Z:$PWD/printed.ps" "$first" "$last" "$copies" "$collated" ||
-        { echo "FAIL: $name: the print failed" >&2; exit 1; }
+        fail "$name: the print failed"
     ps2pdf printed.ps printed.pdf
     [ "$expected" = all ] && expected=$(seq -s, 1 "$pages")
     IFS=, read -r -a order <<<"$expected"
     got=$(pdfinfo printed.pdf | awk '/^Pages:/ {print $2}')
-    [ "$got" -eq "${#order[@]}" ] || { echo "FAIL: $name: $got pages printed, not ${#order[@]}" >&2; exit 1; }
+    [ "$got" -eq "${#order[@]}" ] || fail "$name: $got pages printed, not ${#order[@]}"
     for at in $(seq 1 "$got"); do
         same_words printed.pdf "$at" sheet.pdf "${order[$((at - 1))]}" ||
-            { echo "FAIL: $name: printed page $at is not the PDF's page ${order[$((at - 1))]} ($work/printed.pdf)" >&2; exit 1; }
+            fail "$name: printed page $at is not the PDF's page ${order[$((at - 1))]} ($work/printed.pdf)"
     done
     echo "PASS: $name: $got pages, each with the words of the PDF's page ${order[*]} at their places"
 done <<'CASES'
@@ -74,8 +71,8 @@ CASES
 status=0
 message=$("$wine" "$tool" printer "Z:$PWD/no such folder/printed.ps" 0 0 1 0 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] && grep -q "打印" <<<"$message" ||
-    { echo "FAIL: a print into a missing folder gave status $status: $message" >&2; exit 1; }
-[ ! -e "no such folder" ] || { echo "FAIL: the failed print made a folder" >&2; exit 1; }
+    fail "a print into a missing folder gave status $status: $message"
+[ ! -e "no such folder" ] || fail "the failed print made a folder"
 echo "PASS: a print into a missing folder fails: ${message##*: }"
 
 # The same drawing code on bitmaps, against poppler's rendering of the PDF.
@@ -85,7 +82,7 @@ pdftoppm -r "$dpi" -gray sheet.pdf rendered
 for page in $(seq 1 "$pages"); do
     painted=painted-$page.ppm
     rendered=$(ls rendered-*"$page".pgm | head -n 1)
-    [ -s "$painted" ] || { echo "FAIL: page $page was not painted" >&2; exit 1; }
+    [ -s "$painted" ] || fail "page $page was not painted"
     # Ink: any pixel visibly darker than the paper (two rasterizers shade thin strokes differently). A pixel of ink in one image that has no ink within one pixel in the other is a
     # miss; a page whose texts or lines moved or went missing misses thousands.
     read -r inked missed < <(/usr/bin/python3 - "$painted" "$rendered" <<'PY'
@@ -122,7 +119,7 @@ for one, other in ((a, b), (b, a)):
 print(inked, missed)
 PY
 )
-    [ "$inked" -gt 1000 ] || { echo "FAIL: page $page has almost no ink ($inked pixels)" >&2; exit 1; }
+    [ "$inked" -gt 1000 ] || fail "page $page has almost no ink ($inked pixels)"
     # Glyph outlines rasterized by two engines differ at their edges only.
     if [ $((missed * 100)) -gt $((inked * 2)) ]; then
         echo "FAIL: page $page: $missed of $inked inked pixels have no ink near them in the other image ($work/$painted against $work/$rendered)" >&2

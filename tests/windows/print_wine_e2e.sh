@@ -5,14 +5,11 @@
 # each printed page (read back with ps2pdf and pdftotext) with the text of the same page of the sheet saved as
 # PDF from the same window.
 # Usage: print_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE PRINT_SHEET_PAGES_EXE WORK_DIR
-set -euo pipefail
+source "$(dirname "$0")/../support/preamble.sh" wine
 exe=$1
 probe=$2
 tool=$3
 work=$4
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/wine.sh"
 caption=${VELTRUM_CAPTION:?the window caption is not set}
 
 start_wine_test "$work" print-prefix
@@ -20,7 +17,6 @@ work=$(cd "$work" && pwd)
 out="$work/out"
 rm -rf "$out"
 mkdir -p "$out"
-keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 printed="$out/printed.ps"
 
 # The fresh prefix has no Chinese fonts: the sheet is set in the Linux ones, through Wine's Z: drive.
@@ -32,48 +28,46 @@ keys Return
 
 # Ctrl+P with no printer in the system: the usual box says so, and no dialog opens.
 keys ctrl+p
-box=$(wine_run "$probe" texts "Veltrum" 20 --all | tr -d '\r') || fail "Ctrl+P without a printer showed no message"
+box=$(probe texts "Veltrum" "$WINE_PATIENCE" --all) || fail "Ctrl+P without a printer showed no message"
 grep -q "无法打印计算书：没有安装打印机" <<<"$box" || fail "the message without a printer: $box"
+wait_active Veltrum
 keys Return
-wine_run "$probe" gone "Veltrum" 10 || fail "Return did not close the message"
+probe gone "Veltrum" "$WINE_PATIENCE" || fail "Return did not close the message"
+wait_active "$caption"
 
 wine_run "$tool" add-printer "$(windows_path "$out/printer.ppd")" "$printed" ||
     fail "no printer of Wine's PostScript driver could be added"
 
 # The sheet as PDF, from the same window, for the comparison.
 keys ctrl+e
-wine_run "$probe" texts "保存计算书" 20 >/dev/null || fail "no file dialog titled 保存计算书"
-sleep 0.5
-keys ctrl+a
-xdotool type --delay 40 "$(windows_path "$out/sheet.pdf")"
-keys Return
-for _ in $(seq 50); do [ -s "$out/sheet.pdf" ] && break; sleep 0.2; done
-[ -s "$out/sheet.pdf" ] || fail "the sheet was not saved as PDF"
+answer_file_dialog "保存计算书" "$out/sheet.pdf"
+wait_active "$caption"
 pages=$(pdfinfo "$out/sheet.pdf" | awk '/^Pages:/ {print $2}')
 
 # Ctrl+P, the dialog cancelled: nothing printed.
 keys ctrl+p
-wine_run "$probe" texts "Print" 20 >/dev/null || fail "Ctrl+P opened no print dialog"
+probe texts "Print" "$WINE_PATIENCE" >/dev/null || fail "Ctrl+P opened no print dialog"
+wait_active Print
 keys Escape
-wine_run "$probe" gone "Print" 10 || fail "Escape did not close the print dialog"
-sleep 3
+probe gone "Print" "$WINE_PATIENCE" || fail "Escape did not close the print dialog"
+# The command is over once the window answers again: its thread reads the probe's messages only after it.
+probe texts "$caption" "$WINE_PATIENCE" >/dev/null || fail "the window does not answer after the cancelled print"
+wait_active "$caption"
 [ ! -e "$printed" ] || fail "the cancelled print dialog printed $printed"
 
 # Ctrl+P, two copies, OK. Wine's dialog does not report its Collate box ("Collate lppd not yet implemented as
 # output", it says), so the copies come uncollated here, each page twice before the next; collated copies are
 # printed in print_pages_wine.sh.
 keys ctrl+p
-wine_run "$probe" texts "Print" 20 >/dev/null || fail "Ctrl+P opened no print dialog"
+probe texts "Print" "$WINE_PATIENCE" >/dev/null || fail "Ctrl+P opened no print dialog"
+wait_active Print
 keys alt+c
 keys ctrl+a
 xdotool type --delay 80 2
 import -window root "$work/wine-print-dialog.png"
 keys Return
-for _ in $(seq 100); do
-    [ -s "$printed" ] && grep -q '%%EOF' "$printed" && break
-    sleep 0.2
-done
-grep -q '%%EOF' "$printed" || fail "nothing was printed to $printed"
+printed_whole() { [ -s "$printed" ] && grep -q '%%EOF' "$printed"; }
+wait_until "$WINE_PATIENCE" printed_whole || fail "nothing was printed to $printed"
 ps2pdf "$printed" "$out/printed.pdf"
 got=$(pdfinfo "$out/printed.pdf" | awk '/^Pages:/ {print $2}')
 [ "$got" -eq $((2 * pages)) ] || fail "$got pages printed, not two copies of the sheet's $pages"
@@ -84,7 +78,11 @@ for at in $(seq 1 "$got"); do
         fail "printed page $at has not the text of the sheet's page $page (pdftotext $out/printed.pdf)"
 done
 # Escape, and 不保存 for the typed flow: nothing else is open.
+probe gone "Print" "$WINE_PATIENCE" || fail "the print dialog stayed open"
+wait_active "$caption"
 keys Escape
+probe texts Veltrum "$WINE_PATIENCE" >/dev/null || fail "Escape did not ask whether to save what was typed"
+wait_active Veltrum
 keys n
 wait_for_end "$veltrum" "Escape and 不保存"
 echo "PASS: the dialog cancelled printed nothing; two copies printed, $got pages, each with its PDF page's text"

@@ -4,12 +4,11 @@
 # blank cells), the 25 values and the count of warnings per row. The Windows build writes once to a file
 # through its safe save and once to a pipe, as a spreadsheet's script would take it.
 # Usage: same_batch.sh LINUX_VELTRUM_CALC WINDOWS_VELTRUM_CALC_EXE COUNT WORK_DIR
-set -euo pipefail
-linux=$(realpath "$1")
+source "$(dirname "$0")/../support/preamble.sh" wine
+linux=$(linux_build "$1")
 windows=$(realpath "$2")
 count=$3
 work=$4
-[ -x "$linux" ] || { echo "FAIL: $linux is not built: build the default preset first" >&2; exit 1; }
 mkdir -p "$work"
 cd "$work"
 rm -f linux.csv windows.csv
@@ -38,8 +37,8 @@ PY
 "${VELTRUM_WINE:?}" "$windows" --batch designs.csv --output windows.csv
 "${VELTRUM_WINE:?}" "$windows" --batch designs.csv >windows-piped.csv
 rows=$(($(wc -l <linux.csv) - 1))
-[ "$rows" -eq "$count" ] || { echo "FAIL: the Linux build wrote $rows rows, not $count" >&2; exit 1; }
+[ "$rows" -eq "$count" ] || fail "the Linux build wrote $rows rows, not $count"
 for output in windows.csv windows-piped.csv; do
-    cmp linux.csv "$output" || { echo "FAIL: $output differs from the Linux build's (diff $work/*.csv)" >&2; exit 1; }
+    cmp linux.csv "$output" || fail "$output differs from the Linux build's (diff $work/*.csv)"
 done
 echo "PASS: the same CSV bytes for all $count designs, written to a file and to a pipe"

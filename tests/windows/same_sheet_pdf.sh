@@ -4,11 +4,10 @@
 # the Windows build reads Linux's through Wine's Z: drive) and dated by the same SOURCE_DATE_EPOCH: the same
 # bytes, design by design.
 # Usage: same_sheet_pdf.sh LINUX_VELTRUM_CALC WINDOWS_VELTRUM_CALC_EXE WORK_DIR
-set -euo pipefail
-linux=$(realpath "$1")
+source "$(dirname "$0")/../support/preamble.sh" wine
+linux=$(linux_build "$1")
 windows=$(realpath "$2")
 work=$3
-[ -x "$linux" ] || { echo "FAIL: $linux is not built: build the default preset first" >&2; exit 1; }
 mkdir -p "$work"
 cd "$work"
 uming=/usr/share/fonts/truetype/arphic/uming.ttc
@@ -34,9 +33,9 @@ for entry in "${designs[@]}"; do
         "${VELTRUM_WINE:?}" "$windows" "${sets[@]}" "${outputs[@]}" >/dev/null)
     for file in linux/*.pdf; do
         other=windows/$(basename "$file")
-        [ -s "$file" ] || { echo "FAIL: the Linux build wrote an empty $file" >&2; exit 1; }
+        [ -s "$file" ] || fail "the Linux build wrote an empty $file"
         cmp "$file" "$other" || { echo "FAIL: $name: the Windows build's $(basename "$file") differs (in $work)" >&2; exit 1; }
         echo "PASS: $name: the same $(stat -c %s "$file") bytes of $(basename "$file") from both builds"
     done
-    [ "$(ls windows | wc -l)" = "$(ls linux | wc -l)" ] || { echo "FAIL: $name: not the same files" >&2; exit 1; }
+    [ "$(ls windows | wc -l)" = "$(ls linux | wc -l)" ] || fail "$name: not the same files"
 done

@@ -3,11 +3,10 @@
 # sheet for the same design and date: the Q = 0.2 design with its title block, and designs whose drawing
 # changes shape or cannot be drawn, each at two fixed dates (SOURCE_DATE_EPOCH).
 # Usage: same_sheets.sh LINUX_VELTRUM_CALC WINDOWS_VELTRUM_CALC_EXE WORK_DIR
-set -euo pipefail
-linux=$(realpath "$1")
+source "$(dirname "$0")/../support/preamble.sh" wine
+linux=$(linux_build "$1")
 windows=$(realpath "$2")
 work=$3
-[ -x "$linux" ] || { echo "FAIL: $linux is not built: build the default preset first" >&2; exit 1; }
 mkdir -p "$work"
 cd "$work"
 cat >titled.veltrum <<'JSON'
@@ -27,7 +26,7 @@ for epoch in 1797480000 1800000000; do
             # shellcheck disable=SC2086
             SOURCE_DATE_EPOCH=$epoch "${VELTRUM_WINE:?}" "$windows" ${designs[$i]} --sheet "windows.$format" \
                 >/dev/null 2>&1 || true
-            [ -s "linux.$format" ] || { echo "FAIL: the Linux build wrote no $format for ${designs[$i]}" >&2; exit 1; }
+            [ -s "linux.$format" ] || fail "the Linux build wrote no $format for ${designs[$i]}"
             cmp "linux.$format" "windows.$format" || {
                 echo "FAIL: ${designs[$i]} at $epoch: the Windows $format differs (see $work)" >&2
                 exit 1
