@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "ReadReasons.h"
+#include "SaveReasons.h"
+
 namespace {
 
 QString ToQt(const std::string& text) {
@@ -12,23 +15,24 @@ QString ToQt(const std::string& text) {
 }
 
 // The system's own words, after ours, for the rare failure that we cannot name.
-std::string WithDetail(const char* reason, const QFileDevice& file) {
-    return std::string(reason) + "（" + file.errorString().toStdString() + "）";
+std::string WithDetail(const Phrase& reason, const QFileDevice& file) {
+    const Punctuation& mark = PunctuationOf(MessageLanguage());
+    return Say(reason) + std::string(mark.open) + file.errorString().toStdString() + std::string(mark.close);
 }
 
 }  // namespace
 
 std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     const QFileInfo info(ToQt(path));
-    if (!info.exists()) return FileFailure{"文件不存在"};
-    if (info.isDir()) return FileFailure{"这是一个文件夹，不是文件"};
+    if (!info.exists()) return FileFailure{Say(kFileMissing)};
+    if (info.isDir()) return FileFailure{Say(kIsAFolder)};
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        if (!info.isReadable()) return FileFailure{"没有读取该文件的权限"};
-        return FileFailure{WithDetail("无法打开", file)};
+        if (!info.isReadable()) return FileFailure{Say(kNoReadPermission)};
+        return FileFailure{WithDetail(kCannotOpen, file)};
     }
     const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
-    if (file.error() != QFileDevice::NoError) return FileFailure{WithDetail("读取失败", file)};
+    if (file.error() != QFileDevice::NoError) return FileFailure{WithDetail(kReadFailed, file)};
     return bytes.toStdString();
 }
 

@@ -4,6 +4,8 @@
 
 #include <shlobj.h>
 
+#include "ReadReasons.h"
+#include "SaveReasons.h"
 #include "SystemLibrary.h"
 #include "Win32Paths.h"
 #include "Win32Text.h"
@@ -32,18 +34,18 @@ std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path, st
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileFailure{"文件不存在"};
-        if (error == ERROR_ACCESS_DENIED) return FileFailure{"没有读取该文件的权限"};
-        return FileFailure{WithDetail("无法打开", error)};
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileFailure{Say(kFileMissing)};
+        if (error == ERROR_ACCESS_DENIED) return FileFailure{Say(kNoReadPermission)};
+        return FileFailure{WithDetail(kCannotOpen, error)};
     }
-    if (IsFolder(attributes)) return FileFailure{"这是一个文件夹，不是文件"};
+    if (IsFolder(attributes)) return FileFailure{Say(kIsAFolder)};
     FileHandle handle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.Valid()) {
         const DWORD error = GetLastError();
-        if (error == ERROR_ACCESS_DENIED) return FileFailure{"没有读取该文件的权限"};
+        if (error == ERROR_ACCESS_DENIED) return FileFailure{Say(kNoReadPermission)};
         if (error == ERROR_SHARING_VIOLATION) return FileFailure{"该文件正被另一个程序使用"};
-        return FileFailure{WithDetail("无法打开", error)};
+        return FileFailure{WithDetail(kCannotOpen, error)};
     }
     // One byte past the limit tells the caller that the file is too large.
     std::string bytes(maxBytes + 1, '\0');
@@ -52,7 +54,7 @@ std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path, st
         DWORD read = 0;
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1 << 20));
         if (!ReadFile(handle.Get(), bytes.data() + got, want, &read, nullptr))
-            return FileFailure{WithDetail("读取失败", GetLastError())};
+            return FileFailure{WithDetail(kReadFailed, GetLastError())};
         if (read == 0) break;
         got += read;
     }
