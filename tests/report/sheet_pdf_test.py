@@ -88,8 +88,10 @@ class SheetPdf(unittest.TestCase):
         lines = [line.strip() for line in text.splitlines()]
         for heading in HEADINGS + STEPS:
             self.assertIn(heading, lines, heading)
+        # A step's line may wrap anywhere the layout breaks it: its parts are read across the break.
+        flat = re.sub(r"\s+", " ", text)
         for part in FORMULAS + CHECKS + RESULTS + ["张三", "李四", "粗格栅间"]:
-            self.assertIn(part, text, part)
+            self.assertIn(part, flat, part)
 
     def test_the_document_says_what_it_is(self):
         info = run(["pdfinfo", "-enc", "UTF-8", self.sheet]).stdout
