@@ -15,8 +15,8 @@ build_packages=(
 # the PDF writer embeds (AR PL UMing, WenQuanYi Zen Hei; fontconfig finds them, zlib compresses the PDF); Qt's
 # own texts in Chinese, for its file dialog; xvfb and friends so that the run command can show the window on a machine without a display. The tests also
 # read the exported files with real readers (ezdxf, LibreCAD, poppler, qpdf, odt2txt, xclip, python-docx and
-# LibreOffice's Writer for the Word and OpenDocument sheets), check the rounded
-# functions against mpmath's many-digit values, and cross-build the
+# LibreOffice's Writer for the Word and OpenDocument sheets, with its Math for the Word sheet's equations), check
+# the rounded functions against mpmath's many-digit values, and cross-build the
 # plain C++ layers for Windows (MinGW-w64) to run their tests under Wine.
 # The Windows cross-build: MinGW-w64 and NSIS for the installer.
 windows_packages=(g++-mingw-w64-x86-64 nsis libz-mingw-w64-dev)
@@ -27,7 +27,8 @@ test_packages=(
     strace
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian libfreetype-dev
-    python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip python3-docx libreoffice-writer-nogui
+    python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip python3-docx
+    libreoffice-writer-nogui libreoffice-math-nogui
     "${windows_packages[@]}" wine64
 )
 
