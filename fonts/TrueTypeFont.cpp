@@ -1,6 +1,9 @@
 #include "TrueTypeFont.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "GlyphPoints.h"
 
 GlyphId TrueTypeFont::GlyphOf(char32_t codePoint) const {
     const auto range = std::upper_bound(m_cmap.begin(), m_cmap.end(), codePoint,
@@ -63,4 +66,26 @@ double TrueTypeFont::AscentEm() const {
 
 double TrueTypeFont::DescentEm() const {
     return -static_cast<double>(m_descent) / m_unitsPerEm;
+}
+
+std::optional<GlyphRightEnd> TrueTypeFont::RightEndEm(char32_t codePoint) const {
+    const GlyphId glyph = GlyphOf(codePoint);
+    const std::string_view data = GlyphData(glyph);
+    const std::optional<std::vector<GlyphPoint>> points = SimpleGlyphPoints(data);
+    if (!points || points->empty()) return std::nullopt;
+    // Set as renderers set it: its left side at the left bearing that hmtx gives, where the box in its header
+    // (checked when read) may say otherwise.
+    const auto xMin = static_cast<std::int16_t>(static_cast<unsigned>(static_cast<unsigned char>(data[2])) << 8 |
+                                                static_cast<unsigned char>(data[3]));
+    const std::int32_t shift = LeftBearingUnits(glyph) - xMin;
+    std::int32_t right = points->front().x;
+    for (const GlyphPoint& point : *points) right = std::max(right, point.x);
+    std::int32_t bottom = INT32_MAX, top = INT32_MIN;
+    for (const GlyphPoint& point : *points) {
+        if (point.x != right) continue;
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
+    }
+    const double em = m_unitsPerEm;
+    return GlyphRightEnd{(right + shift) / em, bottom / em, top / em};
 }

@@ -65,6 +65,7 @@ class TrueTypeFont : public FontMetrics {
 
     double AdvanceEm(char32_t codePoint) const override;
     bool HasGlyph(char32_t codePoint) const override;
+    std::optional<GlyphRightEnd> RightEndEm(char32_t codePoint) const override;
     double AscentEm() const override;
     double DescentEm() const override;
 

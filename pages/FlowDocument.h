@@ -4,6 +4,7 @@
 // page's size and margins, and the running header and footer that every page carries. The page layout turns
 // it into pages (PageModel.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -13,6 +14,16 @@
 
 enum class FlowAlign : std::uint8_t { Left, Centre, Right };
 
+// A part of a paragraph's text set apart, its characters [begin, end) counted in code points: an exponent,
+// raised and smaller (ExponentSetting.h), or a radicand under the bar of the radical sign (√) that stands just
+// before it.
+struct FlowMark {
+    enum class Kind : std::uint8_t { Exponent, Radicand };
+    Kind kind;
+    std::size_t begin;
+    std::size_t end;
+};
+
 // Lengths are points.
 struct FlowParagraph {
     std::string text;  // UTF-8
@@ -20,6 +31,7 @@ struct FlowParagraph {
     double size = 10.5;
     FlowAlign align = FlowAlign::Left;
     double indent = 0;  // of every line, from the left margin
+    std::vector<FlowMark> marks = {};
 };
 
 struct FlowCell {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Utf8.h"
+#include "Utf8Text.h"
+
 namespace {
 
 // Marks that may not begin a line: pausing and closing punctuation, Chinese and Latin.
@@ -62,6 +65,11 @@ bool Designation(const std::u32string& text, std::size_t word, std::size_t at) {
     return start < word && !IsDigit(text[start]) && (start == 0 || !IsLatinLetterOrDigit(text[start - 1]));
 }
 
+// Whether the spaces from `word` to `at` keep the words on either side together.
+bool KeptTogether(const std::u32string& text, std::size_t word, std::size_t at) {
+    return word > 0 && at < text.size() && (NumberAndUnit(text, word, at) || Designation(text, word, at));
+}
+
 // The last character before `at` that is no space, or none.
 std::size_t LastNonSpaceBefore(const std::u32string& text, std::size_t at) {
     while (at > 0 && IsSpace(text[at - 1])) --at;
@@ -78,7 +86,7 @@ bool MayBreakBefore(const std::u32string& text, std::size_t at) {
     if (In(kNoLineStart, current)) return false;
     const std::size_t word = LastNonSpaceBefore(text, at);
     if (word > 0 && In(kNoLineEnd, text[word - 1])) return false;
-    if (word < at) return word > 0 && !NumberAndUnit(text, word, at) && !Designation(text, word, at);
+    if (word < at) return word > 0 && !KeptTogether(text, word, at);
     if (IsCjk(previous) && IsCjk(current)) return true;
     // After a closing Chinese mark and before an opening one, whatever stands on the other side.
     if ((IsCjk(previous) && In(kNoLineStart, previous)) || (IsCjk(current) && In(kNoLineEnd, current)))
@@ -136,4 +144,26 @@ double WidestUnbreakable(const std::u32string& text, const std::vector<double>& 
         widest = std::max(widest, piece);
     }
     return widest;
+}
+
+std::string WithNoBreakSpaces(std::string_view utf8) {
+    const std::u32string text = CodePointsOf(utf8);
+    std::string out;
+    out.reserve(utf8.size() + 8);
+    std::size_t at = 0;  // the byte of character i
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Utf8Character character = Utf8CharacterAt(utf8, at);
+        if (text[i] == U' ') {
+            std::size_t next = i;
+            while (next < text.size() && IsSpace(text[next])) ++next;
+            if (KeptTogether(text, LastNonSpaceBefore(text, i), next)) {
+                out += "\u00A0";
+                at += character.size;
+                continue;
+            }
+        }
+        out.append(utf8.substr(at, character.size));
+        at += character.size;
+    }
+    return out;
 }

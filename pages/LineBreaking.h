@@ -5,12 +5,15 @@
 // one, after the spaces between Latin words and after a hyphen inside a Latin word. It never ends between a
 // number and its unit ("0.9 m/s", "24 个"), inside a standard's designation ("GB 50014—2021"), between a
 // Chinese character and a Latin one that touch it ("第7.3.3条"), before a closing or pausing mark
-// (，。、；：？！）”》) or after an opening one (（“《). A word wider than the line is broken between its
-// characters, the last resort that keeps every character on the page.
+// (，。、；：？！）”》) or after an opening one (（“《), nor at a no-break space (U+00A0). A word wider than the
+// line is broken between its characters, the last resort that keeps every character on the page.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+constexpr char32_t kNoBreakSpace = 0x00A0;
 
 // Whether a line may end just before text[at], 0 < at < size.
 bool MayBreakBefore(const std::u32string& text, std::size_t at);
@@ -29,3 +32,8 @@ std::vector<LineRange> BreakLines(const std::u32string& text, const std::vector<
 // The width of the widest piece of `text` that no line may break: the least width its lines can have without
 // breaking a word.
 double WidestUnbreakable(const std::u32string& text, const std::vector<double>& advances);
+
+// The text with the spaces that no line here ends at, those between a number and its unit and inside a
+// standard's designation, as no-break spaces: for a program that breaks the lines itself (a word processor, a
+// browser), which then keeps together what these lines keep together. UTF-8 in and out.
+std::string WithNoBreakSpaces(std::string_view utf8);

@@ -7,7 +7,7 @@
 
 std::vector<PagePiece> ParagraphPieces(const FlowParagraph& paragraph, const PageFonts& fonts, double left,
                                        double width) {
-    const SetText set = SetIn(fonts, paragraph.font, paragraph.size, paragraph.text);
+    const SetText set = SetIn(fonts, paragraph.font, paragraph.size, paragraph.text, paragraph.marks);
     const LineBox box = LineBoxOf(fonts.Of(paragraph.font), paragraph.size, kParagraphLineSpacing);
     const double lineWidth = width - paragraph.indent;
     std::vector<PagePiece> pieces;

@@ -10,8 +10,9 @@
 
 namespace {
 
-// A cell's padding, points: beside the text and above and below it.
-constexpr double kPadding = 3.5;
+// A cell's padding, points: beside the text and above and below it. Beside it, half an em of the sheet's
+// 10.5 pt, so that no value right-aligned against a border seems to touch it.
+constexpr double kPadding = 5.25;
 constexpr double kVerticalPadding = 2.5;
 constexpr double kBorderWidth = 0.5;
 // A cell's text up to this wide, in ems of the table's size, is not broken unless the table cannot be as wide.

@@ -15,6 +15,7 @@
 #include "QuantityText.h"
 #include "ScreenAsBuilt.h"
 #include "ScreenCountField.h"
+#include "SheetSpaces.h"
 
 namespace {
 
@@ -37,8 +38,11 @@ SheetBlock Paragraph(std::string text) {
 SheetBlock Table(SheetTable table) {
     return SheetBlock{SheetBlock::Kind::Table, {}, {}, std::move(table), {}};
 }
-SheetBlock Step(std::string title, std::vector<std::string> lines) {
-    return SheetBlock{SheetBlock::Kind::Step, std::move(title), std::move(lines), {}, {}};
+// A step with its lines written in the sheet's markup (SheetText.h): "V^{2}", "√{sinα}".
+SheetBlock Step(std::string title, const std::vector<std::string>& lines) {
+    std::vector<SheetLine> parsed;
+    for (const std::string& line : lines) parsed.push_back(ParseSheetLine(line));
+    return SheetBlock{SheetBlock::Kind::Step, std::move(title), std::move(parsed), {}, {}};
 }
 
 const char* VerdictText(CheckVerdict verdict) {
@@ -210,14 +214,14 @@ class SheetWriter {
                           B = Result(M::ScreenWidth, Operand(M::ScreenWidth));
         // Q·√sinα/(e·h·x) with the values put in, for the gap count and the velocities.
         const auto throughGaps = [&](const std::string& x) {
-            return Q + " × √sin" + a + "°/(" + e + " × " + h + " × " + x + ")";
+            return Q + " × √{sin" + a + "°}/(" + e + " × " + h + " × " + x + ")";
         };
         const std::string n = Result(M::GapCount, SignedText(CarriedNumber(d.m_gapCount, 0)));  // by S and e
         const std::string nOperand = OperandText(n);
         const std::string taken = Result(M::GapCountTaken, SignedText(StepNumber(d.m_gapCountTaken, 0)));
         Add(Step("1. 格栅间隙数 n",
-                 {"n = Qmax·√sinα/(e·h·V) = " + throughGaps(V) + " = " + n + "，取 n = " + taken,
-                  "按取用间隙数计的过栅流速 V′ = Qmax·√sinα/(e·h·取n) = " + throughGaps(OperandText(taken)) +
+                 {"n = Qmax·√{sinα}/(e·h·V) = " + throughGaps(V) + " = " + n + "，取 n = " + taken,
+                  "按取用间隙数计的过栅流速 V′ = Qmax·√{sinα}/(e·h·取n) = " + throughGaps(OperandText(taken)) +
                       " = " + Final(TakenGapVelocity(d)) + " m/s"}));
 
         const double unroundedWidth = d.m_barWidth * (d.m_gapCount - 1) + d.m_barGap * d.m_gapCount;
@@ -230,7 +234,7 @@ class SheetWriter {
             "按 B 布置的间隙数 n″ = ⌊(B + S)/(S + e)⌋ = ⌊(" + B + " + " + S + ")/(" + S + " + " + e +
                 ")⌋ = " + nBuilt + " 个，栅条根数 n″ − 1 = " + OperandText(nBuilt) +
                 " − 1 = " + SignedText(StepNumber(built - 1, 0)) + " 根",
-            "按 n″ 计的过栅流速 V″ = Qmax·√sinα/(e·h·n″) = " + throughGaps(OperandText(nBuilt)) + " = " +
+            "按 n″ 计的过栅流速 V″ = Qmax·√{sinα}/(e·h·n″) = " + throughGaps(OperandText(nBuilt)) + " = " +
                 Final(BuiltVelocity(d)) + " m/s"};
         if (HoldsFewerThanTaken() && !Impossible()) {
             width.push_back("按取 n = " + taken + " 个间隙布置需 B ≥ " + ReadableNumber(WidthForTakenGaps()) +
@@ -240,9 +244,9 @@ class SheetWriter {
 
         const std::string h0 = Result(M::CleanHeadLoss, Carried(d.m_cleanHeadLoss));
         const std::string h1 = Result(M::HeadLoss, Carried(d.m_headLoss));
-        std::vector<std::string> headLoss = {"h0 = β·(S/e)^(4/3)·V²/(2g)·sinα = " + beta + " × (" + S + "/" + e +
-                                                 ")^(4/3) × " + V + "²/(2 × " + g + ") × sin" + a + "° = " + h0 +
-                                                 " m",
+        std::vector<std::string> headLoss = {"h0 = β·(S/e)^{4/3}·V^{2}/(2g)·sinα = " + beta + " × (" + S + "/" +
+                                                 e + ")^{4/3} × " + V + "^{2}/(2 × " + g + ") × sin" + a +
+                                                 "° = " + h0 + " m",
                                              "h1 = k·h0 = " + k + " × " + OperandText(h0) + " = " + h1 + " m"};
         if (d.m_barGap <= rule::kFineGap.high.value) {
             headLoss.push_back("（h0、h1 按栅条式格栅计算；转鼓、孔板、网板等细格栅的水头损失按设备厂家资料）");
@@ -517,5 +521,5 @@ std::string CarriedNumber(double value, int leastDecimals) {
 }
 
 SheetDocument BuildCalculationSheet(const SheetFacts& facts) {
-    return SheetWriter(facts).Write();
+    return WithNoBreakSpaces(SheetWriter(facts).Write());
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr double kHeaderFooterEdge = 10;  // mm
 // A cell's padding with its borders, pt.
 constexpr double kCellPadding = 9;
+// The cells' text as the word processor sets it, in the sheet's Chinese faces.
+constexpr ColumnMeasure kFace = ColumnMeasure::ChineseFace;
 
 double Millimetres(double points) {
     return points / kPointsPerMillimetre;
@@ -50,8 +52,8 @@ std::vector<double> ColumnShares(const SheetTable& table) {
     std::vector<double> natural(columns, kCellPadding), least(columns, kCellPadding);
     const auto measure = [&](const std::vector<std::string>& row) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            natural[c] = std::max(natural[c], TextColumns(row[c]) * columnWidth + kCellPadding);
-            least[c] = std::max(least[c], WidestUnbreakableColumns(row[c]) * columnWidth + kCellPadding);
+            natural[c] = std::max(natural[c], TextColumns(row[c], kFace) * columnWidth + kCellPadding);
+            least[c] = std::max(least[c], WidestUnbreakableColumns(row[c], kFace) * columnWidth + kCellPadding);
         }
     };
     measure(table.header);

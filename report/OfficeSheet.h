@@ -50,9 +50,10 @@ struct FooterPieces {
 };
 FooterPieces SheetFooterPieces();
 
-// Each column's share of the table's width, measured in columns of text (a CJK character counting two) at the
-// cells' size: every column as wide as its widest cell when the table has room, and otherwise never narrower
-// than its widest piece that cannot break, so that "0.769 m/s" or "0.6—1.0" is not split.
+// Each column's share of the table's width, measured in columns of text as a Chinese face sets it (a CJK
+// character, an em dash or a Greek letter counting two; TextColumns.h) at the cells' size: every column as wide as
+// its widest cell when the table has room, and otherwise never narrower than its widest piece that cannot break,
+// so that "0.769 m/s" or "0.6—1.0" is not split.
 std::vector<double> ColumnShares(const SheetTable& table);
 
 // A picture's height at the text width, mm, keeping its proportions; 0 when it has no size.

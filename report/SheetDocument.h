@@ -1,11 +1,15 @@
 #pragma once
 
 // A calculation sheet as a document: a title and blocks in reading order, each a heading, a paragraph, a
-// table, a numbered step of the calculation or a picture. The renderers turn it into HTML and plain text.
+// table, a numbered step of the calculation or a picture. The renderers turn it into HTML and plain text, and
+// the writers into pages, a Word document and an OpenDocument text. A space that no line may end at, between a
+// number and its unit, is a no-break space (U+00A0) in every text, so that every format keeps them together.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "SheetText.h"
 
 enum class CellAlign : std::uint8_t { Left, Centre, Right };
 
@@ -30,8 +34,8 @@ struct SheetPicture {
 struct SheetBlock {
     enum class Kind : std::uint8_t { Heading, Paragraph, Table, Step, Picture };
     Kind kind;
-    std::string text;                // a heading's or a paragraph's text; a step's title, "1. 格栅间隙数 n"
-    std::vector<std::string> lines;  // a step's lines: the formula with symbols, values and result
+    std::string text;              // a heading's or a paragraph's text; a step's title, "1. 格栅间隙数 n"
+    std::vector<SheetLine> lines;  // a step's lines: the formula with symbols, values and result
     SheetTable table;
     SheetPicture picture;
 };

@@ -68,6 +68,36 @@ std::string Run(const std::string& text) {
     return "<w:r><w:t xml:space=\"preserve\">" + XmlEscaped(text) + "</w:t></w:r>";
 }
 
+std::string Fonts(SheetFace face) {
+    const std::string f = SheetFaceName(face);
+    return "<w:rFonts w:ascii=\"" + f + "\" w:hAnsi=\"" + f + "\" w:eastAsia=\"" + f + "\" w:cs=\"" + f + "\"/>";
+}
+
+// An exponent as a superscript run; a radical as the equation Word sets, its radicand's text as normal text in
+// the line's own face.
+std::string FormulaRuns(const SheetLine& line) {
+    std::string xml;
+    for (const SheetRun& run : line) {
+        switch (run.kind) {
+            case SheetRun::Kind::Plain:
+                xml += Run(run.text);
+                break;
+            case SheetRun::Kind::Exponent:
+                xml += "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:t xml:space=\"preserve\">" +
+                       XmlEscaped(run.text) + "</w:t></w:r>";
+                break;
+            case SheetRun::Kind::Radical:
+                xml +=
+                    "<m:oMath><m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg/><m:e><m:r><m:rPr><m:nor/>"
+                    "</m:rPr><w:rPr>" +
+                    Fonts(SheetStyleOf(SheetStyleKind::StepLine).face) + "</w:rPr><m:t>" + XmlEscaped(run.text) +
+                    "</m:t></m:r></m:e></m:rad></m:oMath>";
+                break;
+        }
+    }
+    return xml;
+}
+
 std::string Paragraph(const char* style, const std::string& text, const char* justification = nullptr) {
     std::string xml = "<w:p><w:pPr><w:pStyle w:val=\"" + std::string(style) + "\"/>";
     if (justification) xml += "<w:jc w:val=\"" + std::string(justification) + "\"/>";
@@ -91,7 +121,9 @@ const char* Justification(CellAlign align) {
 std::string Cell(const std::string& text, long width, bool names, const char* justification) {
     std::string xml = "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>";
     if (names) xml += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"EEEEEE\"/>";
-    xml += "</w:tcPr>" + Paragraph(names ? "TableHeading" : "TableText", text, justification) + "</w:tc>";
+    // A name and its value on one height, whatever their faces' ascents.
+    xml += "<w:vAlign w:val=\"center\"/></w:tcPr>" +
+           Paragraph(names ? "TableHeading" : "TableText", text, justification) + "</w:tc>";
     return xml;
 }
 
@@ -151,7 +183,8 @@ std::string DocumentXml(const SheetDocument& sheet, const OfficeSheetFacts& fact
     xml += "<w:document xmlns:w=\"" + std::string(kMain) + "\" xmlns:r=\"" + kRelationships +
            "\" xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
            " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-           " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
+           " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\""
+           " xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"><w:body>";
     xml += Paragraph("Title", sheet.title);
     for (const SheetBlock& block : sheet.blocks) {
         switch (block.kind) {
@@ -168,7 +201,9 @@ std::string DocumentXml(const SheetDocument& sheet, const OfficeSheetFacts& fact
                 break;
             case SheetBlock::Kind::Step:
                 xml += Paragraph("Heading2", block.text);
-                for (const std::string& line : block.lines) xml += Paragraph("Formula", line);
+                for (const SheetLine& line : block.lines) {
+                    xml += "<w:p><w:pPr><w:pStyle w:val=\"Formula\"/></w:pPr>" + FormulaRuns(line) + "</w:p>";
+                }
                 break;
             case SheetBlock::Kind::Picture:
                 xml += Picture(block.picture, facts.picture);
@@ -186,11 +221,6 @@ std::string DocumentXml(const SheetDocument& sheet, const OfficeSheetFacts& fact
         std::to_string(Twips(page.headerFooterEdge)) + "\" w:footer=\"" +
         std::to_string(Twips(page.headerFooterEdge)) + "\" w:gutter=\"0\"/></w:sectPr>";
     return xml + "</w:body></w:document>";
-}
-
-std::string Fonts(SheetFace face) {
-    const std::string f = SheetFaceName(face);
-    return "<w:rFonts w:ascii=\"" + f + "\" w:hAnsi=\"" + f + "\" w:eastAsia=\"" + f + "\" w:cs=\"" + f + "\"/>";
 }
 
 std::string Size(double points) {

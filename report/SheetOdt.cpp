@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "DocumentTime.h"
+#include "ExponentSetting.h"
 #include "SheetPages.h"
 #include "SheetStyles.h"
 #include "ZipArchive.h"
@@ -45,6 +46,25 @@ std::string SpaceLength(double points, int decimals = 2) {
 
 std::string Paragraph(const char* style, const std::string& text) {
     return "<text:p text:style-name=\"" + std::string(style) + "\">" + XmlEscaped(text) + "</text:p>";
+}
+
+// An exponent and a radicand as spans of their text styles (the automatic styles "Exponent" and "Radicand").
+std::string FormulaParagraph(const SheetLine& line) {
+    std::string xml = "<text:p text:style-name=\"Formula\">";
+    for (const SheetRun& run : line) {
+        switch (run.kind) {
+            case SheetRun::Kind::Plain:
+                xml += XmlEscaped(run.text);
+                break;
+            case SheetRun::Kind::Exponent:
+                xml += "<text:span text:style-name=\"Exponent\">" + XmlEscaped(run.text) + "</text:span>";
+                break;
+            case SheetRun::Kind::Radical:
+                xml += "√<text:span text:style-name=\"Radicand\">" + XmlEscaped(run.text) + "</text:span>";
+                break;
+        }
+    }
+    return xml + "</text:p>";
 }
 
 std::string Heading(const char* style, int level, const std::string& text) {
@@ -133,7 +153,7 @@ std::string ContentXml(const SheetDocument& sheet, const OfficeSheetFacts& facts
                 break;
             case SheetBlock::Kind::Step:
                 body += Heading("Heading_20_2", 2, block.text);
-                for (const std::string& line : block.lines) body += Paragraph("Formula", line);
+                for (const SheetLine& line : block.lines) body += FormulaParagraph(line);
                 break;
             case SheetBlock::Kind::Picture:
                 body += Picture(block.picture, facts.picture);
@@ -141,14 +161,25 @@ std::string ContentXml(const SheetDocument& sheet, const OfficeSheetFacts& facts
                 break;
         }
     }
-    // The cells: borders of half a point all round, a grey ground under the names; rows that never split.
+    // The cells: borders of half a point all round, a grey ground under the names, the text in the middle of the
+    // row's height; rows that never split.
     automaticStyles +=
         "<style:style style:name=\"Row\" style:family=\"table-row\"><style:table-row-properties "
         "fo:keep-together=\"always\"/></style:style>"
         "<style:style style:name=\"TextCell\" style:family=\"table-cell\"><style:table-cell-properties "
-        "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.7mm\"/></style:style>"
+        "style:vertical-align=\"middle\" fo:border=\"0.5pt solid #000000\" fo:padding=\"0.7mm\"/></style:style>"
         "<style:style style:name=\"NameCell\" style:family=\"table-cell\"><style:table-cell-properties "
-        "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.7mm\" fo:background-color=\"#EEEEEE\"/></style:style>";
+        "style:vertical-align=\"middle\" fo:border=\"0.5pt solid #000000\" fo:padding=\"0.7mm\" "
+        "fo:background-color=\"#EEEEEE\"/></style:style>";
+    // An exponent raised and smaller as the PDF's pages set it; a radicand under a line, the radical's bar.
+    automaticStyles +=
+        "<style:style style:name=\"Exponent\" style:family=\"text\"><style:text-properties "
+        "style:text-position=\"" +
+        Fixed(kExponentRise * 100, 1) + "% " + Fixed(kExponentScale * 100, 0) +
+        "%\"/></style:style>"
+        "<style:style style:name=\"Radicand\" style:family=\"text\"><style:text-properties "
+        "style:text-overline-style=\"solid\" style:text-overline-width=\"auto\" "
+        "style:text-overline-color=\"font-color\"/></style:style>";
     for (bool names : {false, true}) {
         for (CellAlign align : {CellAlign::Left, CellAlign::Centre, CellAlign::Right}) {
             const char* side = align == CellAlign::Centre ? "center" : align == CellAlign::Right ? "end" : "start";

@@ -3,6 +3,7 @@
 #include "FlowDocument.h"
 #include "PageLayout.h"
 #include "SheetStyles.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -34,6 +35,25 @@ FlowBlock Text(std::string text, SheetStyleKind kind) {
     return Spaced(FlowBlock{FlowParagraph{std::move(text), FontOf(style.face), style.size,
                                           style.centred ? FlowAlign::Centre : FlowAlign::Left, style.indent}},
                   style);
+}
+
+// A step's line as one paragraph: its runs one after another, each exponent and radicand marked in it by its
+// characters.
+FlowBlock StepLine(const SheetLine& line) {
+    FlowBlock block = Text("", SheetStyleKind::StepLine);
+    FlowParagraph& paragraph = std::get<FlowParagraph>(block.content);
+    std::size_t length = 0;  // of the text so far, in code points
+    for (const SheetRun& run : line) {
+        std::string text = run.kind == SheetRun::Kind::Radical ? "√" + run.text : run.text;
+        const std::size_t begin = length + (run.kind == SheetRun::Kind::Radical ? 1 : 0);
+        length += CodePointsOf(text).size();
+        paragraph.text += text;
+        if (run.kind == SheetRun::Kind::Exponent)
+            paragraph.marks.push_back({FlowMark::Kind::Exponent, begin, length});
+        if (run.kind == SheetRun::Kind::Radical)
+            paragraph.marks.push_back({FlowMark::Kind::Radicand, begin, length});
+    }
+    return block;
 }
 
 FlowCell CellOf(const std::string& text, FlowAlign align, SheetStyleKind kind) {
@@ -97,9 +117,7 @@ PageDocument LayOutSheet(const SheetDocument& sheet, const SheetTitleBlock& titl
                 break;
             case SheetBlock::Kind::Step:
                 blocks.push_back(Text(block.text, SheetStyleKind::StepTitle));
-                for (const std::string& line : block.lines) {
-                    blocks.push_back(Text(line, SheetStyleKind::StepLine));
-                }
+                for (const SheetLine& line : block.lines) blocks.push_back(StepLine(line));
                 break;
             case SheetBlock::Kind::Picture: {
                 const SheetPicture& p = block.picture;

@@ -55,6 +55,25 @@ void HtmlTable(std::string& html, const SheetTable& table) {
     html += "</tbody></table>\n";
 }
 
+// An exponent raised, a radicand under an overline after its sign.
+std::string HtmlLine(const SheetLine& line) {
+    std::string html;
+    for (const SheetRun& run : line) {
+        switch (run.kind) {
+            case SheetRun::Kind::Plain:
+                html += EscapedMarkup(run.text);
+                break;
+            case SheetRun::Kind::Exponent:
+                html += "<sup>" + EscapedMarkup(run.text) + "</sup>";
+                break;
+            case SheetRun::Kind::Radical:
+                html += "√<span style=\"text-decoration: overline\">" + EscapedMarkup(run.text) + "</span>";
+                break;
+        }
+    }
+    return html;
+}
+
 std::string Padded(const std::string& text, int width, CellAlign align) {
     const int gap = std::max(0, width - TextColumns(text));
     switch (align) {
@@ -76,7 +95,16 @@ std::string RightTrimmed(std::string line) {
     return line;
 }
 
-void TextTable(std::string& text, const SheetTable& table) {
+std::vector<std::string> PlainTexts(const std::vector<std::string>& texts) {
+    std::vector<std::string> plain;
+    for (const std::string& t : texts) plain.push_back(PlainText(t));
+    return plain;
+}
+
+void TextTable(std::string& text, const SheetTable& sheetTable) {
+    SheetTable table = sheetTable;
+    table.header = PlainTexts(table.header);
+    for (auto& row : table.rows) row = PlainTexts(row);
     std::size_t columns = table.header.size();
     for (const auto& row : table.rows) columns = std::max(columns, row.size());
     std::vector<int> widths(columns, 0);
@@ -134,8 +162,8 @@ std::string RenderSheetHtml(const SheetDocument& sheet, std::string_view picture
                 break;
             case SheetBlock::Kind::Step:
                 html += "<p><b>" + EscapedMarkup(block.text) + "</b></p>\n";
-                for (const std::string& line : block.lines) {
-                    html += "<p class=\"formula\" style=\"margin-left: 2em\">" + EscapedMarkup(line) + "</p>\n";
+                for (const SheetLine& line : block.lines) {
+                    html += "<p class=\"formula\" style=\"margin-left: 2em\">" + HtmlLine(line) + "</p>\n";
                 }
                 break;
             case SheetBlock::Kind::Picture: {
@@ -160,30 +188,33 @@ std::string RenderSheetHtml(const SheetDocument& sheet, std::string_view picture
 std::string RenderSheetText(const SheetDocument& sheet) {
     std::string text;
     text.reserve(8192);
-    text += sheet.title + "\n" + std::string(static_cast<std::size_t>(TextColumns(sheet.title)), '=') + "\n";
+    const std::string title = PlainText(sheet.title);
+    text += title + "\n" + std::string(static_cast<std::size_t>(TextColumns(title)), '=') + "\n";
     for (const SheetBlock& block : sheet.blocks) {
         switch (block.kind) {
             case SheetBlock::Kind::Heading:
-                text += "\n" + block.text + "\n";
+                text += "\n" + PlainText(block.text) + "\n";
                 break;
             case SheetBlock::Kind::Paragraph:
-                text += "  " + block.text + "\n";
+                text += "  " + PlainText(block.text) + "\n";
                 break;
             case SheetBlock::Kind::Table:
                 text += "\n";
                 TextTable(text, block.table);
                 break;
             case SheetBlock::Kind::Step:
-                text += "  " + block.text + "\n";
-                for (const std::string& line : block.lines) text += "     " + line + "\n";
+                text += "  " + PlainText(block.text) + "\n";
+                for (const SheetLine& line : block.lines) text += "     " + PlainText(line) + "\n";
                 break;
-            case SheetBlock::Kind::Picture:
+            case SheetBlock::Kind::Picture: {
+                const std::string caption = PlainText(block.picture.caption);
                 if (block.picture.missing.empty()) {
-                    text += "  （" + block.picture.caption + "：见 PDF 或网页版计算书）\n";
+                    text += "  （" + caption + "：见 PDF 或网页版计算书）\n";
                 } else {
-                    text += "  （" + block.picture.caption + "：" + block.picture.missing + "）\n";
+                    text += "  （" + caption + "：" + PlainText(block.picture.missing) + "）\n";
                 }
                 break;
+            }
         }
     }
     return text;

@@ -23,10 +23,10 @@ build_packages=(
 # the PDF writer embeds (AR PL UMing, WenQuanYi Zen Hei; fontconfig finds them, zlib compresses the PDF); Qt's
 # own texts in Chinese, for its file dialog; xvfb and friends so that the run command can show the window on a
 # machine without a display. The tests also read the exported files with real readers (ezdxf, LibreCAD, poppler,
-# qpdf, odt2txt, xclip, python-docx and LibreOffice's Writer for the Word and OpenDocument sheets, Ghostscript's
-# ps2pdf for the pages printed under Wine), check the rounded functions against mpmath's many-digit values, and
-# cross-build the plain C++ layers for Windows (MinGW-w64) to run their tests under Wine. The test
-# test_commands_from_packages holds every command the tests run to this list.
+# qpdf, odt2txt, xclip, python-docx and LibreOffice's Writer for the Word and OpenDocument sheets, with its Math
+# for the Word sheet's equations, Ghostscript's ps2pdf for the pages printed under Wine), check the rounded
+# functions against mpmath's many-digit values, and cross-build the plain C++ layers for Windows (MinGW-w64) to
+# run their tests under Wine. The test test_commands_from_packages holds every command the tests run to this list.
 # The Windows cross-build: MinGW-w64 and NSIS for the installer.
 windows_packages=(g++-mingw-w64-x86-64 nsis libz-mingw-w64-dev)
 run_packages=(fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk qt6-translations-l10n xvfb xdotool imagemagick)
@@ -36,7 +36,8 @@ test_packages=(
     strace ghostscript
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev shared-mime-info python3-debian libfreetype-dev
-    python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip python3-docx libreoffice-writer-nogui
+    python3-ezdxf python3-mpmath librecad poppler-utils qpdf odt2txt xclip python3-docx
+    libreoffice-writer-nogui libreoffice-math-nogui
     "${windows_packages[@]}" wine64
 )
 

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DocumentFonts.h"
@@ -119,6 +121,57 @@ TEST(InstalledFonts, ReadAsFreeTypeReadsThem) {
             composites += components.empty() ? 0u : 1u;
         }
         RecordProperty(std::string(installed.family) + " composites", static_cast<int>(composites));
+    }
+}
+
+// Where a glyph's outline ends on the right, against FreeType's outline in font units: the points furthest
+// right and how far up and down they reach. The radical sign's is where the sheet's bar over a radicand starts.
+TEST(InstalledFonts, AGlyphsRightEndIsWhereFreeTypesOutlineEnds) {
+    for (const InstalledFont& installed : kFonts) {
+        SCOPED_TRACE(installed.family);
+        const auto file = std::make_shared<const std::string>(FileBytes(installed.path));
+        ASSERT_FALSE(file->empty()) << installed.path << " is not installed";
+        const auto read = TrueTypeFont::Read(file, installed.face);
+        ASSERT_TRUE(std::holds_alternative<TrueTypeFont>(read)) << std::get<FontError>(read).reason;
+        const TrueTypeFont& font = std::get<TrueTypeFont>(read);
+        FreeTypeFace reference(*file, installed.face);
+        ASSERT_TRUE(reference.Get());
+        std::u32string codes = U"√′″α°";
+        for (char32_t code = 0x21; code <= 0x7E; ++code) codes += code;
+        for (char32_t code = 0x4E00; code <= 0x9FFF; code += 97) codes += code;
+        int compared = 0;
+        for (const char32_t code : codes) {
+            const FT_GlyphSlot slot = reference.Load(font.GlyphOf(code), FT_LOAD_NO_RECURSE);
+            ASSERT_TRUE(slot);
+            const std::optional<GlyphRightEnd> end = font.RightEndEm(code);
+            if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) {
+                EXPECT_FALSE(end) << std::hex << static_cast<unsigned>(code);
+                continue;
+            }
+            ASSERT_TRUE(end) << std::hex << static_cast<unsigned>(code);
+            FT_Pos right = slot->outline.points[0].x, bottom = 0, top = 0;
+            for (short i = 0; i < slot->outline.n_points; ++i) right = std::max(right, slot->outline.points[i].x);
+            bool first = true;
+            for (short i = 0; i < slot->outline.n_points; ++i) {
+                const FT_Vector& p = slot->outline.points[i];
+                if (p.x != right) continue;
+                bottom = first ? p.y : std::min(bottom, p.y);
+                top = first ? p.y : std::max(top, p.y);
+                first = false;
+            }
+            const double em = font.UnitsPerEm();
+            EXPECT_DOUBLE_EQ(end->x, static_cast<double>(right) / em) << std::hex << static_cast<unsigned>(code);
+            EXPECT_DOUBLE_EQ(end->bottom, static_cast<double>(bottom) / em)
+                << std::hex << static_cast<unsigned>(code);
+            EXPECT_DOUBLE_EQ(end->top, static_cast<double>(top) / em) << std::hex << static_cast<unsigned>(code);
+            ++compared;
+        }
+        EXPECT_GT(compared, 100);
+        // The radical sign ends in a stroke, not a point: the bar has a thickness to take.
+        const std::optional<GlyphRightEnd> sign = font.RightEndEm(U'√');
+        ASSERT_TRUE(sign);
+        EXPECT_GT(sign->top - sign->bottom, 0.02);
+        EXPECT_LT(sign->top - sign->bottom, 0.1);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "SmallFont.h"
 #include "TrueTypeFont.h"
@@ -62,6 +63,33 @@ TEST(TrueTypeFont, ReadsTheSmallFontsTables) {
         EXPECT_EQ(font.Components(3)[1].glyph, 2);
         EXPECT_TRUE(font.Components(2).empty());
     }
+}
+
+TEST(TrueTypeFont, GivesWhereAGlyphsOutlineEndsOnTheRight) {
+    SmallFont small = MakeSmallFont();
+    const TrueTypeFont font = ReadWhole(small);
+    const struct {
+        char32_t code;
+        std::optional<GlyphRightEnd> end;
+    } cases[] = {
+        // Each as renderers set it, at its left bearing of 10 units where its box begins at 0.
+        {'B', GlyphRightEnd{0.11, 0, 0.7}},  // the bar: its right side
+        {'A', GlyphRightEnd{0.51, 0, 0}},    // the triangle: a corner
+        {'@', GlyphRightEnd{0.41, 0, 0.7}},  // the missing glyph's, as its advance is
+        {'C', std::nullopt},                 // made of other glyphs
+    };
+    for (const auto& c : cases) {
+        const std::optional<GlyphRightEnd> end = font.RightEndEm(c.code);
+        ASSERT_EQ(end.has_value(), c.end.has_value()) << static_cast<char>(c.code);
+        if (!end) continue;
+        EXPECT_DOUBLE_EQ(end->x, c.end->x) << static_cast<char>(c.code);
+        EXPECT_DOUBLE_EQ(end->bottom, c.end->bottom) << static_cast<char>(c.code);
+        EXPECT_DOUBLE_EQ(end->top, c.end->top) << static_cast<char>(c.code);
+    }
+    // A glyph whose points the bytes do not hold: its instructions said to run past its end.
+    const std::size_t bar = 2 * GetU16(small.tables["loca"], 2 * 2);
+    SetU16(small.tables["glyf"], bar + 12, 0x100);
+    EXPECT_FALSE(ReadWhole(small).RightEndEm('B').has_value());
 }
 
 TEST(TrueTypeFont, ReadsAFaceOfACollection) {

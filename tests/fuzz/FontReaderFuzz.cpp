@@ -1,6 +1,6 @@
 // Any bytes as a font file, face 0 and face 1: a font or an error with its reason, never a read outside the
-// bytes. A font that was read answers for any code point, and a PDF set in it, its subset made of the glyphs
-// of a page of mixed text, passes through the writer whole.
+// bytes. A font that was read answers for any code point (its outline's right end too), and a PDF set in it, its
+// subset made of the glyphs of a page of mixed text, passes through the writer whole.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char32_t code : text.text) {
             const double advance = font.AdvanceEm(code);
             if (!(advance >= 0) || font.GlyphOf(code) >= font.GlyphCount()) std::abort();
+            // A glyph's outline decoded from its points, whatever its bytes say.
+            if (const auto end = font.RightEndEm(code); end && !(end->top >= end->bottom)) std::abort();
             text.advances.push_back(advance * text.size);
         }
         for (char32_t code = 0; code < 0x400; code += 7) text.text += code, text.advances.push_back(5);

@@ -1,5 +1,6 @@
 // Line breaking of Chinese, Latin and mixed texts as a table: each text at a width, with its lines as they must
-// come out; the widest piece that no line may break, which a table's column may not be narrower than.
+// come out, and the same with the no-break spaces that the word processors' texts get in its kept spaces; the
+// widest piece that no line may break, which a table's column may not be narrower than.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,15 @@ std::string Broken(const std::string& text, double width) {
         out += Utf8Of(std::u32string_view(set.text).substr(line.begin, line.end - line.begin));
     }
     return out;
+}
+
+// No-break spaces as spaces, and as "~".
+std::string Spaced(std::string text, const char* as = " ") {
+    for (std::size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, as);
+    return text;
+}
+std::string Marked(std::string text) {
+    return Spaced(std::move(text), "~");
 }
 
 TEST(LineBreaking, BreaksWhereChineseAndLatinTextMayBreak) {
@@ -62,7 +72,37 @@ TEST(LineBreaking, BreaksWhereChineseAndLatinTextMayBreak) {
         {"", 50, ""},
         {"  甲 ", 50, "甲"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Broken(c.text, c.width), c.lines) << c.text << " at " << c.width;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Broken(c.text, c.width), c.lines) << c.text << " at " << c.width;
+        // The spaces made no-break spaces hold the same words together, and the lines come out the same.
+        EXPECT_EQ(Spaced(Broken(WithNoBreakSpaces(c.text), c.width)), c.lines) << c.text << " at " << c.width;
+    }
+}
+
+TEST(LineBreaking, NoBreakSpacesWhereNoLineEndsAtTheSpace) {
+    const struct {
+        const char* text;
+        const char* spaced;  // "~" for a no-break space
+    } cases[] = {
+        {"V = 0.9 m/s", "V = 0.9~m/s"},
+        {"共 24 个间隙，26 根", "共 24~个间隙，26~根"},  // a Chinese unit too
+        {"为 80 %", "为 80~%"},
+        {"按 GB 50014—2021 校核", "按 GB~50014—2021 校核"},  // a standard's designation
+        {"0.9  m/s", "0.9~~m/s"},                            // every space of the run
+        {"取 n = 26，n ≤ 27", "取 n = 26，n ≤ 27"},          // between words and signs, none
+        {"5 mmHg, 2 × 9.81", "5 mmHg, 2 × 9.81"},            // a unit ends its word
+        {"1 台（其中备用 0 台）", "1~台（其中备用 0~台）"},
+        {"m³/s 0.2 m³/s", "m³/s 0.2~m³/s"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Marked(WithNoBreakSpaces(c.text)), c.spaced) << c.text;
+}
+
+TEST(LineBreaking, NoLineEndsAtANoBreakSpace) {
+    // Where a space would break, a no-break space holds on: the words are broken as one word would be.
+    EXPECT_EQ(Broken("flow velocity", 40), "flow|velocity");
+    EXPECT_EQ(Broken("flow\u00A0velocity", 40), "flow\u00A0vel|ocity");
+    EXPECT_EQ(Broken("长度 2.213\u00A0m", 40), "长度|2.213\u00A0m");
 }
 
 TEST(LineBreaking, WidestUnbreakablePieceIsWhatATableColumnNeeds) {

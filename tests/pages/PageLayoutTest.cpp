@@ -4,6 +4,7 @@
 // the heading font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ const PageFonts kFonts{kBody, kHeading};
 
 // An A4 page less the margins of 25 mm and 20 mm, pt.
 const double kTextWidth = kA4WidthPoints - (25 + 20) * kPointsPerMillimetre;
+// The text's top and bottom on the page, with the running header above and the footer below.
+const double kTop = 25 * kPointsPerMillimetre;
+const double kBottom = kA4HeightPoints - 20 * kPointsPerMillimetre;
 
 FlowDocument Document(std::vector<FlowBlock> blocks) {
     FlowDocument flow;
@@ -145,6 +149,35 @@ TEST(PageLayout, HeadingStaysWithWhatFollows) {
     ASSERT_GE(second.size(), 3u);
     EXPECT_EQ(second[1], "四、校核");
     EXPECT_EQ(second[2], "正文");
+}
+
+TEST(PageLayout, NoCellsTextComesNearerToABorderThanHalfAnEm) {
+    FlowTable table;
+    table.rows = {{{"过栅流速 V"}, {"0.9 m/s", FlowAlign::Right}, {"满足", FlowAlign::Centre}}};
+    const PageDocument pages = LayOutPages(Document({FlowBlock{table}}), kFonts);
+    std::vector<double> borders;  // the outline's sides and the rules between the cells
+    std::vector<std::pair<double, double>> texts;
+    for (const PageItem& item : pages.pages[0].items) {
+        if (const auto* path = std::get_if<PagePath>(&item);
+            path && path->lineWidth > 0 && path->points.size() >= 2) {
+            for (const PagePoint& point : path->points) borders.push_back(point.x);
+        } else if (const auto* text = std::get_if<PageText>(&item);
+                   text && text->origin.y > kTop && text->origin.y < kBottom) {
+            double end = text->origin.x;
+            for (double advance : text->advances) end += advance;
+            texts.emplace_back(text->origin.x, end);
+        }
+    }
+    std::sort(borders.begin(), borders.end());
+    borders.erase(std::unique(borders.begin(), borders.end()), borders.end());
+    ASSERT_EQ(texts.size(), 3u);  // the running header and the footer aside
+    for (const auto& [start, end] : texts) {
+        const auto right = std::lower_bound(borders.begin(), borders.end(), end);
+        ASSERT_NE(right, borders.begin());
+        ASSERT_NE(right, borders.end());
+        EXPECT_GE(start - *std::prev(right), 5.25 - 1e-9);
+        EXPECT_GE(*right - end, 5.25 - 1e-9);
+    }
 }
 
 TEST(PageLayout, PictureScaledToTheTextWidth) {

@@ -69,7 +69,7 @@ std::vector<std::pair<std::string, std::string>> CheckRows(const SheetDocument& 
         if (block.kind == SheetBlock::Kind::Heading) inChecks = block.text == "四、校核";
         if (!inChecks || block.kind != SheetBlock::Kind::Table) continue;
         std::vector<std::pair<std::string, std::string>> rows;
-        for (const auto& row : block.table.rows) rows.emplace_back(row[0] + " " + row[1], row[3]);
+        for (const auto& row : block.table.rows) rows.emplace_back(PlainText(row[0] + " " + row[1]), row[3]);
         return rows;
     }
     return {};
@@ -103,7 +103,7 @@ std::vector<std::string> SectionParagraphs(const SheetDocument& sheet, const std
     bool inSection = false;
     for (const SheetBlock& block : sheet.blocks) {
         if (block.kind == SheetBlock::Kind::Heading) inSection = block.text == heading;
-        if (inSection && block.kind == SheetBlock::Kind::Paragraph) paragraphs.push_back(block.text);
+        if (inSection && block.kind == SheetBlock::Kind::Paragraph) paragraphs.push_back(PlainText(block.text));
     }
     return paragraphs;
 }

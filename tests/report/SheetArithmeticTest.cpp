@@ -340,7 +340,9 @@ TEST_P(SheetByHand, EveryPrintedLineRecomputes) {
     int expressions = 0;
     for (const SheetBlock& block : sheet.blocks) {
         if (block.kind != SheetBlock::Kind::Step) continue;
-        for (const std::string& line : block.lines) {
+        for (const SheetLine& sheetLine : block.lines) {
+            // As the plain text prints it: "(S/e)^(4/3)", "0.9²", "√sin60°".
+            const std::string line = PlainText(sheetLine);
             const LineCheck check = CheckLine(line, printed);
             expressions += check.expressions;
             for (const std::string& fault : check.faults) ADD_FAILURE() << block.text << ": " << fault;

@@ -95,6 +95,28 @@ TEST(SheetPages, Q02SheetOnItsPages) {
     EXPECT_EQ(info.creator, "Veltrum 1.0.0.1");
 }
 
+TEST(SheetPages, TheStepsRaiseTheirExponentsAndBarTheirRadicands) {
+    const Laid laid = LayOut(FactsOf({{DesignMember::Flow, 0.2}}));
+    std::vector<std::string> raised;
+    int bars = 0;
+    for (const Page& page : laid.document.pages) {
+        for (const PageItem& item : page.items) {
+            if (const auto* text = std::get_if<PageText>(&item); text && text->size < 10.5)
+                if (text->origin.y > kTop && text->origin.y < kBottom) raised.push_back(Utf8Of(text->text));
+            // A bar: a filled rectangle as thick as the sign's stroke, 0.05 em of the fake font.
+            if (const auto* path = std::get_if<PagePath>(&item);
+                path && path->fill && path->points.size() == 4 && path->points[2].y - path->points[0].y < 0.6)
+                ++bars;
+        }
+    }
+    // h0's line: (S/e)^(4/3)·V², then the values.
+    EXPECT_EQ(raised, (std::vector<std::string>{"4/3", "2", "4/3", "2"}));
+    // √sinα and √sin60° in each of the lines of n, V′ and V″.
+    EXPECT_EQ(bars, 6);
+    EXPECT_NE(laid.all.find("n = Qmax·√sinα/(e·h·V) = 0.2 × √sin60°/(0.02 × 0.4 × 0.9) = 25.85，取 n = 26"),
+              std::string::npos);
+}
+
 TEST(SheetPages, WithoutAProjectTheHeaderStillNamesTheSheet) {
     const Laid laid = LayOut(FactsOf({{DesignMember::Flow, 0.2}}, SheetTitleBlock{}));
     for (const auto& lines : laid.lines) EXPECT_EQ(lines.front(), "格栅设计计算书");

@@ -3,7 +3,10 @@
 python-docx reads every heading, every cell of the tables and the footer's page fields of the DOCX, against the
 same sheet's HTML read by Python's HTML parser; LibreOffice converts the DOCX and the ODT to PDF without error,
 and pdftotext of each PDF gives the headings, the results, the checks and the footer; the drawing stands on its
-page, in its colours, where the document puts it.
+page, in its colours, where the document puts it. The steps' typography in each: the exponents as superscript
+runs (python-docx), spans of a raised text style (the ODT's XML) and <sup> (the HTML), smaller and raised in
+LibreOffice's PDFs; each radical as Word's own equation, and as an overlined span after its sign in the ODT and
+the HTML; the cells centred in their rows' height; and a no-break space between each number and its unit.
 
 Usage: office_readers_test.py VELTRUM_CALC WORK_DIR
 """
@@ -164,6 +167,58 @@ class Readers(unittest.TestCase):
             self.assertIn("<text:page-count>", styles)
             meta = odt.read("meta.xml").decode()
             self.assertIn("<dc:creator>张三</dc:creator>", meta)
+
+    def test_docx_typography(self):
+        document = docx.Document(os.path.join(WORK, "sheet.docx"))
+        formulas = [p for p in document.paragraphs if p.style.name == "Formula"]
+        head_loss = next(p for p in formulas if p.text.startswith("h0 = "))
+        self.assertEqual([r.text for r in head_loss.runs if r.font.superscript], ["4/3", "2", "4/3", "2"])
+        self.assertIn("(S/e)", head_loss.runs[0].text)
+        # The radicals of the first step as Word's equations: a radical sign without degree over each radicand.
+        math = "{http://schemas.openxmlformats.org/officeDocument/2006/math}"
+        radicals = formulas[0]._p.findall(f"{math}oMath/{math}rad")
+        self.assertEqual(["".join(t.text for t in r.iter(f"{math}t")) for r in radicals], ["sinα", "sin60°"])
+        for radical in radicals:
+            self.assertEqual(radical.find(f"{math}radPr/{math}degHide").get(f"{math}val"), "1")
+        # A number never parted from its unit, in a step and in a table's cell.
+        self.assertTrue(any("= 0.8064\u00a0m³/d" in p.text for p in formulas))
+        cells = [cell for table in document.tables for row in table.rows for cell in row.cells]
+        self.assertIn("0.769\u00a0m/s", [cell.text for cell in cells])
+        # Every cell's text in the middle of its row's height.
+        for table in document.tables:
+            for cell in table._tbl.iter(qn("w:tc")):
+                self.assertEqual(cell.find(qn("w:tcPr")).find(qn("w:vAlign")).get(qn("w:val")), "center")
+
+    def test_odt_and_html_typography(self):
+        with zipfile.ZipFile(os.path.join(WORK, "sheet.odt")) as odt:
+            content = odt.read("content.xml").decode()
+        self.assertIn('(S/e)<text:span text:style-name="Exponent">4/3</text:span>·V'
+                      '<text:span text:style-name="Exponent">2</text:span>', content)
+        self.assertRegex(content, r'<style:style style:name="Exponent" style:family="text">'
+                                  r'<style:text-properties style:text-position="[\d.]+% [\d.]+%"/>')
+        self.assertIn('√<text:span text:style-name="Radicand">sin60°</text:span>', content)
+        self.assertRegex(content, r'style:name="Radicand"[^>]*><style:text-properties '
+                                  r'style:text-overline-style="solid"')
+        self.assertEqual(content.count('style:vertical-align="middle"'), 2)  # the cells' two styles
+        self.assertIn("0.8064\u00a0m³/d", content)
+        with open(os.path.join(WORK, "sheet.html"), encoding="utf-8") as f:
+            page = f.read()
+        self.assertIn("(S/e)<sup>4/3</sup>·V<sup>2</sup>", page)
+        self.assertIn('√<span style="text-decoration: overline">sinα</span>', page)
+
+    def test_libreoffice_sets_the_exponents_and_the_radicals(self):
+        for name, pdf in self.pdfs.items():
+            with self.subTest(name):
+                words = [(float(x0), float(y0), float(x1), float(y1), w) for x0, y0, x1, y1, w in re.findall(
+                    r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                    pdftotext(pdf, "-bbox"))]
+                exponent = next(i for i, w in enumerate(words) if w[4] == "4/3")
+                base = words[exponent - 1]  # β·(S/e)
+                self.assertLess(words[exponent][3] - words[exponent][1], 0.75 * (base[3] - base[1]))
+                self.assertLess(words[exponent][3], base[3] - 2)
+                # The radicands read on after their signs: Word's equations taken in by LibreOffice's Math.
+                text = re.sub(r"\s+", "", pdftotext(pdf))
+                self.assertIn("n=Qmax·√sinα/(e·h·V)=0.2×√sin60°/(0.02×0.4×0.9)=25.85", text)
 
     def test_libreoffice_pdf_text(self):
         summary = self.reference.tables["五、计算结果汇总"]

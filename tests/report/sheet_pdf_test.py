@@ -2,11 +2,13 @@
 """The calculation sheet and the chamber drawing as PDF, made by veltrum-calc and read by real readers: qpdf
 finds no error and no warning, pdffonts shows every font embedded as a subset with a ToUnicode map, pdftotext
 gives every page's running header and footer, the headings, the steps with their numbers, the checks and the
-results, and pdfinfo the document's information. With no font it can use, veltrum-calc says so and writes
+results, and pdfinfo the document's information; pdftotext's boxes show the exponents smaller and raised, and
+pdftoppm's pixels the bar drawn over each radicand. With no font it can use, veltrum-calc says so and writes
 nothing.
 
 Usage: sheet_pdf_test.py VELTRUM_CALC WORK_DIR
 """
+import html
 import os
 import re
 import subprocess
@@ -88,8 +90,60 @@ class SheetPdf(unittest.TestCase):
         lines = [line.strip() for line in text.splitlines()]
         for heading in HEADINGS + STEPS:
             self.assertIn(heading, lines, heading)
+        # A step's line may wrap anywhere the layout breaks it: its parts are read across the break.
+        flat = re.sub(r"\s+", " ", text)
         for part in FORMULAS + CHECKS + RESULTS + ["张三", "李四", "粗格栅间"]:
-            self.assertIn(part, text, part)
+            self.assertIn(part, flat, part)
+
+    def words(self, page):
+        done = run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), self.sheet, "-"])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return [(float(x0), float(y0), float(x1), float(y1), html.unescape(word)) for x0, y0, x1, y1, word in
+                re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                           done.stdout)]
+
+    def test_exponents_are_smaller_and_raised(self):
+        # h0 = β·(S/e)^(4/3)·V²… on page 2: each exponent right after what it raises, smaller, its foot above the
+        # line's.
+        words = self.words(2)
+        line = [w for w in words if w[4] == "h0"][0]
+        exponents = [w for w in words if w[4] in ("4/3", "2") and abs(w[1] - line[1]) < 3]
+        self.assertEqual([w[4] for w in sorted(exponents)], ["4/3", "2", "4/3", "2"])
+        for x0, y0, x1, y1, word in exponents:
+            before = [w for w in words if abs(w[2] - x0) < 0.01 and w[3] == line[3]]
+            self.assertEqual(len(before), 1, word)  # set on to the word it raises: (S/e), ·V, (0.01/0.02), 0.9
+            self.assertLess(y1 - y0, 0.7 * (line[3] - line[1]), word)
+            self.assertLess(y1, line[3] - 2, word)
+
+    def test_a_radicand_stands_under_a_bar(self):
+        # The first step's lines: each √sinα and √sin60° with a drawn rule over its radicand, longer than any
+        # stroke of the letters under it, in the band between the words' tops and the letters' tops.
+        words = [w for w in self.words(1) if "√" in w[4]]
+        self.assertEqual(len(words), 4, words)
+        resolution = 300
+        stem = os.path.join(WORK, "radicals")
+        done = run(["pdftoppm", "-gray", "-r", str(resolution), "-f", "1", "-l", "1", "-singlefile", self.sheet, stem])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(stem + ".pgm", "rb") as f:
+            data = f.read()
+        fields = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        width, pixels = int(fields.group(1)), data[fields.end():]
+        scale = resolution / 72
+        for x0, y0, x1, y1, word in words:
+            radicand = word[word.index("√") + 1:].split("/")[0]  # sinα, sin60°
+            longest = 0
+            for y in range(int(y0 * scale), int((y0 + 0.2 * (y1 - y0)) * scale) + 1):
+                run_length = 0
+                for x in range(int(x0 * scale), int(x1 * scale)):
+                    run_length = run_length + 1 if pixels[y * width + x] < 128 else 0
+                    longest = max(longest, run_length)
+            # The radicand's characters are at least half an em of 10.5 pt each.
+            self.assertGreaterEqual(longest / scale, 0.9 * len(radicand) * 5.25, word)
+
+    def test_the_primes_read_as_primes(self):
+        text = re.sub(r"\s+", " ", text_of(self.sheet))
+        for part in ("计的过栅流速 V′ = Qmax", "按 n″ 计的过栅流速 V″ = Qmax"):
+            self.assertIn(part, text)
 
     def test_the_document_says_what_it_is(self):
         info = run(["pdfinfo", "-enc", "UTF-8", self.sheet]).stdout

@@ -87,7 +87,9 @@ QList<PlacedWord> PageWords(const QString& path, int page) {
     return words;
 }
 
-void ExpectSheetText(const QString& text) {
+// The words as a reader sees them: the no-break spaces that hold a number to its unit read as spaces.
+void ExpectSheetText(QString text) {
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
     for (const QString& words : kSheetSays) QVERIFY2(text.contains(words), qPrintable(words + " in:\n" + text));
 }
 

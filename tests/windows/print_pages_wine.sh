@@ -33,14 +33,19 @@ import re, subprocess, sys
 def words(pdf, page):
     out = subprocess.run(["pdftotext", "-bbox", "-f", page, "-l", page, pdf, "-"],
                          capture_output=True, text=True, check=True).stdout
-    found = [(m[3], float(m[0]), float(m[1]), float(m[2]))
-             for m in re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>', out)]
-    return sorted(found, key=lambda w: (w[0], round(w[2] / 8), w[1]))
+    return [(m[3], float(m[0]), float(m[1]), float(m[2]))
+            for m in re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>', out)]
 printed, pdf = words(sys.argv[1], sys.argv[2]), words(sys.argv[3], sys.argv[4])
 if len(printed) != len(pdf) or len(pdf) < 20:
     sys.exit(f"{len(printed)} words printed, {len(pdf)} in the PDF")
-for p, q in zip(printed, pdf):
-    if p[0] != q[0] or abs(p[1] - q[1]) > 0.5 or abs(p[3] - q[3]) > 0.5 or abs(p[2] - q[2]) > 3:
+# Each printed word against the PDF's nearest one of the same text that no other printed word took.
+for p in printed:
+    same = [q for q in pdf if q[0] == p[0]]
+    if not same:
+        sys.exit(f"printed {p}, which the PDF does not have")
+    q = min(same, key=lambda q: abs(p[1] - q[1]) + abs(p[2] - q[2]))
+    pdf.remove(q)
+    if abs(p[1] - q[1]) > 0.5 or abs(p[3] - q[3]) > 0.5 or abs(p[2] - q[2]) > 3:
         sys.exit(f"printed {p} where the PDF has {q}")
 PY
 }

@@ -2,7 +2,7 @@
 # 打印计算书 in Veltrum.exe under Wine, through the system's print dialog and xdotool's real keys: without a
 # printer, Ctrl+P says so in the usual box; then, to a printer of Wine's PostScript driver whose port is a file,
 # the dialog cancelled prints nothing, and its OK prints every page of the sheet as many times as its copies say,
-# each printed page (read back with ps2pdf and pdftotext) with the text of the same page of the sheet saved as
+# each printed page (read back with ps2pdf and pdftotext) with the words of the same page of the sheet saved as
 # PDF from the same window.
 # Usage: print_wine_e2e.sh VELTRUM_EXE WINDOW_PROBE_EXE PRINT_SHEET_PAGES_EXE WORK_DIR
 source "$(dirname "$0")/../support/preamble.sh" wine
@@ -71,11 +71,15 @@ wait_until "$WINE_PATIENCE" printed_whole || fail "nothing was printed to $print
 ps2pdf "$printed" "$out/printed.pdf"
 got=$(pdfinfo "$out/printed.pdf" | awk '/^Pages:/ {print $2}')
 [ "$got" -eq $((2 * pages)) ] || fail "$got pages printed, not two copies of the sheet's $pages"
+# A page's words as pdftotext finds them, in the order of their texts: two pages of the same words compare the
+# same whatever order pdftotext reads a table's cells in.
+page_words() {
+    pdftotext -bbox -f "$1" -l "$1" "$2" - | grep -o '<word [^>]*>[^<]*</word>' | sed 's/<[^>]*>//g' | sort
+}
 for at in $(seq 1 "$got"); do
     page=$(((at + 1) / 2))
-    [ "$(pdftotext -f "$at" -l "$at" "$out/printed.pdf" - | tr -d ' \n\f')" = \
-        "$(pdftotext -f "$page" -l "$page" "$out/sheet.pdf" - | tr -d ' \n\f')" ] ||
-        fail "printed page $at has not the text of the sheet's page $page (pdftotext $out/printed.pdf)"
+    [ "$(page_words "$at" "$out/printed.pdf")" = "$(page_words "$page" "$out/sheet.pdf")" ] ||
+        fail "printed page $at has not the words of the sheet's page $page (pdftotext $out/printed.pdf)"
 done
 # Escape, and 不保存 for the typed flow: nothing else is open.
 probe gone "Print" "$WINE_PATIENCE" || fail "the print dialog stayed open"
@@ -85,4 +89,4 @@ probe texts Veltrum "$WINE_PATIENCE" >/dev/null || fail "Escape did not ask whet
 wait_active Veltrum
 keys n
 wait_for_end "$veltrum" "Escape and 不保存"
-echo "PASS: the dialog cancelled printed nothing; two copies printed, $got pages, each with its PDF page's text"
+echo "PASS: the dialog cancelled printed nothing; two copies printed, $got pages, each with its PDF page's words"
