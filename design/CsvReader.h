@@ -50,6 +50,11 @@ class CsvReader {
     bool Fail(int line, int column, std::string message);
     // Takes one byte into the field, or fails when the field or the record would grow past its limit.
     bool Take(CsvField& field, int c);
+    // Takes the bytes from here to the next quote or line break (or comma, outside quotes) at once, as far as the
+    // block and the limits go; the byte it stops at is Get's and Take's. Most fields are one such run.
+    void TakeRun(CsvField& field, bool quoted);
+    // The record into the first `count` elements of `fields`, which keep their storage from record to record.
+    bool ReadRecord(std::vector<CsvField>& fields, std::size_t& count);
 
     std::istream& m_in;
     std::string m_buffer;
@@ -61,7 +66,3 @@ class CsvReader {
     bool m_started = false;
     std::optional<CsvError> m_error;
 };
-
-// One record as RFC 4180 writes it, with a CRLF: a field is quoted when it holds a comma, a quote or a line
-// break, or starts or ends with a blank.
-std::string CsvRecord(const std::vector<std::string>& fields);

@@ -3,6 +3,7 @@
 // The number text rules of the window's fields, the same on every machine and under every locale: the decimal
 // separator is always a point and nothing depends on setlocale.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,13 @@
 //   set.
 // Doubles are shown with precision 15; a float is widened exactly to double and shown with precision 6. A
 // precision below 1 counts as 1, and one above 17 as 17: a double has no more digits, so 1e40 at precision 50
-// shows as it does at 17, 1e+040. No text is longer than 24 characters.
+// shows as it does at 17, 1e+040. No text is longer than kLongestNumberText characters.
 std::string FormatNumber(double value, int precision);
+
+inline constexpr std::size_t kLongestNumberText = 24;
+// The same text written at `out`, which has room for kLongestNumberText characters; returns the text's end.
+// For the writers that put many numbers into one buffer of their own.
+char* WriteNumber(char* out, double value, int precision);
 
 // A field's text read as a number, or nothing when the text is rejected. Text in UTF-8; the whole text is
 // read.

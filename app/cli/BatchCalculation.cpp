@@ -1,9 +1,12 @@
 #include "BatchCalculation.h"
 
 #include <array>
+#include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "CsvWriter.h"
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
 #include "DesignFile.h"
@@ -12,6 +15,8 @@
 #include "NumericText.h"
 
 namespace {
+
+constexpr std::size_t kMostCountDigits = std::numeric_limits<int>::digits10 + 1;
 
 CsvError At(const CsvField& field, std::string message) {
     return CsvError{field.line, field.column, std::move(message)};
@@ -37,9 +42,11 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
         }
         columns.push_back(*member);
     }
-    std::vector<std::string> header = SymbolHeader();
-    header.emplace_back("findings");
-    out << CsvRecord(header);
+    // Its destruction hands the rows written so far to the stream, on an error as at the end.
+    CsvWriter csv(out);
+    for (const std::string& symbol : SymbolHeader()) csv.Field(symbol);
+    csv.Field("findings");
+    csv.EndRecord();
 
     const DesignFile defaults;
     const ScreenDesign fresh;
@@ -65,9 +72,11 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
             SetValue(design, info.member, *value);
         }
         CalculateDesign(design);
-        std::vector<std::string> row = ShownValues(design);
-        row.push_back(std::to_string(CountDesignWarnings(design)));
-        out << CsvRecord(row);
+        WriteShownValues(csv, design);
+        const int warnings = CountDesignWarnings(design);
+        csv.UnquotedField(kMostCountDigits,
+                          [&](char* at) { return std::to_chars(at, at + kMostCountDigits, warnings).ptr; });
+        csv.EndRecord();
     }
     return reader.Error();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CsvReader.h"
+#include "CsvWriter.h"
 
 namespace {
 
