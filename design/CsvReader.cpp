@@ -1,6 +1,9 @@
 #include "CsvReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "Utf8.h"
 
@@ -53,16 +56,29 @@ void CsvReader::TakeRun(CsvField& field, bool quoted) {
     const std::size_t room = std::min(kMaxFieldBytes - field.text.size(), kMaxRecordBytes - m_recordBytes);
     const char* const end = begin + std::min(m_buffer.size() - m_next, room);
     const char* p = begin;
-    unsigned char bits = 0;  // of every byte taken, to tell plain ASCII
+    std::uint64_t bits = 0;  // of every byte taken and a few after them, to tell plain ASCII
+    // Every byte that ends a run lies below '-'; digits, the point and letters lie above. Eight bytes at a time,
+    // while eight remain, up to the first byte below '-' ((word - 0x2D...) & ~word sets the top bit of the
+    // lowest such byte, and of none below it), which is looked at alone.
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        bits |= word;
+        if (const std::uint64_t low = (word - '-' * ones) & ~word & (0x80 * ones); low != 0) {
+            p += std::countr_zero(low) / 8;  // the bytes are in memory's order: x86 and ARM are little-endian
+            break;
+        }
+        p += 8;
+    }
     for (; p != end; ++p) {
         const auto c = static_cast<unsigned char>(*p);
-        // Every byte that ends a run lies at or below the comma; digits and letters lie above.
-        if (c <= ',' && (c == '"' || c == '\r' || c == '\n' || (c == ',' && !quoted))) break;
+        if (c < '-' && (c == '"' || c == '\r' || c == '\n' || (c == ',' && !quoted))) break;
         bits |= c;
     }
     const auto taken = static_cast<std::size_t>(p - begin);
     auto characters = static_cast<int>(taken);
-    if (bits >= 0x80)
+    if ((bits & (0x80 * ones)) != 0)
         characters = static_cast<int>(
             std::count_if(begin, p, [](char c) { return StartsUtf8Character(static_cast<unsigned char>(c)); }));
     field.text.append(begin, taken);

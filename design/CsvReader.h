@@ -59,9 +59,11 @@ class CsvReader {
     std::istream& m_in;
     std::string m_buffer;
     std::size_t m_next = 0;
+    // Where the next byte stands. The two are apart, so that a field's place is copied from them as two reads:
+    // one read of both would have to wait for the write of the column that has just moved.
     int m_line = 1;
-    int m_column = 1;
     int m_recordLine = 0;
+    int m_column = 1;
     std::size_t m_recordBytes = 0;
     bool m_started = false;
     std::optional<CsvError> m_error;

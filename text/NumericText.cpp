@@ -227,18 +227,20 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 
 // Where the parts of the number that starts at `begin` lie; `end == begin` when there is no number.
 struct NumberSpan {
-    std::size_t begin = 0;     // the sign, or the first digit or point
-    std::size_t mantissa = 0;  // after the sign
+    std::size_t begin = 0;       // the sign, or the first digit or point
+    std::size_t mantissa = 0;    // after the sign
+    std::size_t integerEnd = 0;  // after the digits before the point: the point, if there is one
     std::size_t exponentLetter = std::string_view::npos;
     std::size_t end = 0;
 };
 
 NumberSpan ScanNumber(std::string_view text, std::size_t begin) {
-    NumberSpan span{begin, begin, std::string_view::npos, begin};
+    NumberSpan span{begin, begin, begin, std::string_view::npos, begin};
     std::size_t i = begin;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     span.mantissa = i;
     const std::size_t integerEnd = SkipDigits(text, i);
+    span.integerEnd = integerEnd;
     std::size_t mantissaEnd = integerEnd;
     std::size_t digitCount = integerEnd - i;
     if (integerEnd < text.size() && text[integerEnd] == '.') {
@@ -299,22 +301,20 @@ bool ConvertShortDecimal(std::string_view text, const NumberSpan& span, double& 
     static constexpr std::array<double, 23> powersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::uint64_t significand = 0;
-    int digits = 0;
-    long fractionDigits = 0;
-    bool afterPoint = false;
     const std::size_t mantissaEnd = span.exponentLetter == std::string_view::npos ? span.end : span.exponentLetter;
-    for (std::size_t i = span.mantissa; i < mantissaEnd; ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            afterPoint = true;
-            continue;
-        }
-        fractionDigits += afterPoint ? 1 : 0;
-        if (significand == 0 && c == '0') continue;  // a leading zero
-        if (++digits > 15) return false;
-        significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
-    }
+    const bool hasPoint = span.integerEnd < mantissaEnd;
+    // The significant digits begin after the leading zeros, and the point if they stand before it.
+    std::size_t first = span.mantissa;
+    while (first < mantissaEnd && (text[first] == '0' || first == span.integerEnd)) ++first;
+    if (mantissaEnd - first - (hasPoint && first <= span.integerEnd ? 1 : 0) > 15) return false;
+    std::uint64_t significand = 0;
+    const auto append = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            significand = significand * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    };
+    append(first, span.integerEnd);
+    append(std::max(first, span.integerEnd + 1), mantissaEnd);
+    const long fractionDigits = hasPoint ? static_cast<long>(mantissaEnd - span.integerEnd - 1) : 0;
     const long exponent = WrittenExponent(text, span) - fractionDigits;
     if (exponent < -22 || exponent > 22) return false;
     const auto w = static_cast<double>(significand);
@@ -391,7 +391,7 @@ std::string FormatNumber(double value, int precision) {
     return std::string(text, WriteNumber(text, value, precision));
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
+bool ReadNumber(std::string_view text, double& number) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     const bool startsWithZeroDigit = i < text.size() && text[i] == '0';
@@ -400,9 +400,10 @@ std::optional<double> ParseNumber(std::string_view text) {
     double value = span.end == span.begin ? 0.0 : Convert(text, span);
     if (std::fabs(value) < std::numeric_limits<double>::min()) value = 0;
 
-    if (value == 0 && !startsWithZeroDigit) return std::nullopt;
+    if (value == 0 && !startsWithZeroDigit) return false;
     for (i = span.end; i < text.size(); ++i) {
-        if (!IsBlank(text[i])) return std::nullopt;
+        if (!IsBlank(text[i])) return false;
     }
-    return value;
+    number = value;
+    return true;
 }

@@ -40,4 +40,14 @@ char* WriteNumber(char* out, double value, int precision);
 //   accepted; a value whose nearest double is smaller in magnitude than the smallest normal double becomes 0.
 // - A value of 0 is accepted only when the first character after the blanks is the digit 0: "0", "00", "0.0"
 //   and "0e7" are accepted; "", "-0", "+0", ".0" and "1e-400" are rejected.
-std::optional<double> ParseNumber(std::string_view text);
+inline std::optional<double> ParseNumber(std::string_view text);
+
+// The same as a flag, the number into `number` only when the text is accepted. ParseNumber is made of it: a
+// std::optional<double> returned from a function that is not inlined costs its caller the wait for a store of
+// its flag, a tenth of the reading of a short number.
+bool ReadNumber(std::string_view text, double& number);
+
+inline std::optional<double> ParseNumber(std::string_view text) {
+    if (double number = 0; ReadNumber(text, number)) return number;
+    return std::nullopt;
+}

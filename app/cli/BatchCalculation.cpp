@@ -1,6 +1,6 @@
 #include "BatchCalculation.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -48,6 +48,20 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
     csv.Field("findings");
     csv.EndRecord();
 
+    // The inputs in the record's order, as the window reads its fields, each with its column when it has one.
+    struct Reading {
+        DesignMember member;
+        std::optional<std::size_t> column;
+    };
+    std::vector<Reading> readings;
+    for (DesignMember member : kMembersInRecordOrder) {
+        if (InfoOf(member).role != MemberRole::Input) continue;
+        const auto found = std::find(columns.begin(), columns.end(), member);
+        readings.push_back({member, found == columns.end()
+                                        ? std::nullopt
+                                        : std::optional(static_cast<std::size_t>(found - columns.begin()))});
+    }
+
     const DesignFile defaults;
     const ScreenDesign fresh;
     while (reader.Next(fields)) {
@@ -58,18 +72,14 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
                                  std::to_string(columns.size()) + " 个");
         }
         ScreenDesign design = fresh;
-        std::array<const CsvField*, kDesignMemberCount> cells{};
-        for (std::size_t i = 0; i < columns.size(); ++i) cells[static_cast<std::size_t>(columns[i])] = &fields[i];
-        // In the record's order, as the window reads its fields.
-        for (DesignMember member : kMembersInRecordOrder) {
-            const DesignMemberInfo& info = InfoOf(member);
-            if (info.role != MemberRole::Input) continue;
-            const CsvField* cell = cells[static_cast<std::size_t>(info.member)];
+        for (const Reading& reading : readings) {
+            const CsvField* cell = reading.column ? &fields[*reading.column] : nullptr;
             const bool given = cell != nullptr && !cell->text.empty();
-            const std::string& text = given ? cell->text : defaults.InputText(info.member);
+            const std::string& text = given ? cell->text : defaults.InputText(reading.member);
             const std::optional<double> value = ParseNumber(text);
-            if (!value) return At(*cell, "列 " + std::string(info.key) + " 的“" + text + "”不是数");
-            SetValue(design, info.member, *value);
+            if (!value)
+                return At(*cell, "列 " + std::string(InfoOf(reading.member).key) + " 的“" + text + "”不是数");
+            SetValue(design, reading.member, *value);
         }
         CalculateDesign(design);
         WriteShownValues(csv, design);
