@@ -1,18 +1,16 @@
 #include "BatchCalculation.h"
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "BatchRowInputs.h"
 #include "CsvWriter.h"
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
-#include "DesignFile.h"
 #include "DesignOutput.h"
 #include "DesignSymbols.h"
-#include "NumericText.h"
 
 namespace {
 
@@ -48,21 +46,7 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
     csv.Field("findings");
     csv.EndRecord();
 
-    // The inputs in the record's order, as the window reads its fields, each with its column when it has one.
-    struct Reading {
-        DesignMember member;
-        std::optional<std::size_t> column;
-    };
-    std::vector<Reading> readings;
-    for (DesignMember member : kMembersInRecordOrder) {
-        if (InfoOf(member).role != MemberRole::Input) continue;
-        const auto found = std::find(columns.begin(), columns.end(), member);
-        readings.push_back({member, found == columns.end()
-                                        ? std::nullopt
-                                        : std::optional(static_cast<std::size_t>(found - columns.begin()))});
-    }
-
-    const DesignFile defaults;
+    BatchRowInputs inputs(columns);
     const ScreenDesign fresh;
     while (reader.Next(fields)) {
         if (fields.size() == 1 && fields.front().text.empty() && columns.size() != 1) continue;  // a blank line
@@ -72,15 +56,7 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
                                  std::to_string(columns.size()) + " 个");
         }
         ScreenDesign design = fresh;
-        for (const Reading& reading : readings) {
-            const CsvField* cell = reading.column ? &fields[*reading.column] : nullptr;
-            const bool given = cell != nullptr && !cell->text.empty();
-            const std::string& text = given ? cell->text : defaults.InputText(reading.member);
-            const std::optional<double> value = ParseNumber(text);
-            if (!value)
-                return At(*cell, "列 " + std::string(InfoOf(reading.member).key) + " 的“" + text + "”不是数");
-            SetValue(design, reading.member, *value);
-        }
+        if (auto error = inputs.Read(fields, design)) return error;
         CalculateDesign(design);
         WriteShownValues(csv, design);
         const int warnings = CountDesignWarnings(design);
