@@ -61,12 +61,13 @@ void CsvReader::TakeRun(CsvField& field, bool quoted) {
     // while eight remain, up to the first byte below '-' ((word - 0x2D...) & ~word sets the top bit of the
     // lowest such byte, and of none below it), which is looked at alone.
     constexpr std::uint64_t ones = 0x0101010101010101;
+    static_assert(std::endian::native == std::endian::little, "the word's lowest byte is the first in memory");
     while (end - p >= 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
         bits |= word;
         if (const std::uint64_t low = (word - '-' * ones) & ~word & (0x80 * ones); low != 0) {
-            p += std::countr_zero(low) / 8;  // the bytes are in memory's order: x86 and ARM are little-endian
+            p += std::countr_zero(low) / 8;
             break;
         }
         p += 8;

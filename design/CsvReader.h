@@ -32,7 +32,8 @@ class CsvReader {
 
     explicit CsvReader(std::istream& in) : m_in(in) {}
 
-    // The next record into `fields`: true when there was one, false at the end of the input or on an error.
+    // The next record into `fields`: true when there was one, false at the end of the input or on an error. The
+    // fields' storage serves the next record, so that a reader given the same vector each time allocates nothing.
     bool Next(std::vector<CsvField>& fields);
     // The line the last record started on.
     int RecordLine() const { return m_recordLine; }
