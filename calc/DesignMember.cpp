@@ -16,6 +16,11 @@ void SetValue(ScreenDesign& design, DesignMember member, double value) {
     }
 }
 
+char* WriteShownText(char* out, const ScreenDesign& design, DesignMember member) {
+    return WriteNumber(out, ValueOf(design, member), InfoOf(member).ShownDigits());
+}
+
 std::string ShownText(const ScreenDesign& design, DesignMember member) {
-    return FormatNumber(ValueOf(design, member), InfoOf(member).ShownDigits());
+    char text[kLongestNumberText];
+    return std::string(text, WriteShownText(text, design, member));
 }

@@ -255,6 +255,9 @@ constexpr bool IsSinglePrecision(DesignMember member) {
 // The member's text as the window's field shows it ("%.*g" with the member's digits): 0.8, 25.8501348417574,
 // 1.#INF. The design file, the sheet and the command line write the same text.
 std::string ShownText(const ScreenDesign& design, DesignMember member);
+// The same text written at `out`, which has room for kLongestNumberText (NumericText.h) characters; returns its
+// end.
+char* WriteShownText(char* out, const ScreenDesign& design, DesignMember member);
 
 // A set of members, as a bit mask.
 class MemberSet {

@@ -32,7 +32,8 @@ class CsvReader {
 
     explicit CsvReader(std::istream& in) : m_in(in) {}
 
-    // The next record into `fields`: true when there was one, false at the end of the input or on an error.
+    // The next record into `fields`: true when there was one, false at the end of the input or on an error. The
+    // fields' storage serves the next record, so that a reader given the same vector each time allocates nothing.
     bool Next(std::vector<CsvField>& fields);
     // The line the last record started on.
     int RecordLine() const { return m_recordLine; }
@@ -50,18 +51,21 @@ class CsvReader {
     bool Fail(int line, int column, std::string message);
     // Takes one byte into the field, or fails when the field or the record would grow past its limit.
     bool Take(CsvField& field, int c);
+    // Takes the bytes from here to the next quote or line break (or comma, outside quotes) at once, as far as the
+    // block and the limits go; the byte it stops at is Get's and Take's. Most fields are one such run.
+    void TakeRun(CsvField& field, bool quoted);
+    // The record into the first `count` elements of `fields`, which keep their storage from record to record.
+    bool ReadRecord(std::vector<CsvField>& fields, std::size_t& count);
 
     std::istream& m_in;
     std::string m_buffer;
     std::size_t m_next = 0;
+    // Where the next byte stands. The two are apart, so that a field's place is copied from them as two reads:
+    // one read of both would have to wait for the write of the column that has just moved.
     int m_line = 1;
-    int m_column = 1;
     int m_recordLine = 0;
+    int m_column = 1;
     std::size_t m_recordBytes = 0;
     bool m_started = false;
     std::optional<CsvError> m_error;
 };
-
-// One record as RFC 4180 writes it, with a CRLF: a field is quoted when it holds a comma, a quote or a line
-// break, or starts or ends with a blank.
-std::string CsvRecord(const std::vector<std::string>& fields);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CsvReader.h"
+#include "CsvWriter.h"
 #include "DesignSymbols.h"
 #include "NumericText.h"
 
@@ -25,6 +25,12 @@ std::vector<std::string> ShownValues(const ScreenDesign& design) {
     values.reserve(kDesignMemberCount);
     ForEachSymbol([&](DesignMember m) { values.push_back(ShownText(design, m)); });
     return values;
+}
+
+void WriteShownValues(CsvWriter& csv, const ScreenDesign& design) {
+    ForEachSymbol([&](DesignMember m) {
+        csv.UnquotedField(kLongestNumberText, [&](char* out) { return WriteShownText(out, design, m); });
+    });
 }
 
 std::vector<std::string> SymbolHeader() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CsvWriter.h"
 #include "DesignChecks.h"
 #include "ScreenDesign.h"
 
@@ -18,5 +19,7 @@ std::string DesignAsJson(const ScreenDesign& design, const std::vector<Finding>&
 
 // The 25 values as the window shows them, in the order of the symbols.
 std::vector<std::string> ShownValues(const ScreenDesign& design);
+// The same values as the next 25 fields of a CSV record, with no text of their own on the way.
+void WriteShownValues(CsvWriter& csv, const ScreenDesign& design);
 // The 25 symbols.
 std::vector<std::string> SymbolHeader();

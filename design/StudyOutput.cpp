@@ -1,7 +1,7 @@
 #include "StudyOutput.h"
 
 #include <charconv>
-#include "CsvReader.h"
+#include "CsvWriter.h"
 #include "DesignOutput.h"
 
 std::string StudyAsCsv(const ParameterStudy& study) {

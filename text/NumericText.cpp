@@ -171,26 +171,25 @@ Decimal SignificantDigits(double value, int precision) {
     return d;
 }
 
-// Writes the text into a buffer of the longest form's size: sign, 17 digits, point, "e-324".
-// The longest text at 17 digits is 24 characters: "-0.0000" and 17 digits, or "-d." with 16 digits and
-// "e+308".
-class TextBuffer {
+// Writes the text at the caller's buffer, which holds the longest form: at 17 digits 24 characters,
+// "-0.0000" and 17 digits, or "-d." with 16 digits and "e+308".
+class TextWriter {
   public:
-    void Append(char c) { m_text[m_size++] = c; }
+    explicit TextWriter(char* out) : m_next(out) {}
+    void Append(char c) { *m_next++ = c; }
     void Append(const char* text) {
         while (*text != '\0') Append(*text++);
     }
     void AppendZeros(int count) {
         for (int i = 0; i < count; ++i) Append('0');
     }
-    std::string Str() const { return std::string(m_text.data(), m_size); }
+    char* End() const { return m_next; }
 
   private:
-    std::array<char, 32> m_text;
-    std::size_t m_size = 0;
+    char* m_next;
 };
 
-void AppendExponent(TextBuffer& out, int exponent) {
+void AppendExponent(TextWriter& out, int exponent) {
     out.Append('e');
     out.Append(exponent < 0 ? '-' : '+');
     const int magnitude = std::abs(exponent);  // at most 324 for a double
@@ -199,17 +198,17 @@ void AppendExponent(TextBuffer& out, int exponent) {
     out.Append(static_cast<char>('0' + magnitude % 10));
 }
 
-std::string FormatSpecial(std::uint64_t bits) {
+void AppendSpecial(TextWriter& out, std::uint64_t bits) {
     constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
     constexpr std::uint64_t quietBit = std::uint64_t{1} << 51;
     constexpr std::uint64_t significand = (std::uint64_t{1} << 52) - 1;
     constexpr std::uint64_t invalidOperationNaN = 0xFFF8000000000000;
-    const bool negative = (bits & signBit) != 0;
     const char* name = "1.#INF";
     if ((bits & significand) != 0) {
         name = bits == invalidOperationNaN ? "1.#IND" : (bits & quietBit) != 0 ? "1.#QNAN" : "1.#SNAN";
     }
-    return negative ? std::string("-") + name : std::string(name);
+    if ((bits & signBit) != 0) out.Append('-');
+    out.Append(name);
 }
 
 // ---------------------------------------------------------------------------------------------- parsing
@@ -228,18 +227,20 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 
 // Where the parts of the number that starts at `begin` lie; `end == begin` when there is no number.
 struct NumberSpan {
-    std::size_t begin = 0;     // the sign, or the first digit or point
-    std::size_t mantissa = 0;  // after the sign
+    std::size_t begin = 0;       // the sign, or the first digit or point
+    std::size_t mantissa = 0;    // after the sign
+    std::size_t integerEnd = 0;  // after the digits before the point: the point, if there is one
     std::size_t exponentLetter = std::string_view::npos;
     std::size_t end = 0;
 };
 
 NumberSpan ScanNumber(std::string_view text, std::size_t begin) {
-    NumberSpan span{begin, begin, std::string_view::npos, begin};
+    NumberSpan span{begin, begin, begin, std::string_view::npos, begin};
     std::size_t i = begin;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     span.mantissa = i;
     const std::size_t integerEnd = SkipDigits(text, i);
+    span.integerEnd = integerEnd;
     std::size_t mantissaEnd = integerEnd;
     std::size_t digitCount = integerEnd - i;
     if (integerEnd < text.size() && text[integerEnd] == '.') {
@@ -260,6 +261,18 @@ NumberSpan ScanNumber(std::string_view text, std::size_t begin) {
     return span;
 }
 
+// The exponent after the number's exponent letter, 0 without one; beyond ±100000 it counts as ±100000, which
+// lies outside the range of doubles as much as the true exponent does.
+long WrittenExponent(std::string_view text, const NumberSpan& span) {
+    if (span.exponentLetter == std::string_view::npos) return 0;
+    std::size_t i = span.exponentLetter + 1;
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    long exponent = 0;
+    for (; i < span.end; ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+    return negative ? -exponent : exponent;
+}
+
 // Rough decimal magnitude of a number whose conversion fell outside the double range: positive for a value
 // too large, negative for one too small. Those lie beyond 1e308 or below 1e-323, so a rough figure tells them
 // apart.
@@ -278,22 +291,44 @@ long Magnitude(std::string_view text, const NumberSpan& span) {
             --magnitude;  // a leading zero after the point
         }
     }
-    if (span.exponentLetter != std::string_view::npos) {
-        std::size_t i = span.exponentLetter + 1;
-        const bool negative = text[i] == '-';
-        if (text[i] == '+' || text[i] == '-') ++i;
-        long exponent = 0;
-        for (; i < span.end; ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
-        magnitude += negative ? -exponent : exponent;
-    }
-    return magnitude;
+    return magnitude + WrittenExponent(text, span);
+}
+
+// Clinger's fast path: a decimal of at most 15 significant digits is an integer w below 2^53, exact as a double,
+// and so is 10^q for |q| <= 22, so w × 10^q or w / 10^-q, rounded once, is the nearest double, the one the full
+// conversion finds. Most texts typed or shown are such decimals. False for any other number.
+bool ConvertShortDecimal(std::string_view text, const NumberSpan& span, double& value) {
+    static constexpr std::array<double, 23> powersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const std::size_t mantissaEnd = span.exponentLetter == std::string_view::npos ? span.end : span.exponentLetter;
+    const bool hasPoint = span.integerEnd < mantissaEnd;
+    // The significant digits begin after the leading zeros, and the point if they stand before it.
+    std::size_t first = span.mantissa;
+    while (first < mantissaEnd && (text[first] == '0' || first == span.integerEnd)) ++first;
+    if (mantissaEnd - first - (hasPoint && first <= span.integerEnd ? 1 : 0) > 15) return false;
+    std::uint64_t significand = 0;
+    const auto append = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            significand = significand * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    };
+    append(first, span.integerEnd);
+    append(std::max(first, span.integerEnd + 1), mantissaEnd);
+    const long fractionDigits = hasPoint ? static_cast<long>(mantissaEnd - span.integerEnd - 1) : 0;
+    const long exponent = WrittenExponent(text, span) - fractionDigits;
+    if (exponent < -22 || exponent > 22) return false;
+    const auto w = static_cast<double>(significand);
+    const double power = powersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+    value = exponent < 0 ? w / power : w * power;
+    return true;
 }
 
 // The nearest double to the number in `span`, infinity beyond the range.
 double Convert(std::string_view text, const NumberSpan& span) {
+    const bool negative = text[span.begin] == '-';
+    if (double value = 0; ConvertShortDecimal(text, span, value)) return negative ? -value : value;
     // from_chars takes the C form: a minus but no plus sign before the digits, and only "e" or "E" as the
     // exponent letter; the other two letters need a copy of the text.
-    const bool negative = text[span.begin] == '-';
     std::string_view number = text.substr(span.mantissa, span.end - span.mantissa);
     std::string copy;
     if (span.exponentLetter != std::string_view::npos &&
@@ -312,40 +347,51 @@ double Convert(std::string_view text, const NumberSpan& span) {
 
 }  // namespace
 
-std::string FormatNumber(double value, int precision) {
+char* WriteNumber(char* out, double value, int precision) {
+    TextWriter text(out);
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000) return FormatSpecial(bits);
-    if (value == 0) return "0";
+    if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000) {
+        AppendSpecial(text, bits);
+        return text.End();
+    }
+    if (value == 0) {
+        text.Append('0');
+        return text.End();
+    }
     // A double has no more than 17 significant digits to show, so a higher precision changes nothing; it is
     // clamped before the form is chosen, which keeps every text within the buffer.
     precision = std::clamp(precision, 1, kMaxDigits);
 
     const Decimal d = SignificantDigits(std::fabs(value), precision);
-    TextBuffer out;
-    if (value < 0) out.Append('-');
+    if (value < 0) text.Append('-');
     const auto digit = [&d](int i) { return d.digits[static_cast<std::size_t>(i)]; };
     if (d.exponent < -4 || d.exponent >= precision) {
-        out.Append(digit(0));
+        text.Append(digit(0));
         if (d.count > 1) {
-            out.Append('.');
-            for (int i = 1; i < d.count; ++i) out.Append(digit(i));
+            text.Append('.');
+            for (int i = 1; i < d.count; ++i) text.Append(digit(i));
         }
-        AppendExponent(out, d.exponent);
+        AppendExponent(text, d.exponent);
     } else if (d.exponent < 0) {
-        out.Append("0.");
-        out.AppendZeros(-d.exponent - 1);
-        for (int i = 0; i < d.count; ++i) out.Append(digit(i));
+        text.Append("0.");
+        text.AppendZeros(-d.exponent - 1);
+        for (int i = 0; i < d.count; ++i) text.Append(digit(i));
     } else {
-        for (int i = 0; i <= d.exponent; ++i) out.Append(i < d.count ? digit(i) : '0');
+        for (int i = 0; i <= d.exponent; ++i) text.Append(i < d.count ? digit(i) : '0');
         if (d.count > d.exponent + 1) {
-            out.Append('.');
-            for (int i = d.exponent + 1; i < d.count; ++i) out.Append(digit(i));
+            text.Append('.');
+            for (int i = d.exponent + 1; i < d.count; ++i) text.Append(digit(i));
         }
     }
-    return out.Str();
+    return text.End();
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
+std::string FormatNumber(double value, int precision) {
+    char text[kLongestNumberText];
+    return std::string(text, WriteNumber(text, value, precision));
+}
+
+bool ReadNumber(std::string_view text, double& number) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     const bool startsWithZeroDigit = i < text.size() && text[i] == '0';
@@ -354,9 +400,10 @@ std::optional<double> ParseNumber(std::string_view text) {
     double value = span.end == span.begin ? 0.0 : Convert(text, span);
     if (std::fabs(value) < std::numeric_limits<double>::min()) value = 0;
 
-    if (value == 0 && !startsWithZeroDigit) return std::nullopt;
+    if (value == 0 && !startsWithZeroDigit) return false;
     for (i = span.end; i < text.size(); ++i) {
-        if (!IsBlank(text[i])) return std::nullopt;
+        if (!IsBlank(text[i])) return false;
     }
-    return value;
+    number = value;
+    return true;
 }

@@ -3,6 +3,7 @@
 // The number text rules of the window's fields, the same on every machine and under every locale: the decimal
 // separator is always a point and nothing depends on setlocale.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,13 @@
 //   set.
 // Doubles are shown with precision 15; a float is widened exactly to double and shown with precision 6. A
 // precision below 1 counts as 1, and one above 17 as 17: a double has no more digits, so 1e40 at precision 50
-// shows as it does at 17, 1e+040. No text is longer than 24 characters.
+// shows as it does at 17, 1e+040. No text is longer than kLongestNumberText characters.
 std::string FormatNumber(double value, int precision);
+
+inline constexpr std::size_t kLongestNumberText = 24;
+// The same text written at `out`, which has room for kLongestNumberText characters; returns the text's end.
+// For the writers that put many numbers into one buffer of their own.
+char* WriteNumber(char* out, double value, int precision);
 
 // A field's text read as a number, or nothing when the text is rejected. Text in UTF-8; the whole text is
 // read.
@@ -34,4 +40,14 @@ std::string FormatNumber(double value, int precision);
 //   accepted; a value whose nearest double is smaller in magnitude than the smallest normal double becomes 0.
 // - A value of 0 is accepted only when the first character after the blanks is the digit 0: "0", "00", "0.0"
 //   and "0e7" are accepted; "", "-0", "+0", ".0" and "1e-400" are rejected.
-std::optional<double> ParseNumber(std::string_view text);
+inline std::optional<double> ParseNumber(std::string_view text);
+
+// The same as a flag, the number into `number` only when the text is accepted. ParseNumber is made of it: a
+// std::optional<double> returned from a function that is not inlined costs its caller the wait for a store of
+// its flag, a tenth of the reading of a short number.
+bool ReadNumber(std::string_view text, double& number);
+
+inline std::optional<double> ParseNumber(std::string_view text) {
+    if (double number = 0; ReadNumber(text, number)) return number;
+    return std::nullopt;
+}

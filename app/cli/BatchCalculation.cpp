@@ -1,17 +1,20 @@
 #include "BatchCalculation.h"
 
-#include <array>
+#include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "BatchRowInputs.h"
+#include "CsvWriter.h"
 #include "DesignCalculation.h"
 #include "DesignChecks.h"
-#include "DesignFile.h"
 #include "DesignOutput.h"
 #include "DesignSymbols.h"
-#include "NumericText.h"
 
 namespace {
+
+constexpr std::size_t kMostCountDigits = std::numeric_limits<int>::digits10 + 1;
 
 CsvError At(const CsvField& field, std::string message) {
     return CsvError{field.line, field.column, std::move(message)};
@@ -37,11 +40,13 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
         }
         columns.push_back(*member);
     }
-    std::vector<std::string> header = SymbolHeader();
-    header.emplace_back("findings");
-    out << CsvRecord(header);
+    // Its destruction hands the rows written so far to the stream, on an error as at the end.
+    CsvWriter csv(out);
+    for (const std::string& symbol : SymbolHeader()) csv.Field(symbol);
+    csv.Field("findings");
+    csv.EndRecord();
 
-    const DesignFile defaults;
+    BatchRowInputs inputs(columns);
     const ScreenDesign fresh;
     while (reader.Next(fields)) {
         if (fields.size() == 1 && fields.front().text.empty() && columns.size() != 1) continue;  // a blank line
@@ -51,23 +56,13 @@ std::optional<CsvError> CalculateBatch(std::istream& in, std::ostream& out) {
                                  std::to_string(columns.size()) + " 个");
         }
         ScreenDesign design = fresh;
-        std::array<const CsvField*, kDesignMemberCount> cells{};
-        for (std::size_t i = 0; i < columns.size(); ++i) cells[static_cast<std::size_t>(columns[i])] = &fields[i];
-        // In the record's order, as the window reads its fields.
-        for (DesignMember member : kMembersInRecordOrder) {
-            const DesignMemberInfo& info = InfoOf(member);
-            if (info.role != MemberRole::Input) continue;
-            const CsvField* cell = cells[static_cast<std::size_t>(info.member)];
-            const bool given = cell != nullptr && !cell->text.empty();
-            const std::string& text = given ? cell->text : defaults.InputText(info.member);
-            const std::optional<double> value = ParseNumber(text);
-            if (!value) return At(*cell, "列 " + std::string(info.key) + " 的“" + text + "”不是数");
-            SetValue(design, info.member, *value);
-        }
+        if (auto error = inputs.Read(fields, design)) return error;
         CalculateDesign(design);
-        std::vector<std::string> row = ShownValues(design);
-        row.push_back(std::to_string(CountDesignWarnings(design)));
-        out << CsvRecord(row);
+        WriteShownValues(csv, design);
+        const int warnings = CountDesignWarnings(design);
+        csv.UnquotedField(kMostCountDigits,
+                          [&](char* at) { return std::to_chars(at, at + kMostCountDigits, warnings).ptr; });
+        csv.EndRecord();
     }
     return reader.Error();
 }

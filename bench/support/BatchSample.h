@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CsvWriter.h"
 #include "DesignOutput.h"
 #include "DesignSymbols.h"
 #include "ScreenDesign.h"

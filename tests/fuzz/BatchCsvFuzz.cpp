@@ -1,6 +1,6 @@
 // Any bytes as a batch CSV: records of fields within the limits, each field placed on its line and column,
 // or an error with its place; never a crash and never more than the limits in memory. A record read writes
-// back through CsvRecord and reads again to the same fields.
+// back through CsvRecord and reads again to the same fields; the batch's CsvWriter writes it as CsvRecord does.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CsvReader.h"
+#include "CsvWriter.h"
 
 namespace {
 
@@ -35,8 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A record written as RFC 4180 writes it is read back field for field. A single empty field is a
         // blank line, which writes as nothing but its line break.
         if (fields.size() == 1 && fields.front().text.empty()) continue;
+        const std::string record = CsvRecord(Texts(fields));
+        std::ostringstream written;
+        {
+            CsvWriter writer(written);
+            for (const CsvField& field : fields) writer.Field(field.text);
+            writer.EndRecord();
+        }
+        if (written.str() != record) std::abort();
         // After a byte-order mark of its own, so that a field that starts with one is not taken for it.
-        std::istringstream back("\xEF\xBB\xBF" + CsvRecord(Texts(fields)));
+        std::istringstream back("\xEF\xBB\xBF" + record);
         CsvReader again(back);
         std::vector<CsvField> reread;
         if (!again.Next(reread) || Texts(reread) != Texts(fields)) std::abort();
